@@ -1,0 +1,51 @@
+#include "app/main_window.h"
+
+#include "chart/chart_passes.h"
+#include "platform/window/application.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() { BuildLayout(); }
+
+void TForm1::experience_et_tableau_frequences(TObject*) { run_.Start(); }
+
+void TForm1::arret_experiences(TObject*) { run_.RequestStop(); }
+
+void TForm1::dessine_axes_courbe(TObject*) { chart::RepaintPass(*this, *Edit1, *BoiteDessin); }
+
+void TForm1::initialisation(TObject*) {
+  alloue_courbes_initiales();
+  chart::CreationPass(*this, *Edit1, *BoiteDessin);
+}
+
+std::string TForm1::CountText() const { return Edit1->Text(); }
+
+std::string TForm1::DelayText() const { return Edit2->Text(); }
+
+void TForm1::Show(experiment::Display display, const std::string& text) {
+  using experiment::Display;
+  TEdit* field = nullptr;
+  switch (display) {
+    case Display::PileSide: field = Edit7; break;
+    case Display::FaceSide: field = Edit8; break;
+    case Display::PileCount: field = Edit3; break;
+    case Display::FaceCount: field = Edit5; break;
+    case Display::PilePercentage: field = Edit4; break;
+    case Display::FacePercentage: field = Edit6; break;
+    case Display::PilePercentageByBar: field = Edit11; break;
+    case Display::FacePercentageByBar: field = Edit12; break;
+    case Display::TotalPercentage: field = Edit10; break;
+    case Display::TossesDone: field = Edit9; break;
+  }
+  field->SetText(text);
+}
+
+void TForm1::SetPileBarWidth(int width) { Labelp->SetWidth(width); }
+
+void TForm1::SetFaceBarWidth(int width) { Labelf->SetWidth(width); }
+
+void TForm1::RefreshChart() { BoiteDessin->Refresh(); }
+
+void TForm1::ProcessMessages() { platform::Application->ProcessMessages(); }
+
+void TForm1::DrawEndOfRun() { chart::EndOfRunPass(*this, *Edit1, *BoiteDessin); }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+
+#include "experiment/run_state.h"
+#include "experiment/run_view.h"
+#include "experiment/toss_run.h"
+#include "platform/window/button.h"
+#include "platform/window/edit.h"
+#include "platform/window/form.h"
+#include "platform/window/label.h"
+#include "platform/window/paint_box.h"
+
+using platform::TButton;
+using platform::TEdit;
+using platform::TLabel;
+using platform::TObject;
+using platform::TPaintBox;
+
+// The program's single window: the two inputs, the "Départ" and "Stop" buttons, coin 1's
+// live displays and bar gauges, and the chart. It keeps the run state.
+class TForm1 : public platform::TForm, public experiment::RunState, private experiment::RunView {
+ public:
+  TForm1();
+
+  // The controls, in creation order.
+  TLabel* Label1;
+  TLabel* Label2;
+  TLabel* Label3;
+  TLabel* Label5;
+  TLabel* Label7;
+  TLabel* Label8;
+  TLabel* Label11;
+  TLabel* TOTAL;
+  TLabel* Label4;
+  TLabel* Label6;
+  TLabel* Labelp;
+  TLabel* Labelf;
+  TLabel* Label9;
+  TLabel* Label10;
+  TLabel* Label12;
+  TLabel* Label13;
+  TPaintBox* BoiteDessin;
+  TLabel* Label14;
+  TEdit* Edit1;
+  TEdit* Edit2;
+  TButton* Button1;
+  TButton* Button2;
+  TEdit* Edit3;
+  TEdit* Edit4;
+  TEdit* Edit5;
+  TEdit* Edit6;
+  TEdit* Edit7;
+  TEdit* Edit8;
+  TEdit* Edit9;
+  TEdit* Edit10;
+  TEdit* Edit11;
+  TEdit* Edit12;
+  TButton* Button4;
+  TButton* Button5;
+
+  // "Départ": a whole run.
+  void experience_et_tableau_frequences(TObject* Sender);
+  // "Stop": asks the run in progress to stop before its next toss.
+  void arret_experiences(TObject* Sender);
+  // Paint handler of the chart area.
+  void dessine_axes_courbe(TObject* Sender);
+  // Creation handler: first storage of the series, then the chart's creation pass.
+  void initialisation(TObject* Sender);
+
+ private:
+  void BuildLayout();
+
+  // What a run uses of the window.
+  std::string CountText() const override;
+  std::string DelayText() const override;
+  void Show(experiment::Display display, const std::string& text) override;
+  void SetPileBarWidth(int width) override;
+  void SetFaceBarWidth(int width) override;
+  void RefreshChart() override;
+  void ProcessMessages() override;
+  void DrawEndOfRun() override;
+
+  experiment::TossRun run_{*this, *this};
+};
+
+// The main window, created at start-up.
+extern TForm1* Form1;

@@ -1,0 +1,99 @@
+// The window's layout: every control with its place, size, text, font, colour, keyboard
+// order and handler, in creation order.
+#include "app/main_window.h"
+#include "app/resources/MAINICON.xpm"
+
+namespace {
+
+using platform::TColor;
+using platform::TFont;
+
+const TFont kWindowFont{"MS Sans Serif", -19, platform::clBlack};
+const TFont kFont16{"MS Sans Serif", -16, platform::clWindowText};
+const TFont kFont13{"MS Sans Serif", -13, platform::clWindowText};
+
+}  // namespace
+
+void TForm1::BuildLayout() {
+  using namespace platform;
+
+  SetCaption("QUILDRA_INTERVALLE_DE_FLUCTUATION");
+  SetColor(clBtnFace);
+  SetFont(kWindowFont);
+  SetIcon(MAINICON);
+  SetBounds(288, 274, 853, 608);
+  OnCreate = [this](TObject* sender) { initialisation(sender); };
+
+  const auto label = [this](const char* name, int left, int top, const char* caption, const TFont& font,
+                            TColor colour = clBtnFace) {
+    TLabel* control = CreateControl<TLabel>(name);
+    control->SetFont(font);
+    control->SetColor(colour);
+    control->SetCaption(caption);
+    control->move(left, top);
+    return control;
+  };
+  const auto edit = [this](const char* name, int left, int top, int width, const char* text, const TFont& font,
+                           TColor colour, int tab) {
+    TEdit* control = CreateControl<TEdit>(name);
+    control->SetFont(font);
+    control->SetColor(colour);
+    control->SetBounds(left, top, width, 28);
+    control->SetText(text);
+    SetTabOrder(control, tab);
+    return control;
+  };
+  const auto button = [this](const char* name, int left, int top, int height, const char* caption,
+                             const TFont& font, int tab, void (TForm1::*handler)(TObject*)) {
+    TButton* control = CreateControl<TButton>(name);
+    control->SetFont(font);
+    control->SetBounds(left, top, 63, height);
+    control->SetCaption(caption);
+    SetTabOrder(control, tab);
+    control->OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
+    return control;
+  };
+
+  Label1 = label("Label1", 13, 13, "Nombre de lancers", kFont16);
+  Label2 = label("Label2", 7, 47, "durée tirage", kFont16);
+  Label3 = label("Label3", 20, 80, "PILE", kFont16);
+  Label5 = label("Label5", 100, 80, "FACE", kFont16);
+  Label7 = label("Label7", 20, 133, "PILE (%)", kFont16);
+  Label8 = label("Label8", 93, 133, "FACE(%)", kFont16);
+  Label11 = label("Label11", 327, 87, "Résultat", kFont16);
+  TOTAL = label("TOTAL", 173, 80, "TOTAL", kFont16);
+  Label4 = label("Label4", 173, 133, "TOTAL(%)", kFont16);
+  Label6 = label("Label6", 160, 47, "milliseconde(s)", kFont13);
+  Labelp = label("Labelp", 93, 193, "", kWindowFont, clLime);
+  Labelf = label("Labelf", 93, 220, "", kWindowFont, clYellow);
+  Label9 = label("Label9", 13, 192, "PILE(%)", kWindowFont);
+  Label10 = label("Label10", 13, 220, "FACE(%)", kWindowFont);
+  Label12 = label("Label12", 287, 220, "%", kWindowFont);
+  Label13 = label("Label13", 288, 192, "%", kWindowFont);
+
+  BoiteDessin = CreateControl<TPaintBox>("BoiteDessin");
+  BoiteDessin->SetBounds(13, 253, 448, 164);
+  BoiteDessin->OnPaint = [this](TObject* sender) { dessine_axes_courbe(sender); };
+
+  Label14 = label("Label14", 63, 257,
+                  "Evolution  des fréquences ( %) de piles au fur et à mesure des tirages pour 20 pièces "
+                  "équilibrées  et courbes enveloppantes",
+                  kWindowFont);
+
+  Edit1 = edit("Edit1", 167, 7, 67, "100", kFont16, clWindow, 0);
+  Edit2 = edit("Edit2", 100, 40, 54, "1", kFont16, clWindow, 1);
+  Button1 = button("Button1", 260, 13, 21, "Départ", kFont16, 2, &TForm1::experience_et_tableau_frequences);
+  Button2 = button("Button2", 340, 13, 21, "Stop", kFont16, 3, &TForm1::arret_experiences);
+  Edit3 = edit("Edit3", 13, 100, 48, "0", kFont16, clLime, 4);
+  Edit4 = edit("Edit4", 13, 153, 55, "0", kFont16, clLime, 5);
+  Edit5 = edit("Edit5", 93, 100, 55, "0", kFont16, clYellow, 6);
+  Edit6 = edit("Edit6", 93, 153, 55, "0", kFont16, clYellow, 7);
+  Edit7 = edit("Edit7", 293, 113, 55, "", kFont16, clWindow, 8);
+  Edit8 = edit("Edit8", 360, 113, 54, "", kFont16, clWindow, 9);
+  Edit9 = edit("Edit9", 173, 100, 55, "0", kFont16, clBtnFace, 10);
+  Edit10 = edit("Edit10", 173, 153, 55, "0", kFont16, clBtnFace, 11);
+  Edit11 = edit("Edit11", 240, 192, 41, "", kWindowFont, clBtnFace, 12);
+  Edit12 = edit("Edit12", 240, 220, 41, "", kWindowFont, clBtnFace, 13);
+  Button4 = button("Button4", 320, 193, 20, "Départ", kWindowFont, 14, &TForm1::experience_et_tableau_frequences);
+  Button5 = button("Button5", 393, 193, 20, "Stop", kWindowFont, 15, &TForm1::arret_experiences);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace chart {
+
+// The chart area is 600 pixels high; an ordinate v (a height above the bottom edge) is drawn
+// at y = H - v, toss k at x = 10·k, and every curve starts from the corner of the axes.
+inline constexpr int kChartHeight = 600;
+inline constexpr int kPixelsPerToss = 10;
+inline constexpr int kAxisX = 5;
+inline constexpr int kCurvePenWidth = 3;
+inline constexpr int kAxisPenWidth = 4;
+inline constexpr int kGridLines = 9;
+inline constexpr int kGridSpacing = 60;
+
+inline std::int64_t TossX(std::int64_t k) { return kPixelsPerToss * k; }
+
+}  // namespace chart

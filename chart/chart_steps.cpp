@@ -1,0 +1,64 @@
+#include "chart/chart_steps.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "chart/chart_geometry.h"
+#include "platform/runtime/arithmetic.h"
+
+namespace chart {
+
+using platform::clBlack;
+
+Extent Resize(platform::TSurface& area, std::int64_t width) {
+  area.SetWidth(width);
+  area.SetHeight(kChartHeight);
+  return {area.Width(), area.Height()};
+}
+
+void FrameStep(platform::TCanvas& canvas, Extent extent, std::int32_t& milieu) {
+  canvas.Pen().SetColor(clBlack);
+  canvas.Pen().SetWidth(kAxisPenWidth);
+  canvas.TextOut(10, 0, "100%");
+  canvas.TextOut(10, extent.H - 25, "0%");
+  canvas.MoveTo(kAxisX, 0);
+  canvas.LineTo(kAxisX, extent.H);
+  canvas.LineTo(extent.W, extent.H);
+  milieu = static_cast<std::int32_t>(platform::Round(extent.H / 2.0));
+  canvas.TextOut(10, milieu, "50%");
+}
+
+void CurveStep(platform::TCanvas& canvas, const platform::Series& series, std::int32_t points,
+               platform::TColor colour, int H) {
+  canvas.MoveTo(kAxisX, H);
+  canvas.Pen().SetColor(colour);
+  canvas.Pen().SetWidth(kCurvePenWidth);
+  const std::int64_t last = std::min<std::int64_t>(points, series.Length() - 1);
+  if (last < 1) return;
+
+  // Segment k joins point k - 1 (the corner for k = 1) to point k; with the pen's round
+  // ends it reaches `reach` pixels beyond both.
+  const platform::TRect clip = canvas.ClipRect();
+  constexpr std::int64_t reach = kCurvePenWidth;
+  const std::int64_t first = std::max<std::int64_t>(1, (clip.Left - reach) / kPixelsPerToss);
+  const std::int64_t end = std::min({last, (clip.Right + reach) / kPixelsPerToss + 1,
+                                     std::int64_t{std::numeric_limits<int>::max() / kPixelsPerToss}});
+  if (first > end) return;
+  if (first > 1) {
+    canvas.MoveTo(static_cast<int>(TossX(first - 1)), H - series[static_cast<std::int32_t>(first - 1)]);
+  }
+  for (std::int64_t k = first; k <= end; ++k) {
+    canvas.LineTo(static_cast<int>(TossX(k)), H - series[static_cast<std::int32_t>(k)]);
+  }
+}
+
+void GridStep(platform::TCanvas& canvas, std::int32_t largeur) {
+  canvas.Pen().SetColor(clBlack);
+  canvas.Pen().SetWidth(0);
+  for (int i = 1; i <= kGridLines; ++i) {
+    canvas.MoveTo(0, kGridSpacing * i);
+    canvas.LineTo(largeur, kGridSpacing * i);
+  }
+}
+
+}  // namespace chart

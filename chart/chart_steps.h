@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "experiment/run_state.h"
+#include "platform/runtime/series.h"
+#include "platform/view/surface.h"
+
+namespace chart {
+
+// The chart area's size as read back after a resize.
+struct Extent {
+  int W = 0;
+  int H = 0;
+};
+
+// Sets the width (which may be beyond what the toolkit gives: it is clamped) and then the
+// chart height, and reads both back.
+Extent Resize(platform::TSurface& area, std::int64_t width);
+
+// Axes and the "100%", "0%" and "50%" texts; stores where "50%" went in `milieu`.
+void FrameStep(platform::TCanvas& canvas, Extent extent, std::int32_t& milieu);
+
+// One curve through entries 1 to `points` of `series`, from the corner of the axes. Only the
+// entries the series really holds are drawn, and only the segments that meet the canvas's
+// clip rectangle: the pixels are those of drawing every segment.
+void CurveStep(platform::TCanvas& canvas, const platform::Series& series, std::int32_t points,
+               platform::TColor colour, int H);
+
+// Nine thin horizontal lines, from x = 0 to `largeur`.
+void GridStep(platform::TCanvas& canvas, std::int32_t largeur);
+
+}  // namespace chart

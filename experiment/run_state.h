@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/runtime/series.h"
+
+namespace experiment {
+
+inline constexpr int kCoins = 20;
+
+// What the window keeps of the experiment from one event to the next. Every reader and
+// writer of a series stays within its current length: the tosses count can be changed by a
+// repaint without any series being resized.
+struct RunState {
+  // Stop request, tested before every toss.
+  bool arret = false;
+  // One series per coin: courbe[0] is coin 1 (the coin shown live), courbe[19] coin 20.
+  // Entry n is the ordinate of the coin's percentage after n tosses.
+  std::array<platform::Series, kCoins> courbe;
+  // Entry n: ordinates of the bounds of the fluctuation interval after n tosses.
+  platform::Series enveloppe_haute;
+  platform::Series enveloppe_basse;
+  // Tosses count of the current or last run (the repaint also stores the count it reads).
+  std::int32_t nombre_lancers = 0;
+  // Where the "50%" text was last drawn.
+  std::int32_t milieu = 0;
+  // Chart width as the last repaint set it.
+  std::int32_t largeur = 0;
+
+  // First storage of the coin series, at the window's creation: 100 tosses, all zero.
+  void alloue_courbes_initiales();
+
+  // Gives all 22 series N + 1 entries (N + 1 taken in 32-bit arithmetic), all zero, and
+  // stores N. A length out of range fails with the range error before any series changes;
+  // storage the machine cannot give fails with the out-of-memory error, also before any
+  // series changes, so that the last run's results are kept.
+  void prepare_series(std::int32_t N);
+
+  // The 22 series in their order: the coins, then the upper and the lower envelope.
+  template <class Visit>
+  void ForEachSeries(Visit&& visit) {
+    for (platform::Series& s : courbe) visit(s);
+    visit(enveloppe_haute);
+    visit(enveloppe_basse);
+  }
+};
+
+}  // namespace experiment

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace experiment {
+
+// The displays a run writes, each an edit field of the window.
+enum class Display {
+  PileSide,         // "PILE" when coin 1's latest toss is PILE, else empty
+  FaceSide,         // "FACE" when it is FACE, else empty
+  PileCount,
+  FaceCount,
+  PilePercentage,
+  FacePercentage,
+  PilePercentageByBar,
+  FacePercentageByBar,
+  TotalPercentage,
+  TossesDone,
+};
+
+// What a run uses of its window.
+class RunView {
+ public:
+  virtual ~RunView() = default;
+  // Texts typed by the user: the tosses count and the delay per toss.
+  virtual std::string CountText() const = 0;
+  virtual std::string DelayText() const = 0;
+  virtual void Show(Display display, const std::string& text) = 0;
+  virtual void SetPileBarWidth(int width) = 0;
+  virtual void SetFaceBarWidth(int width) = 0;
+  // Clears the chart and has it repainted at once from the run state.
+  virtual void RefreshChart() = 0;
+  // Lets the window handle every pending event (stop, repaints, typing, closing).
+  virtual void ProcessMessages() = 0;
+  // Draws the finished run on the chart.
+  virtual void DrawEndOfRun() = 0;
+};
+
+}  // namespace experiment

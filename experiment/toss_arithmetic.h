@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace experiment {
+
+// The arithmetic of one toss step. Quotients, products, roots and sums are computed with a
+// 64-bit significand and rounded once to a double, so that exact halves such as 23 in 40
+// (57.5 %) stay exact halves; roundings to an integer go to the even neighbour on a tie.
+
+// count ÷ n × 100, n ≥ 1.
+double Percentage(std::int32_t count, std::int32_t n);
+
+// The fluctuation interval after n tosses, n ≥ 1: 50 ± 100 ÷ √n.
+struct Interval {
+  double upper;
+  double lower;
+};
+Interval FluctuationInterval(std::int32_t n);
+
+// The sum of two percentages.
+double Total(double first, double second);
+
+// Height in chart pixels of a percentage: 6 pixels per rounded percentage point.
+std::int32_t Ordinate(double percentage);
+
+// Width in pixels of a bar gauge: 2 pixels per rounded percentage point.
+std::int32_t BarWidth(double percentage);
+
+}  // namespace experiment

@@ -1,0 +1,100 @@
+#include "experiment/toss_run.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "experiment/toss_arithmetic.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/sleep.h"
+#include "platform/runtime/str_to_int.h"
+
+namespace experiment {
+
+namespace {
+
+constexpr std::int32_t kLongestDelay = 1000;
+
+class RunningFlag {
+ public:
+  explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RunningFlag() { flag_ = false; }
+  RunningFlag(const RunningFlag&) = delete;
+  RunningFlag& operator=(const RunningFlag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+void TossRun::Start() {
+  if (running_) return;
+  RunningFlag running(running_);
+
+  piles_ = 0;
+  faces_ = 0;
+  counts_.fill(0);
+  std::int32_t delay = platform::StrToInt(view_.DelayText());
+  // A negative delay pauses as little as possible.
+  delay = std::clamp(delay, 0, kLongestDelay);
+  const std::int32_t N = platform::StrToInt(view_.CountText());
+  state_.prepare_series(N);
+  view_.RefreshChart();
+  state_.arret = false;
+
+  // The bound is read again before every toss (a repaint may store another count), and the
+  // run never goes past the entries the series really have.
+  for (std::int32_t n = 1; n <= state_.nombre_lancers && n <= StoredTosses() && !state_.arret; ++n) {
+    TossStep(n);
+    platform::Sleep(delay);
+    view_.ProcessMessages();
+  }
+  view_.DrawEndOfRun();
+}
+
+std::int32_t TossRun::StoredTosses() {
+  std::int32_t stored = std::numeric_limits<std::int32_t>::max();
+  state_.ForEachSeries([&](const platform::Series& s) { stored = std::min(stored, s.Length() - 1); });
+  return stored;
+}
+
+void TossRun::TossStep(std::int32_t n) {
+  std::array<std::int32_t, kCoins> draws;
+  for (std::int32_t& draw : draws) draw = platform::Random(2);
+
+  if (draws[0] == 0) {
+    view_.Show(Display::PileSide, "PILE");
+    view_.Show(Display::FaceSide, "");
+    ++piles_;
+  } else {
+    view_.Show(Display::FaceSide, "FACE");
+    view_.Show(Display::PileSide, "");
+    ++faces_;
+  }
+  for (int k = 1; k < kCoins; ++k) counts_[k] += draws[k];
+
+  const double pile = Percentage(piles_, n);
+  const double face = Percentage(faces_, n);
+  const Interval interval = FluctuationInterval(n);
+  state_.enveloppe_haute[n] = Ordinate(interval.upper);
+  state_.enveloppe_basse[n] = Ordinate(interval.lower);
+  view_.SetPileBarWidth(BarWidth(pile));
+  view_.SetFaceBarWidth(BarWidth(face));
+  state_.courbe[0][n] = Ordinate(pile);
+  for (int k = 1; k < kCoins; ++k) state_.courbe[k][n] = Ordinate(Percentage(counts_[k], n));
+  const double total = Total(pile, face);
+
+  view_.Show(Display::PileCount, platform::IntToStr(piles_));
+  view_.Show(Display::FaceCount, platform::IntToStr(faces_));
+  const std::string pileText = platform::FloatToStr(pile);
+  const std::string faceText = platform::FloatToStr(face);
+  view_.Show(Display::PilePercentage, pileText);
+  view_.Show(Display::FacePercentage, faceText);
+  view_.Show(Display::PilePercentageByBar, pileText);
+  view_.Show(Display::FacePercentageByBar, faceText);
+  view_.Show(Display::TotalPercentage, platform::FloatToStr(total));
+  view_.Show(Display::TossesDone, platform::IntToStr(n));
+}
+
+}  // namespace experiment

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "experiment/run_state.h"
+#include "experiment/run_view.h"
+
+namespace experiment {
+
+// The experiment started by "Départ": twenty coins tossed once per step, coin 1 shown live,
+// one ordinate per coin and the two interval bounds stored per toss, the finished run drawn.
+class TossRun {
+ public:
+  TossRun(RunState& state, RunView& view) : state_(state), view_(view) {}
+
+  // Runs a whole run. A start asked for while a run is going on (the run lets events
+  // through between tosses) is refused: the run in progress goes on undisturbed.
+  void Start();
+
+  // "Stop": the run ends before its next toss.
+  void RequestStop() { state_.arret = true; }
+
+  bool Running() const { return running_; }
+
+ private:
+  void TossStep(std::int32_t n);
+  std::int32_t StoredTosses();
+
+  RunState& state_;
+  RunView& view_;
+  bool running_ = false;
+  std::int32_t piles_ = 0;
+  std::int32_t faces_ = 0;
+  std::array<std::int32_t, kCoins> counts_{};  // draws of 1 for coins 2 to 20
+};
+
+}  // namespace experiment

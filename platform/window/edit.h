@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include <QLineEdit>
+
+#include "platform/view/text_field.h"
+#include "platform/window/control.h"
+
+namespace platform {
+
+// A one-line edit field with a sunken border. It selects its whole text whenever it gets
+// the keyboard focus other than by a mouse click.
+class TEdit : public TControl<QLineEdit>, public TTextField {
+ public:
+  static constexpr bool kDrawnByWindow = false;
+
+  explicit TEdit(QWidget* parent);
+
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+};
+
+}  // namespace platform

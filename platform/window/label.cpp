@@ -1,0 +1,39 @@
+#include "platform/window/label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace platform {
+
+TLabel::TLabel(QWidget* parent) : TControl(parent) {
+  setAutoFillBackground(true);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  AdjustSize();
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  AdjustSize();
+  update();
+}
+
+void TLabel::SetFont(const TFont& font) {
+  TControl::SetFont(font);
+  AdjustSize();
+}
+
+void TLabel::AdjustSize() {
+  const QFontMetrics metrics(font());
+  const QString text = caption_.empty() ? QStringLiteral(" ") : QString::fromStdString(caption_);
+  resize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+  if (caption_.empty()) return;
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), QString::fromStdString(caption_));
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/view/text_field.h"
+#include "platform/window/control.h"
+
+namespace platform {
+
+// A caption drawn by the window itself: opaque (its rectangle is filled with its colour) and
+// sized to its caption whenever the caption or the font changes. A label without a caption
+// is as wide as one blank. Setting the width afterwards keeps the width set.
+class TLabel : public TControl<QWidget>, public TSizable {
+ public:
+  static constexpr bool kDrawnByWindow = true;
+
+  explicit TLabel(QWidget* parent);
+
+  std::string Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  void SetFont(const TFont& font) override;
+
+  void SetWidth(std::int64_t width) override { TControl::SetWidth(width); }
+  int Width() const override { return TControl::Width(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void AdjustSize();
+  std::string caption_;
+};
+
+}  // namespace platform

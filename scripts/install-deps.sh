@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program needs, only those missing.
+#   scripts/install-deps.sh run    what building and starting the program needs
+#   scripts/install-deps.sh test   that, plus what the tests and benchmarks need
+set -euo pipefail
+
+mode="${1:-run}"
+
+run_packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev
+  fonts-liberation fontconfig
+  xvfb xauth x11-utils
+)
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xdotool imagemagick
+  clang libclang-rt-14-dev
+  file dpkg-dev
+)
+
+case "$mode" in
+  run) wanted=("${run_packages[@]}") ;;
+  test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+[ "${#missing[@]}" -eq 0 ] && exit 0
+
+echo "Installation des paquets manquants : ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "Ces paquets doivent être installés en tant que root : ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

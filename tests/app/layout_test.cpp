@@ -1,0 +1,204 @@
+// The window as it opens: every control's place, size, text, font, colour and keyboard order,
+// and the state of the displays and the run state at start.
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "tests/app/main_window_fixture.h"
+
+namespace {
+
+using platform::TColor;
+
+enum class Kind { Label, Edit, Button, PaintBox };
+
+struct Designed {
+  const char* name;
+  Kind kind;
+  int left, top;
+  int width, height;          // as designed
+  int actualWidth, actualHeight;  // as our fonts give them (labels size to their caption)
+  const char* text;
+  int fontHeight;
+  TColor colour;
+  int tab;  // -1: no keyboard focus
+};
+
+constexpr TColor kFace = platform::clBtnFace;
+
+// Creation order.
+const Designed kLayout[] = {
+    {"Label1", Kind::Label, 13, 13, 133, 20, 135, 17, "Nombre de lancers", -16, kFace, -1},
+    {"Label2", Kind::Label, 7, 47, 85, 20, 85, 17, "durée tirage", -16, kFace, -1},
+    {"Label3", Kind::Label, 20, 80, 35, 20, 35, 17, "PILE", -16, kFace, -1},
+    {"Label5", Kind::Label, 100, 80, 43, 20, 43, 17, "FACE", -16, kFace, -1},
+    {"Label7", Kind::Label, 20, 133, 63, 20, 63, 17, "PILE (%)", -16, kFace, -1},
+    {"Label8", Kind::Label, 93, 133, 67, 20, 67, 17, "FACE(%)", -16, kFace, -1},
+    {"Label11", Kind::Label, 327, 87, 60, 20, 59, 17, "Résultat", -16, kFace, -1},
+    {"TOTAL", Kind::Label, 173, 80, 50, 20, 51, 17, "TOTAL", -16, kFace, -1},
+    {"Label4", Kind::Label, 173, 133, 74, 20, 75, 17, "TOTAL(%)", -16, kFace, -1},
+    {"Label6", Kind::Label, 160, 47, 91, 16, 87, 15, "milliseconde(s)", -13, kFace, -1},
+    {"Labelp", Kind::Label, 93, 193, 4, 20, 4, 22, "", -19, platform::clLime, -1},
+    {"Labelf", Kind::Label, 93, 220, 4, 20, 4, 22, "", -19, platform::clYellow, -1},
+    {"Label9", Kind::Label, 13, 192, 59, 20, 57, 22, "PILE(%)", -19, kFace, -1},
+    {"Label10", Kind::Label, 13, 220, 67, 20, 64, 22, "FACE(%)", -19, kFace, -1},
+    {"Label12", Kind::Label, 287, 220, 14, 20, 14, 22, "%", -19, kFace, -1},
+    {"Label13", Kind::Label, 288, 192, 14, 20, 14, 22, "%", -19, kFace, -1},
+    {"BoiteDessin", Kind::PaintBox, 13, 253, 448, 164, 1000, 600, "", -19, kFace, -1},
+    {"Label14", Kind::Label, 63, 257, 867, 20, 861, 22,
+     "Evolution  des fréquences ( %) de piles au fur et à mesure des tirages pour 20 pièces équilibrées  et "
+     "courbes enveloppantes",
+     -19, kFace, -1},
+    {"Edit1", Kind::Edit, 167, 7, 67, 28, 67, 28, "100", -16, platform::clWindow, 0},
+    {"Edit2", Kind::Edit, 100, 40, 54, 28, 54, 28, "1", -16, platform::clWindow, 1},
+    {"Button1", Kind::Button, 260, 13, 63, 21, 63, 21, "Départ", -16, kFace, 2},
+    {"Button2", Kind::Button, 340, 13, 63, 21, 63, 21, "Stop", -16, kFace, 3},
+    {"Edit3", Kind::Edit, 13, 100, 48, 28, 48, 28, "0", -16, platform::clLime, 4},
+    {"Edit4", Kind::Edit, 13, 153, 55, 28, 55, 28, "0", -16, platform::clLime, 5},
+    {"Edit5", Kind::Edit, 93, 100, 55, 28, 55, 28, "0", -16, platform::clYellow, 6},
+    {"Edit6", Kind::Edit, 93, 153, 55, 28, 55, 28, "0", -16, platform::clYellow, 7},
+    {"Edit7", Kind::Edit, 293, 113, 55, 28, 55, 28, "", -16, platform::clWindow, 8},
+    {"Edit8", Kind::Edit, 360, 113, 54, 28, 54, 28, "", -16, platform::clWindow, 9},
+    {"Edit9", Kind::Edit, 173, 100, 55, 28, 55, 28, "0", -16, kFace, 10},
+    {"Edit10", Kind::Edit, 173, 153, 55, 28, 55, 28, "0", -16, kFace, 11},
+    {"Edit11", Kind::Edit, 240, 192, 41, 28, 41, 28, "", -19, kFace, 12},
+    {"Edit12", Kind::Edit, 240, 220, 41, 28, 41, 28, "", -19, kFace, 13},
+    {"Button4", Kind::Button, 320, 193, 63, 20, 63, 20, "Départ", -19, kFace, 14},
+    {"Button5", Kind::Button, 393, 193, 63, 20, 63, 20, "Stop", -19, kFace, 15},
+};
+
+QWidget* Control(TForm1& window, const char* name) {
+  return window.ClientArea()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+template <class C>
+void ExpectCommon(const C& control, const Designed& d) {
+  EXPECT_EQ(control.Left(), d.left);
+  EXPECT_EQ(control.Top(), d.top);
+  EXPECT_EQ(control.Width(), d.actualWidth);
+  EXPECT_EQ(control.Height(), d.actualHeight);
+  EXPECT_EQ(control.Font().Height, d.fontHeight);
+  EXPECT_EQ(control.Font().Name, "MS Sans Serif");
+  EXPECT_EQ(control.Color(), d.colour);
+}
+
+TEST_F(MainWindowTest, EveryControlStandsAsDesigned) {
+  ShowWindow();
+  const QObjectList children = window->ClientArea()->children();
+  std::vector<std::string> creationOrder;
+  for (QObject* child : children) creationOrder.push_back(child->objectName().toStdString());
+
+  for (const Designed& d : kLayout) {
+    SCOPED_TRACE(d.name);
+    QWidget* widget = Control(*window, d.name);
+    ASSERT_NE(widget, nullptr);
+    switch (d.kind) {
+      case Kind::Label: {
+        auto* label = dynamic_cast<TLabel*>(widget);
+        ASSERT_NE(label, nullptr);
+        ExpectCommon(*label, d);
+        EXPECT_EQ(label->Caption(), d.text);
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+        break;
+      }
+      case Kind::Edit: {
+        auto* edit = dynamic_cast<TEdit*>(widget);
+        ASSERT_NE(edit, nullptr);
+        ExpectCommon(*edit, d);
+        EXPECT_EQ(edit->Text(), d.text);
+        EXPECT_TRUE(edit->hasFrame());
+        EXPECT_FALSE(edit->isReadOnly());
+        break;
+      }
+      case Kind::Button: {
+        auto* button = dynamic_cast<TButton*>(widget);
+        ASSERT_NE(button, nullptr);
+        ExpectCommon(*button, d);
+        EXPECT_EQ(button->Caption(), d.text);
+        EXPECT_TRUE(button->OnClick != nullptr);
+        break;
+      }
+      case Kind::PaintBox: {
+        auto* box = dynamic_cast<TPaintBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        ExpectCommon(*box, d);
+        EXPECT_TRUE(box->OnPaint != nullptr);
+        break;
+      }
+    }
+  }
+  // The window's own children are exactly the 34 controls, in creation order.
+  std::vector<std::string> expected;
+  for (const Designed& d : kLayout) expected.push_back(d.name);
+  EXPECT_EQ(creationOrder, expected);
+}
+
+QRect DesignedRect(const Designed& d) { return {d.left, d.top, d.width, d.height}; }
+
+TEST_F(MainWindowTest, NoCaptionOverlapsAControlItWasNotDesignedToOverlap) {
+  ShowWindow();
+  for (const Designed& label : kLayout) {
+    if (label.kind != Kind::Label) continue;
+    const QRect actual = Control(*window, label.name)->geometry();
+    for (const Designed& other : kLayout) {
+      if (&other == &label || DesignedRect(label).intersects(DesignedRect(other))) continue;
+      EXPECT_FALSE(actual.intersects(Control(*window, other.name)->geometry()))
+          << label.name << " overlaps " << other.name;
+    }
+  }
+}
+
+TEST_F(MainWindowTest, OpensWithItsCaptionPlaceSizeAndStartingValues) {
+  ShowWindow();
+  EXPECT_EQ(window->Caption(), "QUILDRA_INTERVALLE_DE_FLUCTUATION");
+  EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(288, 274));
+  EXPECT_EQ(window->frameGeometry().size(), QSize(853, 608));
+  EXPECT_EQ(window->Color(), platform::clBtnFace);
+  EXPECT_EQ(window->Font().Height, -19);
+  EXPECT_FALSE(window->windowIcon().isNull());
+  const QImage icon = window->windowIcon().pixmap(32, 32).toImage();
+  EXPECT_EQ(icon.size(), QSize(32, 32));
+  EXPECT_EQ(icon.pixelColor(16, 16).alpha(), 255);  // the coin
+  EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);      // around it
+  EXPECT_EQ(QApplication::focusWidget(), window->Edit1);
+  EXPECT_EQ(window->Edit1->selectedText(), "100");
+  // The chart is narrowed by the first repaint from 1010 to 1000 and reaches beyond the
+  // window with the caption over it: both scroll bars show.
+  EXPECT_EQ(window->BoiteDessin->Width(), 1000);
+  EXPECT_EQ(window->BoiteDessin->Height(), 600);
+  EXPECT_TRUE(window->ScrollArea()->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(window->ScrollArea()->verticalScrollBar()->isVisible());
+  EXPECT_EQ(window->ScrollArea()->verticalScrollBar()->maximum(),
+            253 + 600 - window->ScrollArea()->viewport()->height());
+}
+
+TEST_F(MainWindowTest, TabCyclesThroughTheFieldsAndButtonsInTheirOrder) {
+  ShowWindow();
+  std::vector<std::string> visited;
+  for (int i = 0; i < 17; ++i) {
+    visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  const std::vector<std::string> expected = {"Edit1", "Edit2", "Button1", "Button2", "Edit3",  "Edit4",
+                                             "Edit5", "Edit6", "Edit7",   "Edit8",   "Edit9",  "Edit10",
+                                             "Edit11", "Edit12", "Button4", "Button5", "Edit1"};
+  EXPECT_EQ(visited, expected);
+}
+
+TEST_F(MainWindowTest, RunStateAtCreationAndAfterTheFirstRepaint) {
+  for (const platform::Series& coin : window->courbe) {
+    ASSERT_EQ(coin.Length(), 101);
+    for (int k = 0; k < 101; ++k) EXPECT_EQ(coin[k], 0);
+  }
+  EXPECT_TRUE(window->enveloppe_haute.Empty());
+  EXPECT_TRUE(window->enveloppe_basse.Empty());
+  EXPECT_FALSE(window->arret);
+  EXPECT_EQ(window->nombre_lancers, 0);
+  EXPECT_EQ(window->milieu, 300);
+  EXPECT_EQ(window->BoiteDessin->Width(), 1010);
+
+  ShowWindow();
+  EXPECT_EQ(window->nombre_lancers, 100);
+  EXPECT_EQ(window->largeur, 1000);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The paint box: synchronous refresh, drawing outside the paint handler, clamped sizes,
+// pens and texts, and the report of a paint handler that keeps failing.
+#include <gtest/gtest.h>
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest/QTest>
+
+#include "platform/runtime/errors.h"
+#include "platform/window/application.h"
+#include "platform/window/form.h"
+#include "platform/window/paint_box.h"
+#include "tests/qt_support/screen.h"
+
+namespace {
+
+using platform::Application;
+using test_support::ScreenPixel;
+using test_support::Settle;
+
+const QColor kBackground(240, 240, 240);
+
+class PaintBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application->SetErrorBox([this](const std::string&, const std::string& text) { reports.push_back(text); });
+    form.SetBounds(0, 0, 500, 400);
+    box = form.CreateControl<platform::TPaintBox>("BoiteDessin");
+    box->SetBounds(10, 10, 300, 200);
+    box->OnPaint = [this](platform::TObject*) {
+      ++paints;
+      if (paintHandler) paintHandler(box->Canvas());
+    };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Settle();
+  }
+  void TearDown() override { Application->SetErrorBox(nullptr); }
+
+  platform::TForm form;
+  platform::TPaintBox* box = nullptr;
+  int paints = 0;
+  std::function<void(platform::TCanvas&)> paintHandler;
+  std::vector<std::string> reports;
+};
+
+TEST_F(PaintBoxTest, RefreshRunsThePaintHandlerBeforeReturning) {
+  const int before = paints;
+  box->Refresh();
+  EXPECT_EQ(paints, before + 1);
+}
+
+TEST_F(PaintBoxTest, DrawingOutsideThePaintHandlerShowsUntilTheNextRepaint) {
+  platform::TCanvas& canvas = box->Canvas();
+  canvas.Pen().SetColor(platform::clRed);
+  canvas.Pen().SetWidth(1);
+  canvas.MoveTo(20, 50);
+  canvas.LineTo(120, 50);
+  Settle();
+  EXPECT_EQ(ScreenPixel(*box, {60, 50}), QColor(Qt::red));
+  EXPECT_EQ(ScreenPixel(*box, {60, 51}), kBackground);
+
+  // Other repaints of the window, such as a label changing nearby, keep it.
+  form.update();
+  Settle();
+  EXPECT_EQ(ScreenPixel(*box, {60, 50}), QColor(Qt::red));
+
+  // A repaint through the paint handler brings back only the handler's picture.
+  box->InvalidateScreen();
+  Settle();
+  EXPECT_EQ(ScreenPixel(*box, {60, 50}), kBackground);
+}
+
+TEST_F(PaintBoxTest, PensAreSolidWithoutAntialiasingAndWideOnesHaveRoundEnds) {
+  paintHandler = [](platform::TCanvas& canvas) {
+    canvas.Pen().SetColor(platform::clBlack);
+    canvas.Pen().SetWidth(0);
+    canvas.MoveTo(10, 20);
+    canvas.LineTo(100, 20);
+    canvas.Pen().SetColor(platform::clRed);
+    canvas.Pen().SetWidth(5);
+    canvas.MoveTo(50, 100);
+    canvas.LineTo(150, 100);
+  };
+  box->Refresh();
+  Settle();
+  EXPECT_EQ(ScreenPixel(*box, {50, 20}), QColor(Qt::black));
+  EXPECT_EQ(ScreenPixel(*box, {50, 19}), kBackground);
+  EXPECT_EQ(ScreenPixel(*box, {50, 21}), kBackground);
+  for (int y = 98; y <= 102; ++y) EXPECT_EQ(ScreenPixel(*box, {100, y}), QColor(Qt::red)) << y;
+  EXPECT_EQ(ScreenPixel(*box, {100, 97}), kBackground);
+  EXPECT_EQ(ScreenPixel(*box, {100, 103}), kBackground);
+  // The round end reaches past the end point, along the line but not at its corners.
+  EXPECT_EQ(ScreenPixel(*box, {151, 100}), QColor(Qt::red));
+  EXPECT_EQ(ScreenPixel(*box, {152, 102}), kBackground);
+}
+
+TEST_F(PaintBoxTest, TextsHaveTheirTopLeftCornerAtThePointOnAnOpaqueCell) {
+  paintHandler = [](platform::TCanvas& canvas) {
+    canvas.Pen().SetColor(platform::clBlack);
+    canvas.Pen().SetWidth(20);
+    canvas.MoveTo(0, 60);
+    canvas.LineTo(300, 60);
+    canvas.TextOut(40, 50, "50%");
+  };
+  box->Refresh();
+  Settle();
+  // The cell hides the thick line under the text; outside the cell the line shows.
+  EXPECT_EQ(ScreenPixel(*box, {40, 50}), kBackground);
+  EXPECT_EQ(ScreenPixel(*box, {39, 60}), QColor(Qt::black));
+}
+
+TEST_F(PaintBoxTest, DrawingIsClippedToTheBox) {
+  paintHandler = [](platform::TCanvas& canvas) {
+    canvas.Pen().SetColor(platform::clRed);
+    canvas.Pen().SetWidth(3);
+    canvas.MoveTo(100, -300);
+    canvas.LineTo(100, 900);
+  };
+  box->Refresh();
+  Settle();
+  EXPECT_EQ(ScreenPixel(*box, {100, 100}), QColor(Qt::red));
+  const QPoint belowBox = box->mapTo(&form, QPoint(100, 205));
+  EXPECT_NE(test_support::ScreenOf(form).pixelColor(belowBox), QColor(Qt::red));
+}
+
+TEST_F(PaintBoxTest, SizesBeyondTheToolkitAreClampedAndReadBackTruthfully) {
+  box->SetWidth(3'000'000'000LL);
+  EXPECT_EQ(box->Width(), QWIDGETSIZE_MAX - box->Left());
+  box->SetWidth(-10);
+  EXPECT_EQ(box->Width(), 0);
+  box->SetHeight(600);
+  EXPECT_EQ(box->Height(), 600);
+}
+
+TEST_F(PaintBoxTest, LongLinesAcrossAHugeBoxAreDrawnWhereVisible) {
+  box->SetWidth(QWIDGETSIZE_MAX);
+  paintHandler = [](platform::TCanvas& canvas) {
+    canvas.Pen().SetColor(platform::clBlack);
+    canvas.Pen().SetWidth(4);
+    canvas.MoveTo(5, 150);
+    canvas.LineTo(16'000'000, 150);
+  };
+  box->Refresh();
+  Settle();
+  EXPECT_EQ(ScreenPixel(*box, {200, 150}), QColor(Qt::black));
+}
+
+TEST_F(PaintBoxTest, AFailingPaintHandlerIsReportedOncePerDifferentError) {
+  std::string message = "'abc' n'est pas une valeur entière correcte";
+  paintHandler = [&](platform::TCanvas&) { throw platform::EConvertError(message); };
+  for (int i = 0; i < 3; ++i) {
+    box->Refresh();
+    Settle();
+  }
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "'abc' n'est pas une valeur entière correcte.");
+
+  message = "'ab' n'est pas une valeur entière correcte";
+  box->Refresh();
+  Settle();
+  EXPECT_EQ(reports.size(), 2u);
+
+  // Once it paints again, the same error is worth a new report.
+  paintHandler = nullptr;
+  box->Refresh();
+  paintHandler = [&](platform::TCanvas&) { throw platform::EConvertError(message); };
+  box->Refresh();
+  Settle();
+  EXPECT_EQ(reports.size(), 3u);
+}
+
+TEST_F(PaintBoxTest, ScrollingBringsTheHiddenPartInThroughThePaintHandler) {
+  box->SetWidth(3000);
+  Settle();
+  QScrollBar* bar = form.ScrollArea()->horizontalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->maximum(), box->Left() + box->Width() - form.ScrollArea()->viewport()->width());
+
+  std::vector<platform::TRect> clips;
+  paintHandler = [&](platform::TCanvas& canvas) { clips.push_back(canvas.ClipRect()); };
+  bar->setValue(2000);
+  Settle();
+  ASSERT_FALSE(clips.empty());
+  EXPECT_GE(clips.back().Right, 2000);
+  EXPECT_LE(clips.back().Left, 2000 + form.ScrollArea()->viewport()->width());
+}
+
+}  // namespace
