@@ -16,6 +16,9 @@ TApplication* Application = nullptr;
 
 namespace {
 
+// About one frame of a 60 Hz display.
+constexpr std::chrono::milliseconds kFrameInterval(16);
+
 // Reads the regional settings again whenever the desktop says they changed.
 class SettingsWatch : public QObject {
  public:
@@ -75,10 +78,26 @@ void TApplication::Run() {
   QApplication::exec();
 }
 
-void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void TApplication::ProcessMessages() {
+  const auto now = std::chrono::steady_clock::now();
+  const bool frameDue = now - lastFrame_ >= kFrameInterval;
+  HoldPainting(!frameDue);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (frameDue) lastFrame_ = now;
+}
+
+void TApplication::HoldPainting(bool hold) {
+  if (hold == paintingHeld_) return;
+  paintingHeld_ = hold;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    // Allowing updates again repaints the whole window once.
+    if (dynamic_cast<TForm*>(window)) window->setUpdatesEnabled(!hold);
+  }
+}
 
 void TApplication::ShowException(const std::string& message) noexcept {
   try {
+    HoldPainting(false);
     const std::string text = MessageBoxText(message);
     if (errorBox_) {
       errorBox_(title_, text);
@@ -105,7 +124,9 @@ void TApplication::DeferClose(TForm& form) {
 }
 
 void TApplication::LeaveHandler() noexcept {
-  if (--handlerDepth_ > 0 || closePending_.empty()) return;
+  if (--handlerDepth_ > 0) return;
+  HoldPainting(false);
+  if (closePending_.empty()) return;
   const std::vector<TForm*> pending = std::exchange(closePending_, {});
   for (TForm* form : pending) form->close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <new>
@@ -42,7 +43,9 @@ class TApplication : public TObject {
 
   // Shows the main window and handles events until it is closed.
   void Run();
-  // Handles every pending event, then returns without waiting.
+  // Handles every pending event, then returns without waiting. Called many times a frame
+  // (a run at full speed), it lets the window repaint at most once per display frame:
+  // input is handled at every call, and the next frame shows the latest state.
   void ProcessMessages();
 
   const std::string& Title() const { return title_; }
@@ -105,6 +108,7 @@ class TApplication : public TObject {
   void AdoptForm(std::unique_ptr<TForm> form);
   void LeaveHandler() noexcept;
   void ReadRegionalSettings();
+  void HoldPainting(bool hold);
 
   std::unique_ptr<QApplication> qt_;
   std::unique_ptr<QObject> settingsWatch_;
@@ -113,6 +117,8 @@ class TApplication : public TObject {
   std::string title_;
   TErrorBox errorBox_;
   int handlerDepth_ = 0;
+  bool paintingHeld_ = false;
+  std::chrono::steady_clock::time_point lastFrame_;
   std::vector<TForm*> closePending_;
 };
 
