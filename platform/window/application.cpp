@@ -9,15 +9,13 @@
 
 #include "platform/runtime/number_text.h"
 #include "platform/window/form.h"
+#include "platform/window/frame_pacer.h"
 
 namespace platform {
 
 TApplication* Application = nullptr;
 
 namespace {
-
-// About one frame of a 60 Hz display.
-constexpr std::chrono::milliseconds kFrameInterval(16);
 
 // Reads the regional settings again whenever the desktop says they changed.
 class SettingsWatch : public QObject {
@@ -44,8 +42,10 @@ std::string TitleFromExecutablePath(const std::string& path) {
   return name.toStdString();
 }
 
-TApplication::TApplication(int& argc, char** argv) : qt_(std::make_unique<QApplication>(argc, argv)) {
+TApplication::TApplication(int& argc, char** argv)
+    : qt_(std::make_unique<QApplication>(argc, argv)), pacer_(std::make_unique<FramePacer>()) {
   Application = this;
+  qt_->installEventFilter(pacer_.get());
   QApplication::setQuitOnLastWindowClosed(false);
   title_ = TitleFromExecutablePath(QCoreApplication::applicationFilePath().toStdString());
 }
@@ -78,26 +78,11 @@ void TApplication::Run() {
   QApplication::exec();
 }
 
-void TApplication::ProcessMessages() {
-  const auto now = std::chrono::steady_clock::now();
-  const bool frameDue = now - lastFrame_ >= kFrameInterval;
-  HoldPainting(!frameDue);
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  if (frameDue) lastFrame_ = now;
-}
-
-void TApplication::HoldPainting(bool hold) {
-  if (hold == paintingHeld_) return;
-  paintingHeld_ = hold;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    // Allowing updates again repaints the whole window once.
-    if (dynamic_cast<TForm*>(window)) window->setUpdatesEnabled(!hold);
-  }
-}
+void TApplication::ProcessMessages() { pacer_->ProcessEvents(); }
 
 void TApplication::ShowException(const std::string& message) noexcept {
   try {
-    HoldPainting(false);
+    pacer_->Release();
     const std::string text = MessageBoxText(message);
     if (errorBox_) {
       errorBox_(title_, text);
@@ -125,7 +110,7 @@ void TApplication::DeferClose(TForm& form) {
 
 void TApplication::LeaveHandler() noexcept {
   if (--handlerDepth_ > 0) return;
-  HoldPainting(false);
+  pacer_->Release();
   if (closePending_.empty()) return;
   const std::vector<TForm*> pending = std::exchange(closePending_, {});
   for (TForm* form : pending) form->close();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <new>
@@ -16,6 +15,7 @@ class QObject;
 
 namespace platform {
 
+class FramePacer;
 class TForm;
 
 // Shows an error to the user: receives the box's caption and its text.
@@ -108,7 +108,6 @@ class TApplication : public TObject {
   void AdoptForm(std::unique_ptr<TForm> form);
   void LeaveHandler() noexcept;
   void ReadRegionalSettings();
-  void HoldPainting(bool hold);
 
   std::unique_ptr<QApplication> qt_;
   std::unique_ptr<QObject> settingsWatch_;
@@ -117,8 +116,7 @@ class TApplication : public TObject {
   std::string title_;
   TErrorBox errorBox_;
   int handlerDepth_ = 0;
-  bool paintingHeld_ = false;
-  std::chrono::steady_clock::time_point lastFrame_;
+  std::unique_ptr<FramePacer> pacer_;
   std::vector<TForm*> closePending_;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "app/main_window.h"

@@ -1,0 +1,47 @@
+#include "platform/window/frame_pacer.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "platform/window/form.h"
+
+namespace platform {
+
+namespace {
+
+// About one frame of a 60 Hz display.
+constexpr std::chrono::milliseconds kFrameInterval(16);
+
+}  // namespace
+
+void FramePacer::ProcessEvents() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastFrame_ >= kFrameInterval) {
+    Release();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    lastFrame_ = now;
+  } else {
+    holding_ = true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+void FramePacer::Release() {
+  holding_ = false;
+  for (const QPointer<QObject>& window : std::exchange(held_, {})) {
+    // The window's painting machinery still waits for the request it sent: send it again.
+    if (window) QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest));
+  }
+}
+
+bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
+  if (holding_ && event->type() == QEvent::UpdateRequest && dynamic_cast<TForm*>(watched)) {
+    if (std::find(held_.begin(), held_.end(), watched) == held_.end()) held_.emplace_back(watched);
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace platform

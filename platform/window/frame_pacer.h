@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+
+namespace platform {
+
+// Lets the windows repaint at most once per display frame while events are handled many
+// times a frame (a run at full speed handles them after every toss). Input is handled at
+// once; a repaint asked for within a frame is held back until the frame is due, so the
+// next frame shows the latest state.
+class FramePacer : public QObject {
+ public:
+  // Handles pending events; repaints only if a frame is due.
+  void ProcessEvents();
+  // Lets every held repaint through now, for when control goes back to the event loop.
+  void Release();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool holding_ = false;
+  std::vector<QPointer<QObject>> held_;
+  std::chrono::steady_clock::time_point lastFrame_;
+};
+
+}  // namespace platform

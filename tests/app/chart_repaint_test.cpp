@@ -1,0 +1,147 @@
+// What the chart shows when the window repaints it: frame and grid always, the stored curves
+// and red interval curves once coin 1 has shown PILE by its tenth toss.
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "chart/chart_passes.h"
+#include "tests/app/main_window_fixture.h"
+
+namespace {
+
+using test_support::ScreenPixel;
+using test_support::Settle;
+
+const QColor kBackground(240, 240, 240);
+const QColor kBlack(Qt::black);
+const QColor kRed(Qt::red);
+
+class ChartRepaintTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ShowWindow();
+  }
+  // The window is uncovered: the chart is drawn afresh by its paint handler.
+  void Uncover() {
+    window->BoiteDessin->InvalidateScreen();
+    Settle();
+  }
+  QColor At(int x, int y) { return ScreenPixel(*window->BoiteDessin, {x, y}); }
+  // Whether any pixel of the visible chart below the caption is red.
+  bool AnyRed() {
+    const QImage screen = test_support::ScreenOf(*window);
+    const QRect visible = window->BoiteDessin->VisibleRect();
+    for (int y = 30; y < visible.bottom(); y += 2) {
+      for (int x = visible.left(); x < visible.right(); x += 2) {
+        if (screen.pixelColor(window->BoiteDessin->mapTo(window.get(), QPoint(x, y))) == kRed) return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(ChartRepaintTest, BeforeAnyRunOnlyTheFrameAndTheGridShow) {
+  for (int i = 2; i <= 5; ++i) EXPECT_EQ(At(400, 60 * i), kBlack) << i;
+  EXPECT_EQ(At(400, 61), kBackground);
+  EXPECT_EQ(At(5, 200), kBlack);  // left axis
+  EXPECT_FALSE(AnyRed());
+}
+
+TEST_F(ChartRepaintTest, AfterARunTheStoredCurvesComeBackUnderTheGrid) {
+  Run("100");
+  Uncover();
+  const int k = 60;
+  const int upper = 600 - window->enveloppe_haute[k];
+  ASSERT_NE(upper % 60, 0);
+  EXPECT_EQ(At(10 * k, upper), kRed);
+  const int coin1 = 600 - window->courbe[0][30];
+  ASSERT_LT(coin1, window->BoiteDessin->VisibleRect().bottom());
+  EXPECT_EQ(At(300, coin1), kBlack);
+  EXPECT_EQ(At(777, 120), kBlack);  // grid over the curves
+}
+
+TEST_F(ChartRepaintTest, ARunStoppedBeforeItsTenthTossShowsNoCurveOnRepaint) {
+  window->Edit1->SetText("100");
+  window->Edit2->SetText("0");
+  QTimer stopper;
+  QObject::connect(&stopper, &QTimer::timeout, [&] {
+    if (window->Edit9->Text() == "5") window->Button2->click();
+  });
+  stopper.start(0);
+  window->Button1->click();
+  stopper.stop();
+  ASSERT_EQ(window->Edit9->Text(), "5");
+  Settle();
+  EXPECT_TRUE(AnyRed());  // drawn by the end of the run
+  Uncover();
+  EXPECT_FALSE(AnyRed());
+  EXPECT_EQ(At(400, 60), kBlack);
+}
+
+TEST_F(ChartRepaintTest, ZeroOrNegativeCountsLeaveTheChartNoWidth) {
+  for (const char* count : {"0", "-7"}) {
+    window->Edit1->SetText(count);
+    Uncover();
+    EXPECT_EQ(window->BoiteDessin->Width(), 0) << count;
+    EXPECT_EQ(window->largeur, 0);
+  }
+}
+
+TEST_F(ChartRepaintTest, ANonIntegerCountLeavesTheChartBlankAndIsReportedOnce) {
+  Run("100");
+  window->Edit1->SetText("");
+  for (int i = 0; i < 4; ++i) Uncover();
+  EXPECT_EQ(errors, std::vector<std::string>{"'' n'est pas une valeur entière correcte."});
+  EXPECT_EQ(At(400, 60), kBackground);
+  EXPECT_EQ(window->nombre_lancers, 100);
+  EXPECT_EQ(window->BoiteDessin->Width(), 1000);
+
+  window->Edit1->SetText("100");
+  Uncover();
+  EXPECT_EQ(At(400, 60), kBlack);
+}
+
+TEST_F(ChartRepaintTest, EditingTheCountChangesTheChartAtTheNextRepaint) {
+  Run("100");
+  window->Edit1->SetText("50");
+  EXPECT_EQ(window->BoiteDessin->Width(), 1000);
+  Uncover();
+  EXPECT_EQ(window->BoiteDessin->Width(), 500);
+  EXPECT_EQ(window->nombre_lancers, 50);
+}
+
+// Draws the chart with every segment: a paint box wholly visible in a window of its own.
+QImage WholeChart(TForm1& state) {
+  platform::TForm form;
+  const int width = state.BoiteDessin->Width();
+  form.SetBounds(0, 0, width + 20, 620);
+  auto* box = form.CreateControl<TPaintBox>("whole");
+  box->SetBounds(0, 0, width, 600);
+  box->OnPaint = [&](platform::TObject*) { chart::RepaintPass(state, *state.Edit1, *box); };
+  form.show();
+  Settle();
+  EXPECT_EQ(box->VisibleRect(), box->rect());
+  return test_support::ScreenOf(form).copy(0, 0, width, 600);
+}
+
+TEST_F(ChartRepaintTest, DrawingOnlyTheVisibleSegmentsGivesThePixelsOfDrawingThemAll) {
+  Run("300");
+  window->ScrollArea()->horizontalScrollBar()->setValue(1200);
+  Uncover();
+  const QImage screen = test_support::ScreenOf(*window);
+  const QRect visible = window->BoiteDessin->VisibleRect();
+  ASSERT_GT(visible.left(), 1000);
+
+  const QImage whole = WholeChart(*window);
+  int compared = 0;
+  for (int y = 30; y < visible.bottom(); ++y) {
+    for (int x = visible.left(); x <= visible.right(); ++x) {
+      const QColor shown = screen.pixelColor(window->BoiteDessin->mapTo(window.get(), QPoint(x, y)));
+      ASSERT_EQ(shown, whole.pixelColor(x, y)) << x << "," << y;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 100000);
+}
+
+}  // namespace
