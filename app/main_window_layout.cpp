@@ -96,4 +96,20 @@ void TForm1::BuildLayout() {
   Edit12 = edit("Edit12", 240, 220, 41, "", kWindowFont, clBtnFace, 13);
   Button4 = button("Button4", 320, 193, 20, "Départ", kWindowFont, 14, &TForm1::experience_et_tableau_frequences);
   Button5 = button("Button5", 393, 193, 20, "Stop", kWindowFont, 15, &TForm1::arret_experiences);
+
+  // What each field stands for, as its label says.
+  Label1->SetFocusControl(Edit1);
+  Label2->SetFocusControl(Edit2);
+  Label6->SetFocusControl(Edit2);
+  Label3->SetFocusControl(Edit3);
+  Label7->SetFocusControl(Edit4);
+  Label5->SetFocusControl(Edit5);
+  Label8->SetFocusControl(Edit6);
+  Label11->SetFocusControl(Edit7);
+  Label11->SetFocusControl(Edit8);
+  TOTAL->SetFocusControl(Edit9);
+  Label4->SetFocusControl(Edit10);
+  Label13->SetFocusControl(Edit11);
+  Label12->SetFocusControl(Edit12);
+  Label14->SetFocusControl(BoiteDessin);
 }

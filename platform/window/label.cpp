@@ -18,6 +18,12 @@ void TLabel::SetCaption(const std::string& caption) {
   update();
 }
 
+void TLabel::SetFocusControl(QWidget* control) {
+  const QString caption = QString::fromStdString(caption_);
+  const QString named = control->accessibleName();
+  control->setAccessibleName(named.isEmpty() ? caption : named + u' ' + caption);
+}
+
 void TLabel::SetFont(const TFont& font) {
   TControl::SetFont(font);
   AdjustSize();

@@ -20,6 +20,10 @@ class TLabel : public TControl<QWidget>, public TSizable {
   void SetCaption(const std::string& caption);
   void SetFont(const TFont& font) override;
 
+  // The control this label names: assistive technologies announce the control by this
+  // caption (after the captions of labels that named it before).
+  void SetFocusControl(QWidget* control);
+
   void SetWidth(std::int64_t width) override { TControl::SetWidth(width); }
   int Width() const override { return TControl::Width(); }
 
