@@ -10,6 +10,14 @@ namespace chart {
 
 using platform::clBlack;
 
+namespace {
+
+// Quotients rounded down and up, for any sign of the dividend (divisor > 0).
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+std::int64_t CeilDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? (n + d - 1) / d : -(-n / d); }
+
+}  // namespace
+
 Extent Resize(platform::TSurface& area, std::int64_t width) {
   area.SetWidth(width);
   area.SetHeight(kChartHeight);
@@ -37,11 +45,14 @@ void CurveStep(platform::TCanvas& canvas, const platform::Series& series, std::i
   if (last < 1) return;
 
   // Segment k joins point k - 1 (the corner for k = 1) to point k; with the pen's round
-  // ends it reaches `reach` pixels beyond both.
+  // ends it reaches `reach` pixels beyond both. It is drawn when its right end comes within
+  // reach of the clip's left edge and its left end within reach of the clip's last column.
   const platform::TRect clip = canvas.ClipRect();
   constexpr std::int64_t reach = kCurvePenWidth;
-  const std::int64_t first = std::max<std::int64_t>(1, (clip.Left - reach) / kPixelsPerToss);
-  const std::int64_t end = std::min({last, (clip.Right + reach) / kPixelsPerToss + 1,
+  const std::int64_t last_column = std::int64_t{clip.Right} - 1;
+  if (last_column < kAxisX - reach) return;  // every segment lies right of the axis
+  const std::int64_t first = std::max<std::int64_t>(1, CeilDiv(clip.Left - reach, kPixelsPerToss));
+  const std::int64_t end = std::min({last, FloorDiv(last_column + reach, kPixelsPerToss) + 1,
                                      std::int64_t{std::numeric_limits<int>::max() / kPixelsPerToss}});
   if (first > end) return;
   if (first > 1) {

@@ -31,7 +31,8 @@ void RunState::prepare_series(std::int32_t N) {
     ForEachSeries([&](const platform::Series& s) {
       growth += static_cast<std::uint64_t>(std::max(0, length - s.Length())) * sizeof(std::int32_t);
     });
-    platform::CheckCanAllocate(growth);
+    // A run no longer than the last one takes no new storage and is never refused for it.
+    if (growth > 0) platform::CheckCanAllocate(growth);
   }
   // Entries kept from the previous length are cleared; added ones are zero already.
   ForEachSeries([&](platform::Series& s) {

@@ -1,0 +1,291 @@
+#include "chart/chart_passes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/errors.h"
+#include "tests/chart/drawing.h"
+#include "tests/support/recording_surface.h"
+#include "tests/support/state_snapshot.h"
+#include "tests/support/text_field_stub.h"
+
+namespace {
+
+using chart_test::Curve;
+using chart_test::DirtyPen;
+using chart_test::ExpectedCurves;
+using chart_test::FrameOps;
+using chart_test::GridSegments;
+using chart_test::ReadDrawing;
+using experiment::RunState;
+using test_support::RecordingSurface;
+using test_support::Snapshot;
+using test_support::TextFieldStub;
+
+using Pass = void (*)(RunState&, const platform::TTextField&, platform::TSurface&);
+
+// A chart area just shown, the count field and the run state, with values in the fields a
+// pass must leave alone where it does.
+class ChartPass : public testing::Test {
+ protected:
+  void SetUp() override {
+    DirtyPen(area.Canvas());
+    state.milieu = -1;
+    state.nombre_lancers = 77;
+    state.largeur = 88;
+  }
+
+  // The state after a run of `tosses` whose every entry is different, coin 1's tenth toss
+  // included, and not zero.
+  void FillAsAfterRun(std::int32_t tosses) {
+    state.prepare_series(tosses);
+    std::int32_t value = 1;
+    state.ForEachSeries([&](platform::Series& s) {
+      for (std::int32_t n = 1; n < s.Length(); ++n) s[n] = (value++ * 7) % 600 + 1;
+    });
+  }
+
+  std::vector<std::string> FirstOps(std::size_t count) const {
+    const auto& ops = area.Canvas().Ops();
+    return {ops.begin(), ops.begin() + static_cast<std::ptrdiff_t>(std::min(count, ops.size()))};
+  }
+
+  RunState state;
+  TextFieldStub count{"100"};
+  RecordingSurface area;
+};
+
+// --- Creation -------------------------------------------------------------------------------
+
+struct CreationCase {
+  const char* name;
+  const char* text;
+  std::int64_t width_asked;
+  int W;
+};
+
+class CreationPass : public ChartPass, public testing::WithParamInterface<CreationCase> {};
+
+TEST_P(CreationPass, DrawsTheFrameAndTwentyFlatCurvesOverAHundredTosses) {
+  const CreationCase& c = GetParam();
+  state.alloue_courbes_initiales();
+  count.SetText(c.text);
+  chart::CreationPass(state, count, area);
+
+  EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width " + std::to_string(c.width_asked), "height 600"}));
+  EXPECT_EQ(area.Width(), c.W);
+  EXPECT_EQ(FirstOps(8), FrameOps(c.W, 600, 300));
+  const auto drawing = ReadDrawing(area.Canvas(), 600);
+  EXPECT_EQ(drawing.order, "F" + std::string(20, 'C'));
+  EXPECT_EQ(drawing.curves, ExpectedCurves(state, 100, 600, false));
+  for (const Curve& curve : drawing.curves) EXPECT_EQ(curve.points.back(), (platform::TPoint{1000, 600}));
+  EXPECT_EQ(state.milieu, 300);
+  EXPECT_EQ(state.nombre_lancers, 77);
+  EXPECT_EQ(state.largeur, 88);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CreationPass,
+                         testing::Values(CreationCase{"Hundred", "100", 1010, 1010},
+                                         CreationCase{"Zero", "0", 10, 10},
+                                         CreationCase{"Negative", "-5", -40, 0},
+                                         CreationCase{"BeyondTheToolkit", "300000000", 3'000'000'010, 16777215},
+                                         CreationCase{"Largest", "2147483647", 21'474'836'480, 16777215}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- End of a run ---------------------------------------------------------------------------
+
+struct EndOfRunCase {
+  const char* name;
+  const char* text;           // the count typed, read afresh
+  std::int32_t tosses;        // stored by the run
+  std::int32_t bound;         // nombre_lancers when the run ends
+  std::int64_t width_asked;
+  int W;
+  std::int32_t points;        // drawn per curve
+};
+
+class EndOfRunPass : public ChartPass, public testing::WithParamInterface<EndOfRunCase> {};
+
+TEST_P(EndOfRunPass, DrawsTheFrameTheCoinsThenTheIntervalOverTheRunsTosses) {
+  const EndOfRunCase& c = GetParam();
+  FillAsAfterRun(c.tosses);
+  state.nombre_lancers = c.bound;
+  count.SetText(c.text);
+  chart::EndOfRunPass(state, count, area);
+
+  EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width " + std::to_string(c.width_asked), "height 600"}));
+  EXPECT_EQ(FirstOps(8), FrameOps(c.W, 600, 300));
+  const auto drawing = ReadDrawing(area.Canvas(), 600);
+  EXPECT_EQ(drawing.order, "F" + std::string(22, 'C'));
+  EXPECT_EQ(drawing.curves, ExpectedCurves(state, c.points, 600, true));
+  EXPECT_TRUE(drawing.grid.empty());
+  EXPECT_EQ(state.milieu, 300);
+  EXPECT_EQ(state.nombre_lancers, c.bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, EndOfRunPass,
+    testing::Values(EndOfRunCase{"CountAsRun", "30", 30, 30, 300, 300, 30},
+                    // The width follows the text, the curves the run.
+                    EndOfRunCase{"CountRaisedDuringTheRun", "50", 30, 30, 500, 500, 30},
+                    EndOfRunCase{"CountLoweredDuringTheRun", "10", 30, 30, 100, 100, 30},
+                    // A repaint stored a larger count than the series hold.
+                    EndOfRunCase{"BoundBeyondTheSeries", "1000", 30, 1000, 10000, 10000, 30},
+                    EndOfRunCase{"NoToss", "0", 0, 0, 0, 0, 0},
+                    EndOfRunCase{"BeyondTheToolkit", "300000000", 30, 30, 3'000'000'000, 16777215, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Repaint --------------------------------------------------------------------------------
+
+TEST_F(ChartPass, RepaintBeforeAnyRunDrawsTheFrameAndTheGridOnly) {
+  state.alloue_courbes_initiales();
+  chart::RepaintPass(state, count, area);
+  EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width 1000", "height 600"}));
+  EXPECT_EQ(FirstOps(8), FrameOps(1000, 600, 300));
+  const auto drawing = ReadDrawing(area.Canvas(), 600);
+  EXPECT_EQ(drawing.order, "FG");
+  EXPECT_EQ(drawing.grid, GridSegments(1000));
+  EXPECT_EQ(state.nombre_lancers, 100);
+  EXPECT_EQ(state.largeur, 1000);
+  EXPECT_EQ(state.milieu, 300);
+}
+
+TEST_F(ChartPass, RepaintAfterARunDrawsEverythingThenTheGridOverIt) {
+  FillAsAfterRun(100);
+  chart::RepaintPass(state, count, area);
+  const auto drawing = ReadDrawing(area.Canvas(), 600);
+  EXPECT_EQ(drawing.order, "F" + std::string(22, 'C') + "G");
+  EXPECT_EQ(drawing.curves, ExpectedCurves(state, 100, 600, true));
+  EXPECT_EQ(drawing.grid, GridSegments(1000));
+}
+
+TEST_F(ChartPass, RepaintWithoutPileByTheTenthTossLeavesTheCurvesOut) {
+  FillAsAfterRun(100);
+  state.courbe[0][10] = 0;
+  chart::RepaintPass(state, count, area);
+  EXPECT_EQ(ReadDrawing(area.Canvas(), 600).order, "FG");
+}
+
+// The count typed since the run is stored as the tosses count; the curves go no further
+// than the series.
+TEST_F(ChartPass, RepaintWithALargerCountDrawsOnlyTheStoredTosses) {
+  FillAsAfterRun(100);
+  count.SetText("500");
+  chart::RepaintPass(state, count, area);
+  EXPECT_EQ(state.nombre_lancers, 500);
+  EXPECT_EQ(state.largeur, 5000);
+  const auto drawing = ReadDrawing(area.Canvas(), 600);
+  EXPECT_EQ(drawing.curves, ExpectedCurves(state, 100, 600, true));
+  EXPECT_EQ(drawing.grid, GridSegments(5000));
+}
+
+TEST_F(ChartPass, RepaintWithASmallerCountDrawsThatMany) {
+  FillAsAfterRun(100);
+  count.SetText("40");
+  chart::RepaintPass(state, count, area);
+  EXPECT_EQ(ReadDrawing(area.Canvas(), 600).curves, ExpectedCurves(state, 40, 600, true));
+}
+
+struct EmptyWidthCase {
+  const char* text;
+  std::int64_t width_asked;
+};
+
+class RepaintWithoutTosses : public ChartPass, public testing::WithParamInterface<EmptyWidthCase> {};
+
+TEST_P(RepaintWithoutTosses, GivesTheChartNoWidth) {
+  FillAsAfterRun(100);
+  count.SetText(GetParam().text);
+  chart::RepaintPass(state, count, area);
+  EXPECT_EQ(area.SizeRequests(),
+            (std::vector<std::string>{"width " + std::to_string(GetParam().width_asked), "height 600"}));
+  EXPECT_EQ(area.Width(), 0);
+  EXPECT_EQ(state.largeur, 0);
+  const auto drawing = ReadDrawing(area.Canvas(), 600);
+  EXPECT_EQ(drawing.grid, GridSegments(0));
+  for (const Curve& curve : drawing.curves) EXPECT_TRUE(curve.points.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, RepaintWithoutTosses,
+                         testing::Values(EmptyWidthCase{"0", 0}, EmptyWidthCase{"-5", -50}));
+
+TEST_F(ChartPass, RepaintOfAHugeCountStoresTheWidthReallyGiven) {
+  FillAsAfterRun(100);
+  count.SetText("300000000");
+  chart::RepaintPass(state, count, area);
+  EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width 3000000000", "height 600"}));
+  EXPECT_EQ(state.largeur, 16777215);
+  EXPECT_EQ(ReadDrawing(area.Canvas(), 600).grid, GridSegments(16777215));
+}
+
+// Whether the repaint shows the curves: coin 1's tenth toss, or its last for a shorter run.
+struct GuardCase {
+  const char* name;
+  std::int32_t length;                       // of coin 1's series
+  std::map<std::int32_t, std::int32_t> set;  // entries that are not zero
+  bool shown;
+};
+
+class CurvesShownOnRepaint : public testing::TestWithParam<GuardCase> {};
+
+TEST_P(CurvesShownOnRepaint, DependsOnCoinOnesTenthToss) {
+  const GuardCase& c = GetParam();
+  RunState state;
+  state.courbe[0].Resize(c.length);
+  for (const auto& [toss, value] : c.set) state.courbe[0][toss] = value;
+  EXPECT_EQ(chart::CurvesShownOnRepaint(state), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CoinOne, CurvesShownOnRepaint,
+    testing::Values(GuardCase{"TenthTossPile", 101, {{10, 60}}, true},
+                    GuardCase{"OnlyTheTenthTossNotZero", 101, {{10, 600}}, true},
+                    GuardCase{"TenthTossZero", 101, {{9, 600}, {11, 600}}, false},
+                    GuardCase{"TenTosses", 11, {{10, 60}}, true},
+                    GuardCase{"FiveTossesLastPile", 6, {{5, 120}}, true},
+                    GuardCase{"FiveTossesLastZero", 6, {{4, 150}}, false},
+                    GuardCase{"OneTossPile", 2, {{1, 600}}, true},
+                    GuardCase{"OneTossFace", 2, {}, false},
+                    GuardCase{"NoToss", 1, {}, false},
+                    GuardCase{"NoToss_EntryZeroSet", 1, {{0, 600}}, false},
+                    GuardCase{"Empty", 0, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- A count that is not an integer ---------------------------------------------------------
+
+struct PassCase {
+  const char* name;
+  Pass pass;
+};
+
+class PassWithBadCount : public ChartPass, public testing::WithParamInterface<PassCase> {};
+
+TEST_P(PassWithBadCount, FailsBeforeResizingOrDrawing) {
+  FillAsAfterRun(30);
+  state.milieu = 300;
+  state.largeur = 300;
+  const auto before = Snapshot(state);
+  count.SetText("12abc");
+  try {
+    GetParam().pass(state, count, area);
+    FAIL() << "no error";
+  } catch (const platform::EConvertError& error) {
+    EXPECT_EQ(error.Message(), "'12abc' n'est pas une valeur entière correcte");
+  }
+  EXPECT_TRUE(area.SizeRequests().empty());
+  EXPECT_TRUE(area.Canvas().Ops().empty());
+  EXPECT_EQ(Snapshot(state), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, PassWithBadCount,
+                         testing::Values(PassCase{"Creation", &chart::CreationPass},
+                                         PassCase{"EndOfRun", &chart::EndOfRunPass},
+                                         PassCase{"Repaint", &chart::RepaintPass}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

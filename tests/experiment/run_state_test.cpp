@@ -1,0 +1,224 @@
+#include "experiment/run_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/memory.h"
+#include "tests/support/state_snapshot.h"
+
+namespace {
+
+using experiment::RunState;
+using platform::Series;
+using test_support::Contents;
+using test_support::Snapshot;
+
+constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+
+std::vector<std::int32_t> Zeros(std::int32_t length) {
+  return std::vector<std::int32_t>(static_cast<std::size_t>(length), 0);
+}
+
+// The states a run can start from.
+enum class Previous { kCreation, kRunOf30, kRunOf50, kRunOf200 };
+
+std::string Name(Previous previous) {
+  switch (previous) {
+    case Previous::kCreation: return "AfterCreation";
+    case Previous::kRunOf30: return "AfterRunOf30";
+    case Previous::kRunOf50: return "AfterRunOf50";
+    case Previous::kRunOf200: return "AfterRunOf200";
+  }
+  return "?";
+}
+
+// The window's state at creation, or after a run of N tosses whose results (entries 1..N,
+// the ones a run writes) are all different and non-zero.
+RunState StateAfter(Previous previous) {
+  RunState state;
+  state.alloue_courbes_initiales();
+  state.milieu = 300;
+  state.largeur = 1010;
+  std::int32_t tosses = 0;
+  switch (previous) {
+    case Previous::kCreation: return state;
+    case Previous::kRunOf30: tosses = 30; break;
+    case Previous::kRunOf50: tosses = 50; break;
+    case Previous::kRunOf200: tosses = 200; break;
+  }
+  state.prepare_series(tosses);
+  std::int32_t value = 1;
+  state.ForEachSeries([&](Series& s) {
+    for (std::int32_t n = 1; n < s.Length(); ++n) s[n] = value++;
+  });
+  return state;
+}
+
+void ExpectEverySeriesIs(RunState& state, const std::vector<std::int32_t>& expected) {
+  int index = 0;
+  state.ForEachSeries([&](const Series& s) {
+    EXPECT_EQ(Contents(s), expected) << "series " << index;
+    ++index;
+  });
+}
+
+TEST(RunState, StartsWithNothing) {
+  RunState state;
+  EXPECT_FALSE(state.arret);
+  EXPECT_EQ(state.nombre_lancers, 0);
+  EXPECT_EQ(state.milieu, 0);
+  EXPECT_EQ(state.largeur, 0);
+  ExpectEverySeriesIs(state, {});
+}
+
+TEST(RunState, CreationGivesTheCoinsHundredTossesOfZerosAndNoEnvelopes) {
+  RunState state;
+  state.alloue_courbes_initiales();
+  for (const Series& coin : state.courbe) EXPECT_EQ(Contents(coin), Zeros(101));
+  EXPECT_TRUE(state.enveloppe_haute.Empty());
+  EXPECT_TRUE(state.enveloppe_basse.Empty());
+  EXPECT_EQ(state.nombre_lancers, 0);
+}
+
+// --- Series given to a run ---------------------------------------------------------------
+
+struct PreparedCase {
+  Previous previous;
+  std::int32_t N;
+  std::int32_t length;  // of every series afterwards
+};
+
+std::string PreparedName(const testing::TestParamInfo<PreparedCase>& info) {
+  const std::int32_t N = info.param.N;
+  return Name(info.param.previous) + "_N" + (N < 0 ? "Minus" + std::to_string(-N) : std::to_string(N));
+}
+
+class PrepareSeries : public testing::TestWithParam<PreparedCase> {};
+
+TEST_P(PrepareSeries, GivesEverySeriesNPlusOneZerosAndStoresN) {
+  const PreparedCase& c = GetParam();
+  RunState state = StateAfter(c.previous);
+  state.prepare_series(c.N);
+  EXPECT_EQ(state.nombre_lancers, c.N);
+  ExpectEverySeriesIs(state, Zeros(c.length));
+  EXPECT_FALSE(state.arret);
+  EXPECT_EQ(state.milieu, 300);
+  EXPECT_EQ(state.largeur, 1010);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, PrepareSeries,
+                         testing::Values(PreparedCase{Previous::kCreation, 100, 101},
+                                         PreparedCase{Previous::kCreation, 0, 1},
+                                         PreparedCase{Previous::kCreation, -1, 0},
+                                         PreparedCase{Previous::kCreation, 1, 2},
+                                         PreparedCase{Previous::kRunOf200, 50, 51},
+                                         PreparedCase{Previous::kRunOf50, 200, 201},
+                                         PreparedCase{Previous::kRunOf200, 200, 201},
+                                         PreparedCase{Previous::kRunOf200, 0, 1},
+                                         PreparedCase{Previous::kRunOf200, -1, 0}),
+                         PreparedName);
+
+// A run that needs no more storage than the last one is not refused for want of memory:
+// nothing is allocated.
+class PrepareSeriesWithoutFreeMemory : public PrepareSeries {};
+
+TEST_P(PrepareSeriesWithoutFreeMemory, StillSucceedsWhenNoSeriesGrows) {
+  const PreparedCase& c = GetParam();
+  RunState state = StateAfter(c.previous);
+  const platform::ScopedAvailableMemory short_of_memory(1 * kMiB);
+  ASSERT_NO_THROW(state.prepare_series(c.N));
+  EXPECT_EQ(state.nombre_lancers, c.N);
+  ExpectEverySeriesIs(state, Zeros(c.length));
+}
+
+INSTANTIATE_TEST_SUITE_P(NoGrowth, PrepareSeriesWithoutFreeMemory,
+                         testing::Values(PreparedCase{Previous::kRunOf200, 50, 51},
+                                         PreparedCase{Previous::kRunOf200, 200, 201},
+                                         PreparedCase{Previous::kRunOf200, 0, 1},
+                                         PreparedCase{Previous::kRunOf200, -1, 0}),
+                         PreparedName);
+
+// --- Refused lengths: the last run's results are kept -------------------------------------
+
+struct RefusedCase {
+  const char* name;
+  std::int32_t N;
+};
+
+class PrepareSeriesRangeError
+    : public testing::TestWithParam<std::tuple<RefusedCase, Previous>> {};
+
+TEST_P(PrepareSeriesRangeError, FailsBeforeAnySeriesChanges) {
+  const auto& [c, previous] = GetParam();
+  RunState state = StateAfter(previous);
+  auto expected = Snapshot(state);
+  expected.nombre_lancers = c.N;
+
+  try {
+    state.prepare_series(c.N);
+    FAIL() << "no error for N = " << c.N;
+  } catch (const platform::ERangeError& error) {
+    EXPECT_EQ(error.Message(), "Erreur de vérification d'étendue");
+  }
+  EXPECT_EQ(Snapshot(state), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, PrepareSeriesRangeError,
+    testing::Combine(
+        testing::Values(RefusedCase{"MinusTwo", -2},
+                        RefusedCase{"Int32Min", std::numeric_limits<std::int32_t>::min()},
+                        // N + 1 wraps round to -2147483648.
+                        RefusedCase{"Int32Max", std::numeric_limits<std::int32_t>::max()},
+                        // N + 1 = 2^29, the first length whose byte count overflows.
+                        RefusedCase{"TwoToTheTwentyNine", (1 << 29) - 1}),
+        testing::Values(Previous::kCreation, Previous::kRunOf30)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param));
+    });
+
+struct MemoryCase {
+  const char* name;
+  std::uint64_t available;
+  std::int32_t N;
+};
+
+class PrepareSeriesOutOfMemory
+    : public testing::TestWithParam<std::tuple<MemoryCase, Previous>> {};
+
+TEST_P(PrepareSeriesOutOfMemory, FailsBeforeAnySeriesChanges) {
+  const auto& [c, previous] = GetParam();
+  RunState state = StateAfter(previous);
+  auto expected = Snapshot(state);
+  expected.nombre_lancers = c.N;
+
+  const platform::ScopedAvailableMemory machine(c.available);
+  try {
+    state.prepare_series(c.N);
+    FAIL() << "no error for N = " << c.N;
+  } catch (const platform::EOutOfMemory& error) {
+    EXPECT_EQ(error.Message(), "Mémoire insuffisante");
+  }
+  EXPECT_EQ(Snapshot(state), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, PrepareSeriesOutOfMemory,
+    testing::Combine(
+        testing::Values(MemoryCase{"OneMiB", 1 * kMiB, 10'000'000},
+                        // Enough for any one series of 40 MB (beside the 64 MiB the program
+                        // keeps for itself), far from enough for all 22.
+                        MemoryCase{"EnoughForOneSeriesOnly", 64 * kMiB + 100 * kMiB, 10'000'000},
+                        // The longest length allowed: refused for memory, not for range.
+                        MemoryCase{"LongestLength", 1 * kMiB, (1 << 29) - 2}),
+        testing::Values(Previous::kCreation, Previous::kRunOf30)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param));
+    });
+
+}  // namespace

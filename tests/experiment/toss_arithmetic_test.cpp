@@ -1,0 +1,125 @@
+#include "experiment/toss_arithmetic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "platform/runtime/number_text.h"
+#include "tests/support/reference_run.h"
+
+namespace {
+
+using experiment::BarWidth;
+using experiment::FluctuationInterval;
+using experiment::Ordinate;
+using experiment::Percentage;
+using experiment::Total;
+
+// Exact halves must stay exact halves so that they round to the even neighbour.
+struct PercentageCase {
+  std::int32_t count;
+  std::int32_t n;
+  double percentage;
+  std::int32_t ordinate;
+  std::int32_t bar;
+};
+
+class TossPercentage : public testing::TestWithParam<PercentageCase> {};
+
+TEST_P(TossPercentage, IsExactAndRoundsHalvesToEven) {
+  const PercentageCase& c = GetParam();
+  const double percentage = Percentage(c.count, c.n);
+  EXPECT_EQ(percentage, c.percentage);
+  EXPECT_EQ(Ordinate(percentage), c.ordinate);
+  EXPECT_EQ(BarWidth(percentage), c.bar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, TossPercentage,
+                         testing::Values(PercentageCase{23, 40, 57.5, 348, 116},
+                                         PercentageCase{109, 200, 54.5, 324, 108},
+                                         PercentageCase{1, 8, 12.5, 72, 24},
+                                         PercentageCase{3, 8, 37.5, 228, 76},
+                                         PercentageCase{1, 1, 100, 600, 200},
+                                         PercentageCase{0, 1, 0, 0, 0}));
+
+// Every count of every toss up to 400 rounds like the exact fraction 100·count/n.
+TEST(TossPercentage, RoundsLikeTheExactFractionForEveryCount) {
+  for (std::int32_t n = 1; n <= 400; ++n) {
+    for (std::int32_t count = 0; count <= n; ++count) {
+      const std::int64_t rounded = test_support::RoundedPercent(count, n);
+      const double percentage = Percentage(count, n);
+      ASSERT_EQ(Ordinate(percentage), 6 * rounded) << count << " in " << n;
+      ASSERT_EQ(BarWidth(percentage), 2 * rounded) << count << " in " << n;
+    }
+  }
+}
+
+// The percentage texts of two complementary counts and their total.
+TEST(TossPercentage, ThirdsAreShownWithFifteenDigitsAndTotalAHundred) {
+  EXPECT_EQ(platform::FloatToStr(Percentage(1, 3)), "33.3333333333333");
+  EXPECT_EQ(platform::FloatToStr(Percentage(2, 3)), "66.6666666666667");
+  EXPECT_EQ(platform::FloatToStr(Percentage(1, 3), ","), "33,3333333333333");
+  EXPECT_EQ(platform::FloatToStr(Percentage(2, 3), ","), "66,6666666666667");
+  EXPECT_EQ(platform::FloatToStr(Total(Percentage(1, 3), Percentage(2, 3))), "100");
+}
+
+TEST(TossPercentage, PileAndFaceAlwaysTotalAHundred) {
+  for (std::int32_t n = 1; n <= 400; ++n) {
+    for (std::int32_t piles = 0; piles <= n; ++piles) {
+      ASSERT_EQ(platform::FloatToStr(Total(Percentage(piles, n), Percentage(n - piles, n))), "100")
+          << piles << " in " << n;
+    }
+  }
+}
+
+// --- Fluctuation interval ------------------------------------------------------------------
+
+struct IntervalCase {
+  std::int32_t n;
+  double upper;  // NaN when not exact
+  double lower;
+  std::int32_t upper_ordinate;
+  std::int32_t lower_ordinate;
+};
+
+class Interval : public testing::TestWithParam<IntervalCase> {};
+
+TEST_P(Interval, BoundsAndTheirOrdinates) {
+  const IntervalCase& c = GetParam();
+  const experiment::Interval interval = FluctuationInterval(c.n);
+  if (!std::isnan(c.upper)) {
+    EXPECT_EQ(interval.upper, c.upper);
+    EXPECT_EQ(interval.lower, c.lower);
+  }
+  EXPECT_EQ(Ordinate(interval.upper), c.upper_ordinate);
+  EXPECT_EQ(Ordinate(interval.lower), c.lower_ordinate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tosses, Interval,
+                         testing::Values(IntervalCase{1, 150, -50, 900, -300},
+                                         IntervalCase{2, NAN, NAN, 726, -126},
+                                         IntervalCase{4, 100, 0, 600, 0},
+                                         IntervalCase{64, 62.5, 37.5, 372, 228},
+                                         IntervalCase{1600, 52.5, 47.5, 312, 288},
+                                         IntervalCase{40000, 50.5, 49.5, 300, 300}),
+                         [](const auto& info) { return "N" + std::to_string(info.param.n); });
+
+TEST(Interval, TwoTossesIsFiftyPlusOrMinusSeventyPointSevenOne) {
+  const experiment::Interval interval = FluctuationInterval(2);
+  EXPECT_NEAR(interval.upper, 50 + 100 / std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR(interval.lower, 50 - 100 / std::sqrt(2.0), 1e-12);
+}
+
+// Every toss count up to 50000 (ties at 64, 1600 and 40000) rounds like the exact bounds.
+TEST(Interval, OrdinatesRoundLikeTheExactBoundsForEveryTossCount) {
+  for (std::int32_t n = 1; n <= 50000; ++n) {
+    const std::int64_t half_width = test_support::RoundedHalfWidth(n);
+    const experiment::Interval interval = FluctuationInterval(n);
+    ASSERT_EQ(Ordinate(interval.upper), 6 * (50 + half_width)) << n;
+    ASSERT_EQ(Ordinate(interval.lower), 6 * (50 - half_width)) << n;
+  }
+}
+
+}  // namespace

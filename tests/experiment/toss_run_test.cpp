@@ -1,0 +1,484 @@
+#include "experiment/toss_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/memory.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/sleep.h"
+#include "tests/support/fake_run_view.h"
+#include "tests/support/reference_run.h"
+#include "tests/support/state_snapshot.h"
+
+namespace {
+
+using experiment::Display;
+using experiment::RunState;
+using experiment::TossRun;
+using platform::Series;
+using test_support::Contents;
+using test_support::FakeRunView;
+using test_support::ReferenceRun;
+using test_support::RoundedPercent;
+using test_support::SimulateRun;
+using test_support::Snapshot;
+
+constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+
+// Coin 1's side at each toss as the run showed it: 'P' when PileSide got "PILE", 'F' when
+// FaceSide got "FACE".
+std::string Coin1Sides(const FakeRunView& view) {
+  std::string sides;
+  for (const auto& [display, text] : view.Shows()) {
+    if (display == Display::PileSide && text == "PILE") sides += 'P';
+    if (display == Display::FaceSide && text == "FACE") sides += 'F';
+  }
+  return sides;
+}
+
+std::string Sides(const std::vector<bool>& pile) {
+  std::string sides;
+  for (bool p : pile) sides += p ? 'P' : 'F';
+  return sides;
+}
+
+std::vector<std::string> Numbers(int first, int last) {
+  std::vector<std::string> texts;
+  for (int n = first; n <= last; ++n) texts.push_back(std::to_string(n));
+  return texts;
+}
+
+// The first `tosses` entries of the reference series followed by zeros up to `length`.
+std::vector<std::int32_t> Truncated(const std::vector<std::int32_t>& reference, int tosses, int length) {
+  std::vector<std::int32_t> expected(static_cast<std::size_t>(length), 0);
+  for (int n = 1; n <= tosses; ++n) expected[n] = reference[n];
+  return expected;
+}
+
+// Every series equals the reference run's up to toss `tosses` and is zero after it.
+void ExpectSeriesOf(RunState& state, const ReferenceRun& reference, int tosses) {
+  const int length = static_cast<int>(reference.enveloppe_haute.size());
+  for (int k = 0; k < experiment::kCoins; ++k) {
+    EXPECT_EQ(Contents(state.courbe[k]), Truncated(reference.courbe[k], tosses, length)) << "coin " << k + 1;
+  }
+  EXPECT_EQ(Contents(state.enveloppe_haute), Truncated(reference.enveloppe_haute, tosses, length));
+  EXPECT_EQ(Contents(state.enveloppe_basse), Truncated(reference.enveloppe_basse, tosses, length));
+}
+
+// A window just created, the generator as the program starts, and no real sleeping.
+class TossRunTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::RandSeed = 0;
+    state.alloue_courbes_initiales();
+  }
+  void TearDown() override { platform::SetDecimalSeparator(""); }
+
+  // Starts a run with these texts typed.
+  void StartWith(const std::string& count, const std::string& delay = "0") {
+    view.SetCountText(count);
+    view.SetDelayText(delay);
+    run.Start();
+  }
+
+  RunState state;
+  FakeRunView view;
+  TossRun run{state, view};
+  platform::ScopedSleepRecorder sleeps;
+};
+
+// --- Texts typed by the user --------------------------------------------------------------
+
+TEST_F(TossRunTest, ReadsTheDelayThenTheCountOnce) {
+  StartWith("3", "10");
+  const auto names = view.EventNames();
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[0], "read delay");
+  EXPECT_EQ(names[1], "read count");
+  EXPECT_EQ(view.DelayReads(), 1);
+  EXPECT_EQ(view.CountReads(), 1);
+}
+
+struct BadTextCase {
+  const char* name;
+  const char* delay;
+  const char* count;
+  const char* message;
+  int count_reads;
+};
+
+class TossRunBadText : public TossRunTest, public testing::WithParamInterface<BadTextCase> {};
+
+TEST_P(TossRunBadText, IsRefusedBeforeAnythingChanges) {
+  const BadTextCase& c = GetParam();
+  StartWith("30");  // results the refused start must keep
+  const auto before = Snapshot(state);
+  const std::uint32_t seed = platform::RandSeed;
+  const std::size_t sleeps_before = sleeps.Calls().size();
+
+  FakeRunView typed(c.count, c.delay);
+  TossRun refused(state, typed);
+  try {
+    refused.Start();
+    FAIL() << "no error";
+  } catch (const platform::EConvertError& error) {
+    EXPECT_EQ(error.Message(), c.message);
+  }
+  EXPECT_EQ(typed.CountReads(), c.count_reads);
+  EXPECT_EQ(Snapshot(state), before);
+  EXPECT_EQ(platform::RandSeed, seed);
+  EXPECT_EQ(sleeps.Calls().size(), sleeps_before);
+  EXPECT_TRUE(typed.Shows().empty());
+  EXPECT_TRUE(typed.PileBarWidths().empty());
+  EXPECT_TRUE(typed.FaceBarWidths().empty());
+  EXPECT_EQ(typed.RefreshChartCalls(), 0);
+  EXPECT_EQ(typed.DrawEndOfRunCalls(), 0);
+
+  // The refused start leaves the run free to start again.
+  EXPECT_FALSE(refused.Running());
+  typed.SetDelayText("0");
+  typed.SetCountText("2");
+  refused.Start();
+  EXPECT_EQ(typed.Last(Display::TossesDone), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TossRunBadText,
+    testing::Values(BadTextCase{"Delay", "abc", "100", "'abc' n'est pas une valeur entière correcte", 0},
+                    BadTextCase{"DelayAndCount", "abc", "xyz", "'abc' n'est pas une valeur entière correcte", 0},
+                    BadTextCase{"Count", "0", "abc", "'abc' n'est pas une valeur entière correcte", 1},
+                    BadTextCase{"EmptyCount", "0", "", "'' n'est pas une valeur entière correcte", 1},
+                    BadTextCase{"DecimalCount", "0", "12.5", "'12.5' n'est pas une valeur entière correcte", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DelayCase {
+  const char* name;
+  const char* text;
+  std::int32_t pause;
+};
+
+class TossRunDelay : public TossRunTest, public testing::WithParamInterface<DelayCase> {};
+
+TEST_P(TossRunDelay, PausesAfterEveryTossWithinZeroToOneSecond) {
+  StartWith("3", GetParam().text);
+  const std::int32_t pause = GetParam().pause;
+  EXPECT_EQ(sleeps.Calls(), (std::vector<std::int32_t>{pause, pause, pause}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, TossRunDelay,
+                         testing::Values(DelayCase{"Long", "5000", 1000},
+                                         DelayCase{"Longest", "1000", 1000},
+                                         DelayCase{"JustBelowLongest", "999", 999},
+                                         DelayCase{"Zero", "0", 0},
+                                         DelayCase{"Negative", "-5", 0},
+                                         DelayCase{"MostNegative", "-2147483648", 0},
+                                         DelayCase{"Largest", "2147483647", 1000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- One toss after another ---------------------------------------------------------------
+
+TEST_F(TossRunTest, WritesEachTossInOrderThenPausesThenLetsEventsThrough) {
+  const ReferenceRun reference = SimulateRun(0, 3);
+  view.SetOnRefreshChart([&] {
+    // The series are ready for the repaint and no toss has been made.
+    EXPECT_EQ(state.nombre_lancers, 3);
+    state.ForEachSeries([](const Series& s) { EXPECT_EQ(Contents(s), std::vector<std::int32_t>(4, 0)); });
+    EXPECT_TRUE(view.Shows().empty());
+  });
+  view.SetOnProcessMessages([&](int toss) {
+    EXPECT_EQ(sleeps.Calls().size(), static_cast<std::size_t>(toss)) << "one pause before events";
+  });
+  StartWith("3");
+
+  std::vector<FakeRunView::Event> expected{{"read delay", "0"}, {"read count", "3"}, {"refresh chart", ""}};
+  for (int n = 1; n <= 3; ++n) {
+    const int piles = reference.piles[n];
+    if (reference.coin1_pile[n - 1]) {
+      expected.push_back({"show PileSide", "PILE"});
+      expected.push_back({"show FaceSide", ""});
+    } else {
+      expected.push_back({"show FaceSide", "FACE"});
+      expected.push_back({"show PileSide", ""});
+    }
+    expected.push_back({"pile bar", std::to_string(2 * RoundedPercent(piles, n))});
+    expected.push_back({"face bar", std::to_string(2 * RoundedPercent(n - piles, n))});
+    expected.push_back({"show PileCount", std::to_string(piles)});
+    expected.push_back({"show FaceCount", std::to_string(n - piles)});
+    // The percentages are checked on their own below; here only their place matters.
+    for (const char* display : {"show PilePercentage", "show FacePercentage", "show PilePercentageByBar",
+                                "show FacePercentageByBar"}) {
+      expected.push_back({display, "?"});
+    }
+    expected.push_back({"show TotalPercentage", "100"});
+    expected.push_back({"show TossesDone", std::to_string(n)});
+    expected.push_back({"process messages", ""});
+  }
+  expected.push_back({"draw end of run", ""});
+
+  auto events = view.Events();
+  for (FakeRunView::Event& event : events) {
+    if (event.what.find("Percentage") != std::string::npos && event.what != "show TotalPercentage") event.value = "?";
+  }
+  EXPECT_EQ(events, expected);
+}
+
+TEST_F(TossRunTest, FirstRunAfterStartFollowsTheGeneratorFromZero) {
+  StartWith("100");
+  const ReferenceRun reference = SimulateRun(0, 100);
+
+  EXPECT_EQ(Coin1Sides(view).substr(0, 5), "PFPPF");
+  EXPECT_EQ(Coin1Sides(view), Sides(reference.coin1_pile));
+  for (int coin = 2; coin <= 20; ++coin) {
+    const bool one = coin == 3 || coin == 6 || coin == 14 || coin == 17 || coin == 19;
+    EXPECT_EQ(state.courbe[coin - 1][1], one ? 600 : 0) << "coin " << coin;
+  }
+  ExpectSeriesOf(state, reference, 100);
+  EXPECT_EQ(state.nombre_lancers, 100);
+  EXPECT_EQ(platform::RandSeed, reference.seed_after);
+
+  EXPECT_EQ(view.Last(Display::PileCount), "54");
+  EXPECT_EQ(view.Last(Display::FaceCount), "46");
+  EXPECT_EQ(view.Last(Display::PilePercentage), "54");
+  EXPECT_EQ(view.Last(Display::PilePercentageByBar), "54");
+  EXPECT_EQ(view.Last(Display::FacePercentage), "46");
+  EXPECT_EQ(view.Last(Display::FacePercentageByBar), "46");
+  EXPECT_EQ(view.Last(Display::FaceSide), "FACE");
+  EXPECT_EQ(view.Last(Display::PileSide), "");
+  EXPECT_EQ(view.Last(Display::TossesDone), "100");
+  EXPECT_EQ(view.PileBarWidths().back(), 108);
+  EXPECT_EQ(view.FaceBarWidths().back(), 92);
+
+  EXPECT_EQ(view.ShownOn(Display::TossesDone), Numbers(1, 100));
+  EXPECT_EQ(view.ShownOn(Display::TotalPercentage), std::vector<std::string>(100, "100"));
+  EXPECT_EQ(view.ShownOn(Display::PilePercentageByBar), view.ShownOn(Display::PilePercentage));
+  EXPECT_EQ(view.ShownOn(Display::FacePercentageByBar), view.ShownOn(Display::FacePercentage));
+  std::vector<std::string> piles, faces;
+  std::vector<int> pile_bars, face_bars;
+  for (int n = 1; n <= 100; ++n) {
+    piles.push_back(std::to_string(reference.piles[n]));
+    faces.push_back(std::to_string(n - reference.piles[n]));
+    pile_bars.push_back(static_cast<int>(2 * RoundedPercent(reference.piles[n], n)));
+    face_bars.push_back(static_cast<int>(2 * RoundedPercent(n - reference.piles[n], n)));
+  }
+  EXPECT_EQ(view.ShownOn(Display::PileCount), piles);
+  EXPECT_EQ(view.ShownOn(Display::FaceCount), faces);
+  EXPECT_EQ(view.PileBarWidths(), pile_bars);
+  EXPECT_EQ(view.FaceBarWidths(), face_bars);
+
+  EXPECT_EQ(view.RefreshChartCalls(), 1);
+  EXPECT_EQ(view.ProcessMessagesCalls(), 100);
+  EXPECT_EQ(view.DrawEndOfRunCalls(), 1);
+  EXPECT_EQ(sleeps.Calls().size(), 100u);
+  EXPECT_FALSE(run.Running());
+}
+
+TEST_F(TossRunTest, SecondRunContinuesTheGenerator) {
+  StartWith("100");
+  FakeRunView second_view("100", "0");
+  TossRun second(state, second_view);
+  second.Start();
+
+  EXPECT_EQ(Coin1Sides(second_view).substr(0, 5), "PPPFP");
+  ExpectSeriesOf(state, SimulateRun(SimulateRun(0, 100).seed_after, 100), 100);
+}
+
+TEST_F(TossRunTest, LongRunStoresTheIntervalOfEveryToss) {
+  StartWith("40000");
+  struct Bound {
+    int n;
+    std::int32_t upper;
+    std::int32_t lower;
+  };
+  for (const Bound& b : {Bound{1, 900, -300}, Bound{2, 726, -126}, Bound{4, 600, 0}, Bound{64, 372, 228},
+                         Bound{1600, 312, 288}, Bound{40000, 300, 300}}) {
+    EXPECT_EQ(state.enveloppe_haute[b.n], b.upper) << b.n;
+    EXPECT_EQ(state.enveloppe_basse[b.n], b.lower) << b.n;
+  }
+  ExpectSeriesOf(state, SimulateRun(0, 40000), 40000);
+  EXPECT_EQ(view.Last(Display::TossesDone), "40000");
+}
+
+TEST_F(TossRunTest, ZeroTossesShowsNothingButStillDrawsTheEnd) {
+  StartWith("0");
+  EXPECT_TRUE(view.Shows().empty());
+  EXPECT_TRUE(view.PileBarWidths().empty());
+  EXPECT_EQ(view.RefreshChartCalls(), 1);
+  EXPECT_EQ(view.ProcessMessagesCalls(), 0);
+  EXPECT_EQ(view.DrawEndOfRunCalls(), 1);
+  EXPECT_TRUE(sleeps.Calls().empty());
+  EXPECT_EQ(platform::RandSeed, 0u);
+  state.ForEachSeries([](const Series& s) { EXPECT_EQ(Contents(s), std::vector<std::int32_t>{0}); });
+}
+
+TEST_F(TossRunTest, OneToss) {
+  StartWith("1");
+  EXPECT_EQ(Contents(state.enveloppe_haute), (std::vector<std::int32_t>{0, 900}));
+  EXPECT_EQ(Contents(state.enveloppe_basse), (std::vector<std::int32_t>{0, -300}));
+  EXPECT_EQ(Contents(state.courbe[0]), (std::vector<std::int32_t>{0, 600}));  // PILE
+  EXPECT_EQ(view.Last(Display::PileSide), "PILE");
+  EXPECT_EQ(view.Last(Display::FaceSide), "");
+  EXPECT_EQ(view.Last(Display::PilePercentage), "100");
+  EXPECT_EQ(view.Last(Display::FacePercentage), "0");
+  EXPECT_EQ(view.PileBarWidths(), std::vector<int>{200});
+  EXPECT_EQ(view.FaceBarWidths(), std::vector<int>{0});
+  EXPECT_EQ(view.Last(Display::TotalPercentage), "100");
+  EXPECT_EQ(view.Last(Display::TossesDone), "1");
+}
+
+TEST_F(TossRunTest, PercentagesUseTheRegionalDecimalSeparator) {
+  platform::SetDecimalSeparator(",");
+  StartWith("3");  // coin 1: PILE, FACE, PILE
+  EXPECT_EQ(view.ShownOn(Display::PilePercentage), (std::vector<std::string>{"100", "50", "66,6666666666667"}));
+  EXPECT_EQ(view.ShownOn(Display::FacePercentage), (std::vector<std::string>{"0", "50", "33,3333333333333"}));
+  EXPECT_EQ(view.ShownOn(Display::TotalPercentage), (std::vector<std::string>{"100", "100", "100"}));
+}
+
+// --- Events let through between tosses ----------------------------------------------------
+
+class TossRunStop : public TossRunTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TossRunStop, EndsAfterTheTossInProgressAndDrawsTheEnd) {
+  const int k = GetParam();
+  view.SetOnProcessMessages([&](int toss) {
+    if (toss == k) run.RequestStop();
+  });
+  StartWith("100");
+
+  EXPECT_EQ(view.Last(Display::TossesDone), std::to_string(k));
+  EXPECT_EQ(view.ProcessMessagesCalls(), k);
+  EXPECT_EQ(sleeps.Calls().size(), static_cast<std::size_t>(k));
+  ExpectSeriesOf(state, SimulateRun(0, 100), k);
+  EXPECT_EQ(view.DrawEndOfRunCalls(), 1);
+  EXPECT_FALSE(run.Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterToss, TossRunStop, testing::Values(1, 7, 99, 100));
+
+TEST_F(TossRunTest, StopBeforeStartIsForgotten) {
+  run.RequestStop();
+  StartWith("100");
+  EXPECT_EQ(view.Last(Display::TossesDone), "100");
+  ExpectSeriesOf(state, SimulateRun(0, 100), 100);
+}
+
+TEST_F(TossRunTest, StartDuringARunIsRefused) {
+  bool tried = false;
+  view.SetOnProcessMessages([&](int toss) {
+    if (toss != 3) return;
+    tried = true;
+    EXPECT_TRUE(run.Running());
+    view.SetCountText("5");
+    view.SetDelayText("1000");
+    const auto before = Snapshot(state);
+    const std::size_t events = view.Events().size();
+    const std::uint32_t seed = platform::RandSeed;
+    run.Start();
+    EXPECT_EQ(Snapshot(state), before);
+    EXPECT_EQ(view.Events().size(), events) << "the refused start read or showed something";
+    EXPECT_EQ(platform::RandSeed, seed);
+  });
+  StartWith("100");
+
+  EXPECT_TRUE(tried);
+  EXPECT_EQ(view.CountReads(), 1);
+  EXPECT_EQ(view.DelayReads(), 1);
+  EXPECT_EQ(view.RefreshChartCalls(), 1);
+  EXPECT_EQ(view.DrawEndOfRunCalls(), 1);
+  EXPECT_EQ(sleeps.Calls(), std::vector<std::int32_t>(100, 0));
+  // The counts go on from where they were: the refused start reset nothing.
+  EXPECT_EQ(view.Last(Display::TossesDone), "100");
+  EXPECT_EQ(view.Last(Display::PileCount), "54");
+  ExpectSeriesOf(state, SimulateRun(0, 100), 100);
+}
+
+// A repaint stores the count it reads as the tosses count; the run follows a smaller bound
+// and never goes past the series' last entry for a larger one.
+struct BoundCase {
+  const char* name;
+  std::int32_t bound;
+  int tosses;
+};
+
+class TossRunBoundChanged : public TossRunTest, public testing::WithParamInterface<BoundCase> {};
+
+TEST_P(TossRunBoundChanged, DuringTheRun) {
+  const BoundCase& c = GetParam();
+  view.SetOnProcessMessages([&](int toss) {
+    if (toss == 10) state.nombre_lancers = c.bound;
+  });
+  StartWith("100");
+
+  EXPECT_EQ(view.Last(Display::TossesDone), std::to_string(c.tosses));
+  EXPECT_EQ(view.ProcessMessagesCalls(), c.tosses);
+  EXPECT_EQ(view.DrawEndOfRunCalls(), 1);
+  ExpectSeriesOf(state, SimulateRun(0, 100), c.tosses);  // lengths 101 included
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, TossRunBoundChanged,
+                         testing::Values(BoundCase{"Smaller", 40, 40},
+                                         BoundCase{"BelowTossesDone", 5, 10},
+                                         BoundCase{"Negative", -1, 10},
+                                         BoundCase{"Larger", 1000, 100},
+                                         BoundCase{"Largest", std::numeric_limits<std::int32_t>::max(), 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Series that cannot be given ----------------------------------------------------------
+
+struct RefusedRunCase {
+  const char* name;
+  const char* count;
+  std::optional<std::uint64_t> available;
+  const char* message;
+};
+
+class TossRunRefusedSeries : public TossRunTest, public testing::WithParamInterface<RefusedRunCase> {};
+
+TEST_P(TossRunRefusedSeries, MakesNoTossAndKeepsTheLastResults) {
+  const RefusedRunCase& c = GetParam();
+  StartWith("30");
+  auto expected = Snapshot(state);
+  const std::uint32_t seed = platform::RandSeed;
+
+  FakeRunView typed(c.count, "0");
+  TossRun refused(state, typed);
+  {
+    std::optional<platform::ScopedAvailableMemory> machine;
+    if (c.available) machine.emplace(*c.available);
+    try {
+      refused.Start();
+      FAIL() << "no error";
+    } catch (const platform::Exception& error) {
+      EXPECT_EQ(error.Message(), c.message);
+    }
+  }
+  expected.nombre_lancers = std::stoi(c.count);
+  EXPECT_EQ(Snapshot(state), expected);
+  EXPECT_EQ(platform::RandSeed, seed);
+  EXPECT_TRUE(typed.Shows().empty());
+  EXPECT_EQ(typed.RefreshChartCalls(), 0);
+  EXPECT_EQ(typed.ProcessMessagesCalls(), 0);
+  EXPECT_EQ(typed.DrawEndOfRunCalls(), 0);
+  EXPECT_EQ(sleeps.Calls().size(), 30u);
+
+  EXPECT_FALSE(refused.Running());
+  typed.SetCountText("2");
+  refused.Start();
+  EXPECT_EQ(typed.Last(Display::TossesDone), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, TossRunRefusedSeries,
+                         testing::Values(RefusedRunCase{"Range", "-2", std::nullopt,
+                                                        "Erreur de vérification d'étendue"},
+                                         RefusedRunCase{"TooLong", "536870911", std::nullopt,
+                                                        "Erreur de vérification d'étendue"},
+                                         RefusedRunCase{"Memory", "10000000", 1 * kMiB, "Mémoire insuffisante"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

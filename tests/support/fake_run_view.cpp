@@ -1,0 +1,90 @@
+#include "tests/support/fake_run_view.h"
+
+#include <cstddef>
+
+namespace test_support {
+
+using experiment::Display;
+
+const char* DisplayName(Display display) {
+  switch (display) {
+    case Display::PileSide: return "PileSide";
+    case Display::FaceSide: return "FaceSide";
+    case Display::PileCount: return "PileCount";
+    case Display::FaceCount: return "FaceCount";
+    case Display::PilePercentage: return "PilePercentage";
+    case Display::FacePercentage: return "FacePercentage";
+    case Display::PilePercentageByBar: return "PilePercentageByBar";
+    case Display::FacePercentageByBar: return "FacePercentageByBar";
+    case Display::TotalPercentage: return "TotalPercentage";
+    case Display::TossesDone: return "TossesDone";
+  }
+  return "?";
+}
+
+std::string FakeRunView::CountText() const {
+  ++count_reads_;
+  events_.push_back({"read count", count_text_});
+  return count_text_;
+}
+
+std::string FakeRunView::DelayText() const {
+  ++delay_reads_;
+  events_.push_back({"read delay", delay_text_});
+  return delay_text_;
+}
+
+void FakeRunView::Show(Display display, const std::string& text) {
+  events_.push_back({std::string("show ") + DisplayName(display), text});
+  shows_.emplace_back(display, text);
+  last_.at(static_cast<std::size_t>(display)) = text;
+}
+
+void FakeRunView::SetPileBarWidth(int width) {
+  events_.push_back({"pile bar", std::to_string(width)});
+  pile_bar_widths_.push_back(width);
+}
+
+void FakeRunView::SetFaceBarWidth(int width) {
+  events_.push_back({"face bar", std::to_string(width)});
+  face_bar_widths_.push_back(width);
+}
+
+void FakeRunView::RefreshChart() {
+  events_.push_back({"refresh chart", ""});
+  ++refresh_chart_calls_;
+  if (on_refresh_chart_) on_refresh_chart_();
+}
+
+void FakeRunView::ProcessMessages() {
+  events_.push_back({"process messages", ""});
+  ++process_messages_calls_;
+  if (on_process_messages_) on_process_messages_(process_messages_calls_);
+}
+
+void FakeRunView::DrawEndOfRun() {
+  events_.push_back({"draw end of run", ""});
+  ++draw_end_of_run_calls_;
+  if (on_draw_end_of_run_) on_draw_end_of_run_();
+}
+
+std::vector<std::string> FakeRunView::EventNames() const {
+  std::vector<std::string> names;
+  names.reserve(events_.size());
+  for (const Event& event : events_) names.push_back(event.what);
+  return names;
+}
+
+const std::optional<std::string>& FakeRunView::Last(Display display) const {
+  return last_.at(static_cast<std::size_t>(display));
+}
+
+std::vector<std::string> FakeRunView::ShownOn(Display display) const {
+  std::vector<std::string> texts;
+  for (const auto& [shown, text] : shows_) {
+    if (shown == display) texts.push_back(text);
+  }
+  return texts;
+}
+
+}  // namespace test_support
