@@ -80,6 +80,12 @@ void TApplication::Run() {
 
 void TApplication::ProcessMessages() { pacer_->ProcessEvents(); }
 
+bool TApplication::PaintingHeld() const { return pacer_->Holding(); }
+
+void TApplication::AtNextFrame(QObject* owner, std::function<void()> apply) {
+  pacer_->AtNextFrame(owner, std::move(apply));
+}
+
 void TApplication::ShowException(const std::string& message) noexcept {
   try {
     pacer_->Release();

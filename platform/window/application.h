@@ -48,6 +48,11 @@ class TApplication : public TObject {
   // input is handled at every call, and the next frame shows the latest state.
   void ProcessMessages();
 
+  // Whether repaints are held back until the next frame (see ProcessMessages), and a state to
+  // apply when they are let through.
+  bool PaintingHeld() const;
+  void AtNextFrame(QObject* owner, std::function<void()> apply);
+
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title) { title_ = title; }
   TForm* MainForm() const { return mainForm_; }

@@ -6,11 +6,13 @@
 
 #include "platform/view/text_field.h"
 #include "platform/window/control.h"
+#include "platform/window/held_value.h"
 
 namespace platform {
 
 // A one-line edit field with a sunken border. It selects its whole text whenever it gets
-// the keyboard focus other than by a mouse click.
+// the keyboard focus other than by a mouse click. A text set while repaints are held shows
+// at the next frame; Text() gives it at once.
 class TEdit : public TControl<QLineEdit>, public TTextField {
  public:
   static constexpr bool kDrawnByWindow = false;
@@ -22,6 +24,10 @@ class TEdit : public TControl<QLineEdit>, public TTextField {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void Apply(const std::string& text);
+  HeldValue<std::string> held_;
 };
 
 }  // namespace platform

@@ -28,8 +28,15 @@ void FramePacer::ProcessEvents() {
   }
 }
 
+void FramePacer::AtNextFrame(QObject* owner, std::function<void()> apply) {
+  deferred_.emplace_back(owner, std::move(apply));
+}
+
 void FramePacer::Release() {
   holding_ = false;
+  for (auto& [owner, apply] : std::exchange(deferred_, {})) {
+    if (owner) apply();
+  }
   for (const QPointer<QObject>& window : std::exchange(held_, {})) {
     // The window's painting machinery still waits for the request it sent: send it again.
     if (window) QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include <QObject>
@@ -19,12 +20,18 @@ class FramePacer : public QObject {
   // Lets every held repaint through now, for when control goes back to the event loop.
   void Release();
 
+  // True while repaints are held back: a control can then keep a new state of its own and
+  // apply it when the frame is let through, which `AtNextFrame` arranges.
+  bool Holding() const { return holding_; }
+  void AtNextFrame(QObject* owner, std::function<void()> apply);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool holding_ = false;
   std::vector<QPointer<QObject>> held_;
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> deferred_;
   std::chrono::steady_clock::time_point lastFrame_;
 };
 

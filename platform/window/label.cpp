@@ -18,6 +18,17 @@ void TLabel::SetCaption(const std::string& caption) {
   update();
 }
 
+void TLabel::SetWidth(std::int64_t width) {
+  if (!heldWidth_.Hold(this, width, [this](std::int64_t value) { TControl::SetWidth(value); })) {
+    TControl::SetWidth(width);
+  }
+}
+
+int TLabel::Width() const {
+  if (const auto& held = heldWidth_.Pending()) return ClampExtent(*held, Left());
+  return TControl::Width();
+}
+
 void TLabel::SetFocusControl(QWidget* control) {
   const QString caption = QString::fromStdString(caption_);
   const QString named = control->accessibleName();
@@ -30,6 +41,7 @@ void TLabel::SetFont(const TFont& font) {
 }
 
 void TLabel::AdjustSize() {
+  heldWidth_.Drop();
   const QFontMetrics metrics(font());
   const QString text = caption_.empty() ? QStringLiteral(" ") : QString::fromStdString(caption_);
   resize(metrics.horizontalAdvance(text), metrics.height());

@@ -4,6 +4,7 @@
 
 #include "platform/view/text_field.h"
 #include "platform/window/control.h"
+#include "platform/window/held_value.h"
 
 namespace platform {
 
@@ -24,8 +25,9 @@ class TLabel : public TControl<QWidget>, public TSizable {
   // caption (after the captions of labels that named it before).
   void SetFocusControl(QWidget* control);
 
-  void SetWidth(std::int64_t width) override { TControl::SetWidth(width); }
-  int Width() const override { return TControl::Width(); }
+  // A width set while repaints are held applies at the next frame; Width() gives it at once.
+  void SetWidth(std::int64_t width) override;
+  int Width() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -33,6 +35,7 @@ class TLabel : public TControl<QWidget>, public TSizable {
  private:
   void AdjustSize();
   std::string caption_;
+  HeldValue<std::int64_t> heldWidth_;
 };
 
 }  // namespace platform
