@@ -81,6 +81,22 @@ TEST_F(TossRunTest, FirstRunAfterStartGivesTheKnownTosses) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(TossRunTest, TheWidgetsShowTheLastTossOnceTheRunIsOver) {
+  // Within a frame, new texts and widths wait for the next frame: none may be lost.
+  Run("1000");
+  EXPECT_EQ(window->Edit9->QLineEdit::text(), "1000");
+  EXPECT_EQ(window->Edit10->QLineEdit::text(), "100");
+  EXPECT_NE(window->Edit7->QLineEdit::text(), window->Edit8->QLineEdit::text());
+  for (TEdit* edit : {window->Edit3, window->Edit4, window->Edit5, window->Edit6, window->Edit7, window->Edit8,
+                      window->Edit11, window->Edit12}) {
+    EXPECT_EQ(edit->QLineEdit::text().toStdString(), edit->Text()) << edit->Name();
+  }
+  EXPECT_EQ(window->Edit11->Text(), window->Edit4->Text());
+  EXPECT_EQ(std::stoi(window->Edit3->Text()) + std::stoi(window->Edit5->Text()), 1000);
+  EXPECT_EQ(window->Labelp->QWidget::width(), window->Labelp->Width());
+  EXPECT_EQ(window->Labelf->QWidget::width() + window->Labelp->QWidget::width(), 200);
+}
+
 TEST_F(TossRunTest, SecondRunContinuesTheSequence) {
   Run("100");
   std::map<int, std::string> pile;
