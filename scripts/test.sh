@@ -23,3 +23,6 @@ echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DQUILDRA_SANITIZE=ON
+
+echo "== Fuzzing the conversions (short run)"
+"$root/scripts/fuzz.sh" 20

@@ -158,7 +158,7 @@ TEST(Series, MemoryCheckCountsOnlyTheAddedEntries) {
   EXPECT_EQ(series[1999], 0);
 }
 
-// A moved-from series is empty, not in an unspecified state.
+// A moved-from series is left empty.
 TEST(Series, MovingHandsTheEntriesOver) {
   Series source = Numbered(3);
   Series moved(std::move(source));
