@@ -1,10 +1,62 @@
-// Runs the benchmarks inside the application object, on Qt's offscreen platform.
+// Runs the benchmarks inside the application object, on Qt's offscreen platform, and ends
+// with a summary of the figures that have goals, each beside its reference from the same run.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
 
 #include <QByteArray>
 #include <QtGlobal>
 
 #include "platform/window/application.h"
+
+namespace {
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.iterations > 0) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime() / UnitsPerSecond(run);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\n%-58s %12s %12s %8s  %s\n", "Figure", "Value", "Reference", "Ratio", "Goal");
+    for (const char* tosses : {"1000", "100000", "1000000"}) {
+      const double window = Seconds(std::string("BM_TossesThroughWindow/") + tosses + "/iterations:1");
+      const double kernel = Seconds(std::string("BM_TossesWithoutWindow/") + tosses);
+      if (window > 0 && kernel > 0) {
+        Row(std::string("Run of ") + tosses + " tosses through the window vs no window (s)", window, kernel,
+            std::string(tosses) == "1000000" ? "window run <= 30 s" : "");
+      }
+    }
+    const double small = Seconds("BM_ChartRepaint/100/repeats:5_median");
+    for (const char* tosses : {"10000", "1000000", "10000000"}) {
+      const double large = Seconds(std::string("BM_ChartRepaint/") + tosses + "/repeats:5_median");
+      if (small > 0 && large > 0) {
+        Row(std::string("Chart repaint after ") + tosses + " tosses vs after 100 (ms)", large * 1e3, small * 1e3,
+            "ratio <= 1.5");
+      }
+    }
+  }
+
+ private:
+  static double UnitsPerSecond(const Run& run) { return benchmark::GetTimeUnitMultiplier(run.time_unit); }
+  double Seconds(const std::string& name) const {
+    const auto found = seconds_.find(name);
+    return found == seconds_.end() ? -1 : found->second;
+  }
+  static void Row(const std::string& figure, double value, double reference, const std::string& goal) {
+    std::printf("%-58s %12.3f %12.3f %8.2f  %s\n", figure.c_str(), value, reference, value / reference, goal.c_str());
+  }
+
+  std::map<std::string, double> seconds_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -12,7 +64,8 @@ int main(int argc, char** argv) {
   platform::Application->Initialize();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
 }

@@ -5,29 +5,13 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "bench/no_window.h"
 #include "experiment/toss_run.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/sleep.h"
 #include "platform/window/application.h"
 
 namespace {
-
-// A window that shows nothing: what is left is the run's own work.
-class NoWindow : public experiment::RunView {
- public:
-  explicit NoWindow(std::string count) : count_(std::move(count)) {}
-  std::string CountText() const override { return count_; }
-  std::string DelayText() const override { return "0"; }
-  void Show(experiment::Display, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-  void SetPileBarWidth(int width) override { benchmark::DoNotOptimize(width); }
-  void SetFaceBarWidth(int width) override { benchmark::DoNotOptimize(width); }
-  void RefreshChart() override {}
-  void ProcessMessages() override {}
-  void DrawEndOfRun() override {}
-
- private:
-  std::string count_;
-};
 
 void BM_TossesWithoutWindow(benchmark::State& state) {
   const auto tosses = state.range(0);

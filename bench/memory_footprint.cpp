@@ -1,0 +1,52 @@
+// Peak memory of a run of 10,000,000 tosses through the window, against its floor: the 22
+// series of N + 1 four-byte entries plus the program's idle footprint.
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "app/main_window.h"
+#include "platform/runtime/sleep.h"
+#include "platform/window/application.h"
+
+namespace {
+
+// A figure of /proc/self/status, in bytes.
+long long StatusBytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field + ":", 0) == 0) return std::stoll(line.substr(field.size() + 1)) * 1024;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::int32_t tosses = argc > 1 ? std::stoi(argv[1]) : 10'000'000;
+  platform::TApplication application(argc, argv);
+  platform::Application->Initialize();
+  platform::Application->CreateForm(Form1);
+  Form1->show();
+  for (int i = 0; i < 5; ++i) platform::Application->ProcessMessages();
+
+  const long long idle = StatusBytes("VmRSS");
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
+  platform::ScopedSleepRecorder noPause;
+  Form1->Edit1->SetText(std::to_string(tosses));
+  Form1->Edit2->SetText("0");
+  Form1->Button1->click();
+  const long long peak = StatusBytes("VmHWM");
+
+  const long long series = 22LL * (tosses + 1LL) * 4;
+  const double ratio = static_cast<double>(peak) / static_cast<double>(series + idle);
+  std::printf("memory: tosses=%d idle_MiB=%.1f series_MiB=%.1f peak_MiB=%.1f ratio=%.3f (goal <= 1.1)\n", tosses,
+              idle / 1048576.0, series / 1048576.0, peak / 1048576.0, ratio);
+  std::fflush(stdout);
+  std::_Exit(Form1->Edit9->Text() == std::to_string(tosses) ? 0 : 1);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include <benchmark/benchmark.h>
+
+#include "experiment/run_view.h"
+
+// A run window that shows nothing: what is left is the run's own work (draws, arithmetic,
+// series, display texts).
+class NoWindow : public experiment::RunView {
+ public:
+  explicit NoWindow(std::string count) : count_(std::move(count)) {}
+  std::string CountText() const override { return count_; }
+  std::string DelayText() const override { return "0"; }
+  void Show(experiment::Display, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+  void SetPileBarWidth(int width) override { benchmark::DoNotOptimize(width); }
+  void SetFaceBarWidth(int width) override { benchmark::DoNotOptimize(width); }
+  void RefreshChart() override {}
+  void ProcessMessages() override {}
+  void DrawEndOfRun() override {}
+
+ private:
+  std::string count_;
+};
