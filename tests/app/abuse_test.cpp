@@ -1,0 +1,146 @@
+// The running window under abuse: repeated starts and stops, the count edited while the run
+// goes on with repaints forced between tosses, storage the machine cannot give, and a long
+// run checked against an independent model. Run under the sanitizers too, these must leave
+// no report and no lost result.
+#include <QTimer>
+
+#include "platform/runtime/memory.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/support/reference_run.h"
+
+namespace {
+
+class AbuseTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ShowWindow();
+    window->Edit2->SetText("0");
+  }
+
+  // Calls `action` with the tosses done so far, at every pass of the run's event handling.
+  void DuringTheRun(std::function<void(int)> action) {
+    timer_ = std::make_unique<QTimer>();
+    QObject::connect(timer_.get(), &QTimer::timeout,
+                     [this, action] { action(std::stoi(window->Edit9->Text())); });
+    timer_->start(0);
+  }
+
+  void ExpectSeriesMatch(const test_support::ReferenceRun& reference, int tosses) {
+    for (int coin = 0; coin < experiment::kCoins; ++coin) {
+      ASSERT_EQ(window->courbe[coin].Length(), tosses + 1);
+      for (int n = 1; n <= tosses; ++n) ASSERT_EQ(window->courbe[coin][n], reference.courbe[coin][n]) << coin << "," << n;
+    }
+    for (int n = 1; n <= tosses; ++n) {
+      ASSERT_EQ(window->enveloppe_haute[n], reference.enveloppe_haute[n]) << n;
+      ASSERT_EQ(window->enveloppe_basse[n], reference.enveloppe_basse[n]) << n;
+    }
+  }
+
+  std::unique_ptr<QTimer> timer_;
+};
+
+TEST_F(AbuseTest, StartsAndStopsPressedOverAndOverLoseNothing) {
+  const test_support::ReferenceRun reference = test_support::SimulateRun(0, 300);
+  DuringTheRun([&](int n) {
+    if (n % 3 == 0) window->Button1->click();
+    if (n % 5 == 0) window->Button4->click();
+  });
+  Run("300");
+  EXPECT_EQ(window->Edit9->Text(), "300");
+  ExpectSeriesMatch(reference, 300);
+
+  // A storm of stops ends the run at the first one and the next run starts afresh.
+  int stops = 0;
+  DuringTheRun([&](int n) {
+    if (n >= 40) {
+      for (int i = 0; i < 10; ++i) window->Button2->click();
+      window->Button5->click();
+      stops += 11;
+    }
+  });
+  Run("300");
+  EXPECT_EQ(window->Edit9->Text(), "40");
+  EXPECT_GT(stops, 0);
+  timer_.reset();
+  window->Button2->click();
+  Run("50");
+  EXPECT_EQ(window->Edit9->Text(), "50");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AbuseTest, CountEditedDuringARunWithRepaintsBetweenTosses) {
+  const char* counts[] = {"5000", "20", "0", "-3", "abc", "", "150", "2147483647"};
+  int next = 0;
+  DuringTheRun([&](int n) {
+    if (n > 0 && n % 15 == 0) {
+      window->Edit1->SetText(counts[next++ % std::size(counts)]);
+      window->BoiteDessin->InvalidateScreen();
+      window->BoiteDessin->Refresh();
+    }
+  });
+  Run("200");
+  timer_.reset();
+  // The run never wrote past its series, whatever count the repaints stored.
+  window->ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 201); });
+  const int done = std::stoi(window->Edit9->Text());
+  EXPECT_GE(done, 15);
+  EXPECT_LE(done, 200);
+  for (const std::string& error : errors) EXPECT_NE(error.find("n'est pas une valeur entière correcte."), std::string::npos);
+
+  window->Edit1->SetText("100");
+  test_support::Settle();
+  Run("100");
+  EXPECT_EQ(window->Edit9->Text(), "100");
+}
+
+TEST_F(AbuseTest, StorageTheMachineCannotGiveIsRefusedAndTheLastRunKept) {
+  // The longest count allowed asks 22 series of 2 GiB: more than this machine has.
+  constexpr std::uint64_t kLongestRun = 22ULL * ((1ULL << 29) - 1) * 4;
+  if (platform::AvailableMemoryBytes() > kLongestRun) GTEST_SKIP() << "this machine could give it";
+  Run("100");
+  const std::string piles = window->Edit3->Text();
+  const int entry = window->courbe[0][50];
+  Run("536870910");
+  {
+    platform::ScopedAvailableMemory scarce(100 * 1024 * 1024);
+    Run("10000000");
+  }
+  EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante.", "Mémoire insuffisante."}));
+  window->ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 101); });
+  EXPECT_EQ(window->courbe[0][50], entry);
+  EXPECT_EQ(window->Edit3->Text(), piles);
+
+  // The program goes on.
+  Run("100");
+  EXPECT_EQ(window->Edit9->Text(), "100");
+}
+
+TEST_F(AbuseTest, AMillionTossesAtFullSpeedGiveTheReferenceResults) {
+  constexpr int kTosses = 1'000'000;
+  const test_support::ReferenceRun reference = test_support::SimulateRun(0, kTosses);
+  Run(std::to_string(kTosses));
+
+  const int piles = reference.piles[kTosses];
+  EXPECT_EQ(window->Edit3->Text(), std::to_string(piles));
+  EXPECT_EQ(window->Edit5->Text(), std::to_string(kTosses - piles));
+  // piles ÷ 10^6 × 100 is piles ÷ 10^4: at most four decimals, written exactly.
+  const auto percent = [](int count) {
+    std::string text = std::to_string(count / 10000);
+    if (const int rest = count % 10000) {
+      std::string decimals = std::to_string(10000 + rest).substr(1);
+      decimals.erase(decimals.find_last_not_of('0') + 1);
+      text += "." + decimals;
+    }
+    return text;
+  };
+  EXPECT_EQ(window->Edit4->Text(), percent(piles));
+  EXPECT_EQ(window->Edit6->Text(), percent(kTosses - piles));
+  EXPECT_EQ(window->Edit10->Text(), "100");
+  EXPECT_EQ(window->Edit9->Text(), std::to_string(kTosses));
+  EXPECT_EQ(window->Labelp->Width(), 2 * test_support::RoundedPercent(piles, kTosses));
+  ExpectSeriesMatch(reference, kTosses);
+  EXPECT_EQ(platform::RandSeed, reference.seed_after);
+}
+
+}  // namespace
