@@ -5,22 +5,34 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() { BuildLayout(); }
+TForm1::TForm1() {
+  BuildLayout();
+}
 
-void TForm1::experience_et_tableau_frequences(TObject*) { run_.Start(); }
+void TForm1::experience_et_tableau_frequences(TObject*) {
+  run_.Start();
+}
 
-void TForm1::arret_experiences(TObject*) { run_.RequestStop(); }
+void TForm1::arret_experiences(TObject*) {
+  run_.RequestStop();
+}
 
-void TForm1::dessine_axes_courbe(TObject*) { chart::RepaintPass(*this, *Edit1, *BoiteDessin); }
+void TForm1::dessine_axes_courbe(TObject*) {
+  chart::RepaintPass(*this, *Edit1, *BoiteDessin);
+}
 
 void TForm1::initialisation(TObject*) {
   alloue_courbes_initiales();
   chart::CreationPass(*this, *Edit1, *BoiteDessin);
 }
 
-std::string TForm1::CountText() const { return Edit1->Text(); }
+std::string TForm1::CountText() const {
+  return Edit1->Text();
+}
 
-std::string TForm1::DelayText() const { return Edit2->Text(); }
+std::string TForm1::DelayText() const {
+  return Edit2->Text();
+}
 
 void TForm1::Show(experiment::Display display, const std::string& text) {
   using experiment::Display;
@@ -40,12 +52,22 @@ void TForm1::Show(experiment::Display display, const std::string& text) {
   field->SetText(text);
 }
 
-void TForm1::SetPileBarWidth(int width) { Labelp->SetWidth(width); }
+void TForm1::SetPileBarWidth(int width) {
+  Labelp->SetWidth(width);
+}
 
-void TForm1::SetFaceBarWidth(int width) { Labelf->SetWidth(width); }
+void TForm1::SetFaceBarWidth(int width) {
+  Labelf->SetWidth(width);
+}
 
-void TForm1::RefreshChart() { BoiteDessin->Refresh(); }
+void TForm1::RefreshChart() {
+  BoiteDessin->Refresh();
+}
 
-void TForm1::ProcessMessages() { platform::Application->ProcessMessages(); }
+void TForm1::ProcessMessages() {
+  platform::Application->ProcessMessages();
+}
 
-void TForm1::DrawEndOfRun() { chart::EndOfRunPass(*this, *Edit1, *BoiteDessin); }
+void TForm1::DrawEndOfRun() {
+  chart::EndOfRunPass(*this, *Edit1, *BoiteDessin);
+}

@@ -33,8 +33,8 @@ void TForm1::BuildLayout() {
     control->move(left, top);
     return control;
   };
-  const auto edit = [this](const char* name, int left, int top, int width, const char* text, const TFont& font,
-                           TColor colour, int tab) {
+  const auto edit = [this](const char* name, int left, int top, int width, const char* text,
+                           const TFont& font, TColor colour, int tab) {
     TEdit* control = CreateControl<TEdit>(name);
     control->SetFont(font);
     control->SetColor(colour);
@@ -94,7 +94,8 @@ void TForm1::BuildLayout() {
   Edit10 = edit("Edit10", 173, 153, 55, "0", kFont16, clBtnFace, 11);
   Edit11 = edit("Edit11", 240, 192, 41, "", kWindowFont, clBtnFace, 12);
   Edit12 = edit("Edit12", 240, 220, 41, "", kWindowFont, clBtnFace, 13);
-  Button4 = button("Button4", 320, 193, 20, "Départ", kWindowFont, 14, &TForm1::experience_et_tableau_frequences);
+  Button4 =
+      button("Button4", 320, 193, 20, "Départ", kWindowFont, 14, &TForm1::experience_et_tableau_frequences);
   Button5 = button("Button5", 393, 193, 20, "Stop", kWindowFont, 15, &TForm1::arret_experiences);
 
   // What each field stands for, as its label says.

@@ -1,12 +1,11 @@
 // Peak memory of a run of 10,000,000 tosses through the window, against its floor: the 22
 // series of N + 1 four-byte entries plus the program's idle footprint.
+#include <QByteArray>
+#include <QtGlobal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
-
-#include <QByteArray>
-#include <QtGlobal>
 
 #include "app/main_window.h"
 #include "platform/runtime/sleep.h"
@@ -45,8 +44,8 @@ int main(int argc, char** argv) {
 
   const long long series = 22LL * (tosses + 1LL) * 4;
   const double ratio = static_cast<double>(peak) / static_cast<double>(series + idle);
-  std::printf("memory: tosses=%d idle_MiB=%.1f series_MiB=%.1f peak_MiB=%.1f ratio=%.3f (goal <= 1.1)\n", tosses,
-              idle / 1048576.0, series / 1048576.0, peak / 1048576.0, ratio);
+  std::printf("memory: tosses=%d idle_MiB=%.1f series_MiB=%.1f peak_MiB=%.1f ratio=%.3f (goal <= 1.1)\n",
+              tosses, idle / 1048576.0, series / 1048576.0, peak / 1048576.0, ratio);
   std::fflush(stdout);
   std::_Exit(Form1->Edit9->Text() == std::to_string(tosses) ? 0 : 1);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <utility>
-
-#include <benchmark/benchmark.h>
 
 #include "experiment/run_view.h"
 

@@ -2,12 +2,11 @@
 // with a summary of the figures that have goals, each beside its reference from the same run.
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <cstdio>
 #include <map>
 #include <string>
-
-#include <QByteArray>
-#include <QtGlobal>
 
 #include "platform/window/application.h"
 
@@ -17,7 +16,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.iterations > 0) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime() / UnitsPerSecond(run);
+      if (run.iterations > 0)
+        seconds_[run.benchmark_name()] = run.GetAdjustedRealTime() / UnitsPerSecond(run);
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -37,8 +37,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     for (const char* tosses : {"10000", "1000000", "10000000"}) {
       const double large = Seconds(std::string("BM_ChartRepaint/") + tosses + "/repeats:5_median");
       if (small > 0 && large > 0) {
-        Row(std::string("Chart repaint after ") + tosses + " tosses vs after 100 (ms)", large * 1e3, small * 1e3,
-            "ratio <= 1.5");
+        Row(std::string("Chart repaint after ") + tosses + " tosses vs after 100 (ms)", large * 1e3,
+            small * 1e3, "ratio <= 1.5");
       }
     }
   }
@@ -50,7 +50,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     return found == seconds_.end() ? -1 : found->second;
   }
   static void Row(const std::string& figure, double value, double reference, const std::string& goal) {
-    std::printf("%-58s %12.3f %12.3f %8.2f  %s\n", figure.c_str(), value, reference, value / reference, goal.c_str());
+    std::printf("%-58s %12.3f %12.3f %8.2f  %s\n", figure.c_str(), value, reference, value / reference,
+                goal.c_str());
   }
 
   std::map<std::string, double> seconds_;

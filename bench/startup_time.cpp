@@ -5,17 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <QApplication>
-#include <QEvent>
-#include <QLabel>
-#include <QWidget>
 
 #include "app/main_window.h"
 #include "platform/window/application.h"
@@ -29,12 +28,16 @@ class FirstPaint : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-      QMetaObject::invokeMethod(this, [this] {
-        const char done = 1;
-        if (write(fd_, &done, 1) != 1) _exit(2);
-        _exit(0);
-      }, Qt::QueuedConnection);
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            const char done = 1;
+            if (write(fd_, &done, 1) != 1) _exit(2);
+            _exit(0);
+          },
+          Qt::QueuedConnection);
     }
     return false;
   }
@@ -92,7 +95,8 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) return Child(argv[2], std::stoi(argv[3]), argc, argv);
+  if (argc >= 4 && std::strcmp(argv[1], "--child") == 0)
+    return Child(argv[2], std::stoi(argv[3]), argc, argv);
   setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
   constexpr int kRounds = 15;
   std::vector<double> program, bare;
@@ -100,12 +104,13 @@ int main(int argc, char** argv) {
     bare.push_back(MillisecondsToFirstPaint("/proc/self/exe", "bare"));
     program.push_back(MillisecondsToFirstPaint("/proc/self/exe", "program"));
   }
-  if (std::min(*std::min_element(program.begin(), program.end()), *std::min_element(bare.begin(), bare.end())) < 0) {
+  if (std::min(*std::min_element(program.begin(), program.end()),
+               *std::min_element(bare.begin(), bare.end())) < 0) {
     std::printf("startup: a child did not paint\n");
     return 1;
   }
   const double ratio = Median(program) / Median(bare);
-  std::printf("startup: program_ms=%.1f bare_qt_ms=%.1f ratio=%.2f (goal <= 1.5)\n", Median(program), Median(bare),
-              ratio);
+  std::printf("startup: program_ms=%.1f bare_qt_ms=%.1f ratio=%.2f (goal <= 1.5)\n", Median(program),
+              Median(bare), ratio);
   return 0;
 }

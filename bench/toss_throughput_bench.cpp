@@ -20,8 +20,8 @@ void BM_TossesWithoutWindow(benchmark::State& state) {
   NoWindow view(std::to_string(tosses));
   experiment::TossRun run(runState, view);
   for (auto _ : state) run.Start();
-  state.counters["tosses_per_second"] = benchmark::Counter(static_cast<double>(tosses * state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+  state.counters["tosses_per_second"] =
+      benchmark::Counter(static_cast<double>(tosses * state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_TossesThroughWindow(benchmark::State& state) {
@@ -34,8 +34,8 @@ void BM_TossesThroughWindow(benchmark::State& state) {
   window->Edit1->SetText(std::to_string(tosses));
   window->Edit2->SetText("0");
   for (auto _ : state) window->Button1->click();
-  state.counters["tosses_per_second"] = benchmark::Counter(static_cast<double>(tosses * state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+  state.counters["tosses_per_second"] =
+      benchmark::Counter(static_cast<double>(tosses * state.iterations()), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK(BM_TossesWithoutWindow)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,8 @@ inline constexpr int kAxisPenWidth = 4;
 inline constexpr int kGridLines = 9;
 inline constexpr int kGridSpacing = 60;
 
-inline std::int64_t TossX(std::int64_t k) { return kPixelsPerToss * k; }
+inline std::int64_t TossX(std::int64_t k) {
+  return kPixelsPerToss * k;
+}
 
 }  // namespace chart

@@ -13,8 +13,12 @@ using platform::clBlack;
 namespace {
 
 // Quotients rounded down and up, for any sign of the dividend (divisor > 0).
-std::int64_t FloorDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
-std::int64_t CeilDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? (n + d - 1) / d : -(-n / d); }
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
+  return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+std::int64_t CeilDiv(std::int64_t n, std::int64_t d) {
+  return n >= 0 ? (n + d - 1) / d : -(-n / d);
+}
 
 }  // namespace
 

@@ -6,8 +6,8 @@ namespace experiment {
 
 // The displays a run writes, each an edit field of the window.
 enum class Display {
-  PileSide,         // "PILE" when coin 1's latest toss is PILE, else empty
-  FaceSide,         // "FACE" when it is FACE, else empty
+  PileSide,  // "PILE" when coin 1's latest toss is PILE, else empty
+  FaceSide,  // "FACE" when it is FACE, else empty
   PileCount,
   FaceCount,
   PilePercentage,

@@ -6,9 +6,13 @@ namespace platform {
 
 Exception::Exception(std::string message) : message_(std::move(message)) {}
 
-const std::string& Exception::Message() const noexcept { return message_; }
+const std::string& Exception::Message() const noexcept {
+  return message_;
+}
 
-const char* Exception::what() const noexcept { return message_.c_str(); }
+const char* Exception::what() const noexcept {
+  return message_.c_str();
+}
 
 ERangeError::ERangeError() : Exception("Erreur de vérification d'étendue") {}
 

@@ -137,8 +137,7 @@ std::uint64_t ResourceLimitRoom() {
   if (!size) return kUnlimited;
 
   std::uint64_t room = kUnlimited;
-  if (addressSpaceLimit)
-    room = std::min(room, RoomLeft(*addressSpaceLimit, size->addressSpaceBytes));
+  if (addressSpaceLimit) room = std::min(room, RoomLeft(*addressSpaceLimit, size->addressSpaceBytes));
   if (dataLimit) room = std::min(room, RoomLeft(*dataLimit, size->dataBytes));
   return room;
 }
@@ -158,6 +157,8 @@ void CheckCanAllocate(std::uint64_t bytes) {
 ScopedAvailableMemory::ScopedAvailableMemory(std::uint64_t bytes)
     : bytes_(bytes), enclosing_(activeOverride.exchange(this)) {}
 
-ScopedAvailableMemory::~ScopedAvailableMemory() { activeOverride.store(enclosing_); }
+ScopedAvailableMemory::~ScopedAvailableMemory() {
+  activeOverride.store(enclosing_);
+}
 
 }  // namespace platform

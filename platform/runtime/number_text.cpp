@@ -41,8 +41,8 @@ int ExactDigitsBound(double magnitude) {
   // significant digits are those of mantissa * 5^k < 2^bits * 5^k.
   // log10(2) < 0.30103 and log10(5) < 0.69898.
   const int bits = std::bit_width(mantissa);
-  const long long scaledLog10 = binaryExponent >= 0 ? (bits + binaryExponent) * 30103LL
-                                                    : bits * 30103LL - binaryExponent * 69898LL;
+  const long long scaledLog10 =
+      binaryExponent >= 0 ? (bits + binaryExponent) * 30103LL : bits * 30103LL - binaryExponent * 69898LL;
   return static_cast<int>(scaledLog10 / 100000) + 1;
 }
 
@@ -121,8 +121,7 @@ void AppendScientific(std::string& text, const RoundedDecimal& r, std::string_vi
   }
   text += 'E';
   std::array<char, 8> exponent;
-  const auto end =
-      std::to_chars(exponent.data(), exponent.data() + exponent.size(), r.exponent).ptr;
+  const auto end = std::to_chars(exponent.data(), exponent.data() + exponent.size(), r.exponent).ptr;
   text.append(exponent.data(), end);
 }
 
@@ -138,9 +137,13 @@ void SetDecimalSeparator(std::string separator) {
   SeparatorStorage() = separator.empty() ? std::string(".") : std::move(separator);
 }
 
-const std::string& DecimalSeparator() { return SeparatorStorage(); }
+const std::string& DecimalSeparator() {
+  return SeparatorStorage();
+}
 
-std::string FloatToStr(double value) { return FloatToStr(value, DecimalSeparator()); }
+std::string FloatToStr(double value) {
+  return FloatToStr(value, DecimalSeparator());
+}
 
 std::string FloatToStr(double value, std::string_view separator) {
   if (std::isnan(value)) return "NAN";

@@ -21,6 +21,8 @@ void Sleep(std::int32_t milliseconds) {
 
 ScopedSleepRecorder::ScopedSleepRecorder() : enclosing_(activeRecorder.exchange(this)) {}
 
-ScopedSleepRecorder::~ScopedSleepRecorder() { activeRecorder.store(enclosing_); }
+ScopedSleepRecorder::~ScopedSleepRecorder() {
+  activeRecorder.store(enclosing_);
+}
 
 }  // namespace platform

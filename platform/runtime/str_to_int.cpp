@@ -27,8 +27,8 @@ std::optional<unsigned> HexDigit(char c) {
 // Reads all of `digits` (at least one) in the given base. Stops as soon as the
 // value passes `limit`, so arbitrarily long inputs cannot overflow.
 template <typename DigitOf>
-std::optional<std::uint64_t> ReadMagnitude(std::string_view digits, unsigned base,
-                                           std::uint64_t limit, DigitOf digitOf) {
+std::optional<std::uint64_t> ReadMagnitude(std::string_view digits, unsigned base, std::uint64_t limit,
+                                           DigitOf digitOf) {
   if (digits.empty()) return std::nullopt;
   std::uint64_t value = 0;
   for (char c : digits) {

@@ -23,6 +23,8 @@ void TCanvas::LineTo(int x, int y) {
   DoLine(from, pos_);
 }
 
-void TCanvas::TextOut(int x, int y, const std::string& text) { DoTextOut({x, y}, text); }
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+  DoTextOut({x, y}, text);
+}
 
 }  // namespace platform

@@ -78,9 +78,13 @@ void TApplication::Run() {
   QApplication::exec();
 }
 
-void TApplication::ProcessMessages() { pacer_->ProcessEvents(); }
+void TApplication::ProcessMessages() {
+  pacer_->ProcessEvents();
+}
 
-bool TApplication::PaintingHeld() const { return pacer_->Holding(); }
+bool TApplication::PaintingHeld() const {
+  return pacer_->Holding();
+}
 
 void TApplication::AtNextFrame(QObject* owner, std::function<void()> apply) {
   pacer_->AtNextFrame(owner, std::move(apply));
@@ -122,6 +126,8 @@ void TApplication::LeaveHandler() noexcept {
   for (TForm* form : pending) form->close();
 }
 
-void TApplication::MainFormClosed() { QCoreApplication::quit(); }
+void TApplication::MainFormClosed() {
+  QCoreApplication::quit();
+}
 
 }  // namespace platform

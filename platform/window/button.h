@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <QPushButton>
+#include <string>
 
 #include "platform/window/control.h"
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QPalette>
+#include <QWidget>
 #include <algorithm>
 #include <cstdint>
 #include <string>
-
-#include <QPalette>
-#include <QWidget>
 
 #include "platform/view/color.h"
 #include "platform/window/font.h"
@@ -13,7 +12,9 @@
 
 namespace platform {
 
-inline QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline QColor ToQColor(TColor c) {
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
 // The largest width or height the toolkit gives a widget.
 inline constexpr int kMaxControlExtent = QWIDGETSIZE_MAX;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <QLineEdit>
+#include <string>
 
 #include "platform/view/text_field.h"
 #include "platform/window/control.h"

@@ -1,8 +1,7 @@
 #include "platform/window/font.h"
 
-#include <cstdlib>
-
 #include <QFontMetrics>
+#include <cstdlib>
 
 namespace platform {
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <QFont>
+#include <string>
 
 #include "platform/view/color.h"
 

@@ -1,7 +1,5 @@
 #include "platform/window/form.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -10,6 +8,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/window/application.h"
 #include "platform/window/control.h"
@@ -18,8 +17,8 @@
 namespace platform {
 
 TForm::TForm()
-    : scroll_(new QScrollArea(this)),  // owned by this window
-      client_(new QWidget) {           // owned by the scroll area once set below
+    : scroll_(new QScrollArea(this)),    // owned by this window
+      client_(new QWidget) {             // owned by the scroll area once set below
   auto* layout = new QVBoxLayout(this);  // owned by this window
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_);
@@ -126,8 +125,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
         }
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return QWidget::eventFilter(watched, event);
 }

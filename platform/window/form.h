@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QWidget>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <QWidget>
 
 #include "platform/view/color.h"
 #include "platform/window/font.h"

@@ -1,9 +1,8 @@
 #include "platform/window/frame_pacer.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
 #include <QEvent>
+#include <algorithm>
 
 #include "platform/window/form.h"
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <chrono>
 #include <functional>
 #include <vector>
-
-#include <QObject>
-#include <QPointer>
 
 namespace platform {
 

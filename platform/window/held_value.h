@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <optional>
 #include <utility>
-
-#include <QObject>
 
 #include "platform/window/application.h"
 

@@ -1,11 +1,10 @@
 #include "platform/window/paint_box.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <optional>
-
-#include <QPaintEvent>
-#include <QPainter>
 
 #include "platform/window/application.h"
 #include "platform/window/segment_clip.h"
@@ -50,7 +49,10 @@ class TPaintBox::ScreenCanvas : public TCanvas {
         p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       }
       p.drawLine(line);
-      return QRectF(line.p1(), line.p2()).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+      return QRectF(line.p1(), line.p2())
+          .normalized()
+          .toAlignedRect()
+          .adjusted(-margin, -margin, margin, margin);
     });
   }
 
@@ -102,7 +104,9 @@ TPaintBox::TPaintBox(QWidget* parent) : TControl(parent), canvas_(std::make_uniq
 
 TPaintBox::~TPaintBox() = default;
 
-TCanvas& TPaintBox::Canvas() { return *canvas_; }
+TCanvas& TPaintBox::Canvas() {
+  return *canvas_;
+}
 
 void TPaintBox::Refresh() {
   upToDate_ = QRegion();

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include <QImage>
 #include <QRegion>
+#include <memory>
+#include <string>
 
 #include "platform/view/surface.h"
 #include "platform/window/control.h"

@@ -29,7 +29,8 @@ class AbuseTest : public MainWindowTest {
   void ExpectSeriesMatch(const test_support::ReferenceRun& reference, int tosses) {
     for (int coin = 0; coin < experiment::kCoins; ++coin) {
       ASSERT_EQ(window->courbe[coin].Length(), tosses + 1);
-      for (int n = 1; n <= tosses; ++n) ASSERT_EQ(window->courbe[coin][n], reference.courbe[coin][n]) << coin << "," << n;
+      for (int n = 1; n <= tosses; ++n)
+        ASSERT_EQ(window->courbe[coin][n], reference.courbe[coin][n]) << coin << "," << n;
     }
     for (int n = 1; n <= tosses; ++n) {
       ASSERT_EQ(window->enveloppe_haute[n], reference.enveloppe_haute[n]) << n;
@@ -86,7 +87,8 @@ TEST_F(AbuseTest, CountEditedDuringARunWithRepaintsBetweenTosses) {
   const int done = std::stoi(window->Edit9->Text());
   EXPECT_GE(done, 15);
   EXPECT_LE(done, 200);
-  for (const std::string& error : errors) EXPECT_NE(error.find("n'est pas une valeur entière correcte."), std::string::npos);
+  for (const std::string& error : errors)
+    EXPECT_NE(error.find("n'est pas une valeur entière correcte."), std::string::npos);
 
   window->Edit1->SetText("100");
   test_support::Settle();

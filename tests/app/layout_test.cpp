@@ -15,7 +15,7 @@ struct Designed {
   const char* name;
   Kind kind;
   int left, top;
-  int width, height;          // as designed
+  int width, height;              // as designed
   int actualWidth, actualHeight;  // as our fonts give them (labels size to their caption)
   const char* text;
   int fontHeight;
@@ -132,7 +132,9 @@ TEST_F(MainWindowTest, EveryControlStandsAsDesigned) {
   EXPECT_EQ(creationOrder, expected);
 }
 
-QRect DesignedRect(const Designed& d) { return {d.left, d.top, d.width, d.height}; }
+QRect DesignedRect(const Designed& d) {
+  return {d.left, d.top, d.width, d.height};
+}
 
 TEST_F(MainWindowTest, NoCaptionOverlapsAControlItWasNotDesignedToOverlap) {
   ShowWindow();
@@ -178,8 +180,8 @@ TEST_F(MainWindowTest, TabCyclesThroughTheFieldsAndButtonsInTheirOrder) {
     visited.push_back(QApplication::focusWidget()->objectName().toStdString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  const std::vector<std::string> expected = {"Edit1", "Edit2", "Button1", "Button2", "Edit3",  "Edit4",
-                                             "Edit5", "Edit6", "Edit7",   "Edit8",   "Edit9",  "Edit10",
+  const std::vector<std::string> expected = {"Edit1",  "Edit2",  "Button1", "Button2", "Edit3", "Edit4",
+                                             "Edit5",  "Edit6",  "Edit7",   "Edit8",   "Edit9", "Edit10",
                                              "Edit11", "Edit12", "Button4", "Button5", "Edit1"};
   EXPECT_EQ(visited, expected);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <QtTest/QTest>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <QTimer>
-#include <QtTest/QTest>
 
 #include "app/main_window.h"
 #include "platform/runtime/random.h"

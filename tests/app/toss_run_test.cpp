@@ -1,8 +1,7 @@
 // Runs through the real window: "Départ", "Stop", the displays, the bars and the stored series.
+#include <QTimer>
 #include <functional>
 #include <map>
-
-#include <QTimer>
 
 #include "platform/runtime/number_text.h"
 #include "tests/app/main_window_fixture.h"
@@ -38,8 +37,8 @@ class TossRunTest : public MainWindowTest {
 
   Seen Displays() const {
     TForm1& w = *window;
-    return {w.Edit7->Text(),  w.Edit8->Text(),  w.Edit3->Text(),  w.Edit5->Text(),     w.Edit4->Text(),
-            w.Edit6->Text(),  w.Edit10->Text(), w.Labelp->Width(), w.Labelf->Width()};
+    return {w.Edit7->Text(), w.Edit8->Text(),  w.Edit3->Text(),   w.Edit5->Text(),  w.Edit4->Text(),
+            w.Edit6->Text(), w.Edit10->Text(), w.Labelp->Width(), w.Labelf->Width()};
   }
 
   std::unique_ptr<QTimer> watch_;
@@ -87,8 +86,8 @@ TEST_F(TossRunTest, TheWidgetsShowTheLastTossOnceTheRunIsOver) {
   EXPECT_EQ(window->Edit9->QLineEdit::text(), "1000");
   EXPECT_EQ(window->Edit10->QLineEdit::text(), "100");
   EXPECT_NE(window->Edit7->QLineEdit::text(), window->Edit8->QLineEdit::text());
-  for (TEdit* edit : {window->Edit3, window->Edit4, window->Edit5, window->Edit6, window->Edit7, window->Edit8,
-                      window->Edit11, window->Edit12}) {
+  for (TEdit* edit : {window->Edit3, window->Edit4, window->Edit5, window->Edit6, window->Edit7,
+                      window->Edit8, window->Edit11, window->Edit12}) {
     EXPECT_EQ(edit->QLineEdit::text().toStdString(), edit->Text()) << edit->Name();
   }
   EXPECT_EQ(window->Edit11->Text(), window->Edit4->Text());
@@ -111,7 +110,7 @@ TEST_F(TossRunTest, IntervalEntriesFollowTheTossNumber) {
   struct Entry {
     int n, upper, lower;
   };
-  const Entry entries[] = {{1, 900, -300}, {2, 726, -126}, {4, 600, 0},
+  const Entry entries[] = {{1, 900, -300}, {2, 726, -126},   {4, 600, 0},
                            {64, 372, 228}, {1600, 312, 288}, {40000, 300, 300}};
   for (const Entry& e : entries) {
     EXPECT_EQ(window->enveloppe_haute[e.n], e.upper) << e.n;
@@ -214,7 +213,8 @@ TEST_F(TossRunTest, DepartDuringARunIsRefusedAndTheRunGoesOn) {
 }
 
 TEST_F(TossRunTest, PauseIsTheDelayCappedAt1000AndNeverNegative) {
-  const std::pair<const char*, std::int32_t> cases[] = {{"5000", 1000}, {"1000", 1000}, {"0", 0}, {"-5", 0}, {"$10", 16}};
+  const std::pair<const char*, std::int32_t> cases[] = {
+      {"5000", 1000}, {"1000", 1000}, {"0", 0}, {"-5", 0}, {"$10", 16}};
   for (const auto& [delay, pause] : cases) {
     platform::ScopedSleepRecorder recorder;
     Run("3", delay);

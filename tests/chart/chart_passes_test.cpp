@@ -77,7 +77,8 @@ TEST_P(CreationPass, DrawsTheFrameAndTwentyFlatCurvesOverAHundredTosses) {
   count.SetText(c.text);
   chart::CreationPass(state, count, area);
 
-  EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width " + std::to_string(c.width_asked), "height 600"}));
+  EXPECT_EQ(area.SizeRequests(),
+            (std::vector<std::string>{"width " + std::to_string(c.width_asked), "height 600"}));
   EXPECT_EQ(area.Width(), c.W);
   EXPECT_EQ(FirstOps(8), FrameOps(c.W, 600, 300));
   const auto drawing = ReadDrawing(area.Canvas(), 600);
@@ -89,24 +90,24 @@ TEST_P(CreationPass, DrawsTheFrameAndTwentyFlatCurvesOverAHundredTosses) {
   EXPECT_EQ(state.largeur, 88);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CreationPass,
-                         testing::Values(CreationCase{"Hundred", "100", 1010, 1010},
-                                         CreationCase{"Zero", "0", 10, 10},
-                                         CreationCase{"Negative", "-5", -40, 0},
-                                         CreationCase{"BeyondTheToolkit", "300000000", 3'000'000'010, 16777215},
-                                         CreationCase{"Largest", "2147483647", 21'474'836'480, 16777215}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CreationPass,
+    testing::Values(CreationCase{"Hundred", "100", 1010, 1010}, CreationCase{"Zero", "0", 10, 10},
+                    CreationCase{"Negative", "-5", -40, 0},
+                    CreationCase{"BeyondTheToolkit", "300000000", 3'000'000'010, 16777215},
+                    CreationCase{"Largest", "2147483647", 21'474'836'480, 16777215}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- End of a run ---------------------------------------------------------------------------
 
 struct EndOfRunCase {
   const char* name;
-  const char* text;           // the count typed, read afresh
-  std::int32_t tosses;        // stored by the run
-  std::int32_t bound;         // nombre_lancers when the run ends
+  const char* text;     // the count typed, read afresh
+  std::int32_t tosses;  // stored by the run
+  std::int32_t bound;   // nombre_lancers when the run ends
   std::int64_t width_asked;
   int W;
-  std::int32_t points;        // drawn per curve
+  std::int32_t points;  // drawn per curve
 };
 
 class EndOfRunPass : public ChartPass, public testing::WithParamInterface<EndOfRunCase> {};
@@ -118,7 +119,8 @@ TEST_P(EndOfRunPass, DrawsTheFrameTheCoinsThenTheIntervalOverTheRunsTosses) {
   count.SetText(c.text);
   chart::EndOfRunPass(state, count, area);
 
-  EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width " + std::to_string(c.width_asked), "height 600"}));
+  EXPECT_EQ(area.SizeRequests(),
+            (std::vector<std::string>{"width " + std::to_string(c.width_asked), "height 600"}));
   EXPECT_EQ(FirstOps(8), FrameOps(c.W, 600, 300));
   const auto drawing = ReadDrawing(area.Canvas(), 600);
   EXPECT_EQ(drawing.order, "F" + std::string(22, 'C'));
@@ -241,20 +243,19 @@ TEST_P(CurvesShownOnRepaint, DependsOnCoinOnesTenthToss) {
   EXPECT_EQ(chart::CurvesShownOnRepaint(state), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CoinOne, CurvesShownOnRepaint,
-    testing::Values(GuardCase{"TenthTossPile", 101, {{10, 60}}, true},
-                    GuardCase{"OnlyTheTenthTossNotZero", 101, {{10, 600}}, true},
-                    GuardCase{"TenthTossZero", 101, {{9, 600}, {11, 600}}, false},
-                    GuardCase{"TenTosses", 11, {{10, 60}}, true},
-                    GuardCase{"FiveTossesLastPile", 6, {{5, 120}}, true},
-                    GuardCase{"FiveTossesLastZero", 6, {{4, 150}}, false},
-                    GuardCase{"OneTossPile", 2, {{1, 600}}, true},
-                    GuardCase{"OneTossFace", 2, {}, false},
-                    GuardCase{"NoToss", 1, {}, false},
-                    GuardCase{"NoToss_EntryZeroSet", 1, {{0, 600}}, false},
-                    GuardCase{"Empty", 0, {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CoinOne, CurvesShownOnRepaint,
+                         testing::Values(GuardCase{"TenthTossPile", 101, {{10, 60}}, true},
+                                         GuardCase{"OnlyTheTenthTossNotZero", 101, {{10, 600}}, true},
+                                         GuardCase{"TenthTossZero", 101, {{9, 600}, {11, 600}}, false},
+                                         GuardCase{"TenTosses", 11, {{10, 60}}, true},
+                                         GuardCase{"FiveTossesLastPile", 6, {{5, 120}}, true},
+                                         GuardCase{"FiveTossesLastZero", 6, {{4, 150}}, false},
+                                         GuardCase{"OneTossPile", 2, {{1, 600}}, true},
+                                         GuardCase{"OneTossFace", 2, {}, false},
+                                         GuardCase{"NoToss", 1, {}, false},
+                                         GuardCase{"NoToss_EntryZeroSet", 1, {{0, 600}}, false},
+                                         GuardCase{"Empty", 0, {}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- A count that is not an integer ---------------------------------------------------------
 

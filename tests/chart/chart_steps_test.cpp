@@ -43,7 +43,8 @@ TEST_P(Resize, SetsTheWidthThenTheHeightAndReadsBothBack) {
   RecordingSurface area;
   area.SetMaxExtent(c.max_extent);
   const chart::Extent extent = chart::Resize(area, c.width);
-  EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width " + std::to_string(c.width), "height 600"}));
+  EXPECT_EQ(area.SizeRequests(),
+            (std::vector<std::string>{"width " + std::to_string(c.width), "height 600"}));
   EXPECT_EQ(extent.W, c.W);
   EXPECT_EQ(extent.H, c.H);
 }
@@ -51,7 +52,8 @@ TEST_P(Resize, SetsTheWidthThenTheHeightAndReadsBothBack) {
 INSTANTIATE_TEST_SUITE_P(
     Widths, Resize,
     testing::Values(ResizeCase{"Plain", 1010, RecordingSurface::kDefaultMaxExtent, 1010, 600},
-                    ResizeCase{"BeyondTheToolkit", 3'000'000'000, RecordingSurface::kDefaultMaxExtent, 16777215, 600},
+                    ResizeCase{"BeyondTheToolkit", 3'000'000'000, RecordingSurface::kDefaultMaxExtent,
+                               16777215, 600},
                     ResizeCase{"Negative", -10, RecordingSurface::kDefaultMaxExtent, 0, 600},
                     ResizeCase{"SmallScreen", 5000, 500, 500, 500}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -130,8 +132,8 @@ TEST_P(CurveStep, JoinsTheCornerToEveryStoredPoint) {
   chart_test::DirtyPen(canvas);
   chart::CurveStep(canvas, series, c.points, c.colour, c.H);
 
-  std::vector<std::string> expected{"move 5 " + std::to_string(c.H), "pen color " + test_support::ColourText(c.colour),
-                                    "pen width 3"};
+  std::vector<std::string> expected{"move 5 " + std::to_string(c.H),
+                                    "pen color " + test_support::ColourText(c.colour), "pen width 3"};
   for (int k = 1; k <= c.lines; ++k) {
     expected.push_back("line " + std::to_string(10 * k) + " " + std::to_string(c.H - series[k]));
   }
@@ -212,7 +214,8 @@ class ClippedCurve : public testing::Test {
       ASSERT_LE(first + drawn.size(), full.size());
       EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), full.begin() + static_cast<std::ptrdiff_t>(first)));
       if (first > 0) {
-        EXPECT_EQ(ops[3], "move " + std::to_string(full[first].from.X) + " " + std::to_string(full[first].from.Y));
+        EXPECT_EQ(ops[3],
+                  "move " + std::to_string(full[first].from.X) + " " + std::to_string(full[first].from.Y));
       }
     }
     for (std::size_t k = 0; k < full.size(); ++k) {

@@ -111,17 +111,14 @@ TEST_P(PrepareSeries, GivesEverySeriesNPlusOneZerosAndStoresN) {
   EXPECT_EQ(state.largeur, 1010);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, PrepareSeries,
-                         testing::Values(PreparedCase{Previous::kCreation, 100, 101},
-                                         PreparedCase{Previous::kCreation, 0, 1},
-                                         PreparedCase{Previous::kCreation, -1, 0},
-                                         PreparedCase{Previous::kCreation, 1, 2},
-                                         PreparedCase{Previous::kRunOf200, 50, 51},
-                                         PreparedCase{Previous::kRunOf50, 200, 201},
-                                         PreparedCase{Previous::kRunOf200, 200, 201},
-                                         PreparedCase{Previous::kRunOf200, 0, 1},
-                                         PreparedCase{Previous::kRunOf200, -1, 0}),
-                         PreparedName);
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, PrepareSeries,
+    testing::Values(PreparedCase{Previous::kCreation, 100, 101}, PreparedCase{Previous::kCreation, 0, 1},
+                    PreparedCase{Previous::kCreation, -1, 0}, PreparedCase{Previous::kCreation, 1, 2},
+                    PreparedCase{Previous::kRunOf200, 50, 51}, PreparedCase{Previous::kRunOf50, 200, 201},
+                    PreparedCase{Previous::kRunOf200, 200, 201}, PreparedCase{Previous::kRunOf200, 0, 1},
+                    PreparedCase{Previous::kRunOf200, -1, 0}),
+    PreparedName);
 
 // A run that needs no more storage than the last one is not refused for want of memory:
 // nothing is allocated.
@@ -150,8 +147,7 @@ struct RefusedCase {
   std::int32_t N;
 };
 
-class PrepareSeriesRangeError
-    : public testing::TestWithParam<std::tuple<RefusedCase, Previous>> {};
+class PrepareSeriesRangeError : public testing::TestWithParam<std::tuple<RefusedCase, Previous>> {};
 
 TEST_P(PrepareSeriesRangeError, FailsBeforeAnySeriesChanges) {
   const auto& [c, previous] = GetParam();
@@ -170,14 +166,13 @@ TEST_P(PrepareSeriesRangeError, FailsBeforeAnySeriesChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, PrepareSeriesRangeError,
-    testing::Combine(
-        testing::Values(RefusedCase{"MinusTwo", -2},
-                        RefusedCase{"Int32Min", std::numeric_limits<std::int32_t>::min()},
-                        // N + 1 wraps round to -2147483648.
-                        RefusedCase{"Int32Max", std::numeric_limits<std::int32_t>::max()},
-                        // N + 1 = 2^29, the first length whose byte count overflows.
-                        RefusedCase{"TwoToTheTwentyNine", (1 << 29) - 1}),
-        testing::Values(Previous::kCreation, Previous::kRunOf30)),
+    testing::Combine(testing::Values(RefusedCase{"MinusTwo", -2},
+                                     RefusedCase{"Int32Min", std::numeric_limits<std::int32_t>::min()},
+                                     // N + 1 wraps round to -2147483648.
+                                     RefusedCase{"Int32Max", std::numeric_limits<std::int32_t>::max()},
+                                     // N + 1 = 2^29, the first length whose byte count overflows.
+                                     RefusedCase{"TwoToTheTwentyNine", (1 << 29) - 1}),
+                     testing::Values(Previous::kCreation, Previous::kRunOf30)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param));
     });
@@ -188,8 +183,7 @@ struct MemoryCase {
   std::int32_t N;
 };
 
-class PrepareSeriesOutOfMemory
-    : public testing::TestWithParam<std::tuple<MemoryCase, Previous>> {};
+class PrepareSeriesOutOfMemory : public testing::TestWithParam<std::tuple<MemoryCase, Previous>> {};
 
 TEST_P(PrepareSeriesOutOfMemory, FailsBeforeAnySeriesChanges) {
   const auto& [c, previous] = GetParam();
@@ -209,14 +203,13 @@ TEST_P(PrepareSeriesOutOfMemory, FailsBeforeAnySeriesChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Storage, PrepareSeriesOutOfMemory,
-    testing::Combine(
-        testing::Values(MemoryCase{"OneMiB", 1 * kMiB, 10'000'000},
-                        // Enough for any one series of 40 MB (beside the 64 MiB the program
-                        // keeps for itself), far from enough for all 22.
-                        MemoryCase{"EnoughForOneSeriesOnly", 64 * kMiB + 100 * kMiB, 10'000'000},
-                        // The longest length allowed: refused for memory, not for range.
-                        MemoryCase{"LongestLength", 1 * kMiB, (1 << 29) - 2}),
-        testing::Values(Previous::kCreation, Previous::kRunOf30)),
+    testing::Combine(testing::Values(MemoryCase{"OneMiB", 1 * kMiB, 10'000'000},
+                                     // Enough for any one series of 40 MB (beside the 64 MiB the program
+                                     // keeps for itself), far from enough for all 22.
+                                     MemoryCase{"EnoughForOneSeriesOnly", 64 * kMiB + 100 * kMiB, 10'000'000},
+                                     // The longest length allowed: refused for memory, not for range.
+                                     MemoryCase{"LongestLength", 1 * kMiB, (1 << 29) - 2}),
+                     testing::Values(Previous::kCreation, Previous::kRunOf30)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param));
     });

@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Halves, TossPercentage,
                                          PercentageCase{109, 200, 54.5, 324, 108},
                                          PercentageCase{1, 8, 12.5, 72, 24},
                                          PercentageCase{3, 8, 37.5, 228, 76},
-                                         PercentageCase{1, 1, 100, 600, 200},
-                                         PercentageCase{0, 1, 0, 0, 0}));
+                                         PercentageCase{1, 1, 100, 600, 200}, PercentageCase{0, 1, 0, 0, 0}));
 
 // Every count of every toss up to 400 rounds like the exact fraction 100·count/n.
 TEST(TossPercentage, RoundsLikeTheExactFractionForEveryCount) {
@@ -97,14 +96,12 @@ TEST_P(Interval, BoundsAndTheirOrdinates) {
   EXPECT_EQ(Ordinate(interval.lower), c.lower_ordinate);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tosses, Interval,
-                         testing::Values(IntervalCase{1, 150, -50, 900, -300},
-                                         IntervalCase{2, NAN, NAN, 726, -126},
-                                         IntervalCase{4, 100, 0, 600, 0},
-                                         IntervalCase{64, 62.5, 37.5, 372, 228},
-                                         IntervalCase{1600, 52.5, 47.5, 312, 288},
-                                         IntervalCase{40000, 50.5, 49.5, 300, 300}),
-                         [](const auto& info) { return "N" + std::to_string(info.param.n); });
+INSTANTIATE_TEST_SUITE_P(
+    Tosses, Interval,
+    testing::Values(IntervalCase{1, 150, -50, 900, -300}, IntervalCase{2, NAN, NAN, 726, -126},
+                    IntervalCase{4, 100, 0, 600, 0}, IntervalCase{64, 62.5, 37.5, 372, 228},
+                    IntervalCase{1600, 52.5, 47.5, 312, 288}, IntervalCase{40000, 50.5, 49.5, 300, 300}),
+    [](const auto& info) { return "N" + std::to_string(info.param.n); });
 
 TEST(Interval, TwoTossesIsFiftyPlusOrMinusSeventyPointSevenOne) {
   const experiment::Interval interval = FluctuationInterval(2);

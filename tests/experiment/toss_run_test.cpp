@@ -151,11 +151,12 @@ TEST_P(TossRunBadText, IsRefusedBeforeAnythingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TossRunBadText,
-    testing::Values(BadTextCase{"Delay", "abc", "100", "'abc' n'est pas une valeur entière correcte", 0},
-                    BadTextCase{"DelayAndCount", "abc", "xyz", "'abc' n'est pas une valeur entière correcte", 0},
-                    BadTextCase{"Count", "0", "abc", "'abc' n'est pas une valeur entière correcte", 1},
-                    BadTextCase{"EmptyCount", "0", "", "'' n'est pas une valeur entière correcte", 1},
-                    BadTextCase{"DecimalCount", "0", "12.5", "'12.5' n'est pas une valeur entière correcte", 1}),
+    testing::Values(
+        BadTextCase{"Delay", "abc", "100", "'abc' n'est pas une valeur entière correcte", 0},
+        BadTextCase{"DelayAndCount", "abc", "xyz", "'abc' n'est pas une valeur entière correcte", 0},
+        BadTextCase{"Count", "0", "abc", "'abc' n'est pas une valeur entière correcte", 1},
+        BadTextCase{"EmptyCount", "0", "", "'' n'est pas une valeur entière correcte", 1},
+        BadTextCase{"DecimalCount", "0", "12.5", "'12.5' n'est pas une valeur entière correcte", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DelayCase {
@@ -173,10 +174,8 @@ TEST_P(TossRunDelay, PausesAfterEveryTossWithinZeroToOneSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, TossRunDelay,
-                         testing::Values(DelayCase{"Long", "5000", 1000},
-                                         DelayCase{"Longest", "1000", 1000},
-                                         DelayCase{"JustBelowLongest", "999", 999},
-                                         DelayCase{"Zero", "0", 0},
+                         testing::Values(DelayCase{"Long", "5000", 1000}, DelayCase{"Longest", "1000", 1000},
+                                         DelayCase{"JustBelowLongest", "999", 999}, DelayCase{"Zero", "0", 0},
                                          DelayCase{"Negative", "-5", 0},
                                          DelayCase{"MostNegative", "-2147483648", 0},
                                          DelayCase{"Largest", "2147483647", 1000}),
@@ -224,7 +223,8 @@ TEST_F(TossRunTest, WritesEachTossInOrderThenPausesThenLetsEventsThrough) {
 
   auto events = view.Events();
   for (FakeRunView::Event& event : events) {
-    if (event.what.find("Percentage") != std::string::npos && event.what != "show TotalPercentage") event.value = "?";
+    if (event.what.find("Percentage") != std::string::npos && event.what != "show TotalPercentage")
+      event.value = "?";
   }
   EXPECT_EQ(events, expected);
 }
@@ -335,7 +335,8 @@ TEST_F(TossRunTest, OneToss) {
 TEST_F(TossRunTest, PercentagesUseTheRegionalDecimalSeparator) {
   platform::SetDecimalSeparator(",");
   StartWith("3");  // coin 1: PILE, FACE, PILE
-  EXPECT_EQ(view.ShownOn(Display::PilePercentage), (std::vector<std::string>{"100", "50", "66,6666666666667"}));
+  EXPECT_EQ(view.ShownOn(Display::PilePercentage),
+            (std::vector<std::string>{"100", "50", "66,6666666666667"}));
   EXPECT_EQ(view.ShownOn(Display::FacePercentage), (std::vector<std::string>{"0", "50", "33,3333333333333"}));
   EXPECT_EQ(view.ShownOn(Display::TotalPercentage), (std::vector<std::string>{"100", "100", "100"}));
 }
@@ -422,10 +423,8 @@ TEST_P(TossRunBoundChanged, DuringTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, TossRunBoundChanged,
-                         testing::Values(BoundCase{"Smaller", 40, 40},
-                                         BoundCase{"BelowTossesDone", 5, 10},
-                                         BoundCase{"Negative", -1, 10},
-                                         BoundCase{"Larger", 1000, 100},
+                         testing::Values(BoundCase{"Smaller", 40, 40}, BoundCase{"BelowTossesDone", 5, 10},
+                                         BoundCase{"Negative", -1, 10}, BoundCase{"Larger", 1000, 100},
                                          BoundCase{"Largest", std::numeric_limits<std::int32_t>::max(), 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -473,12 +472,11 @@ TEST_P(TossRunRefusedSeries, MakesNoTossAndKeepsTheLastResults) {
   EXPECT_EQ(typed.Last(Display::TossesDone), "2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, TossRunRefusedSeries,
-                         testing::Values(RefusedRunCase{"Range", "-2", std::nullopt,
-                                                        "Erreur de vérification d'étendue"},
-                                         RefusedRunCase{"TooLong", "536870911", std::nullopt,
-                                                        "Erreur de vérification d'étendue"},
-                                         RefusedRunCase{"Memory", "10000000", 1 * kMiB, "Mémoire insuffisante"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Errors, TossRunRefusedSeries,
+    testing::Values(RefusedRunCase{"Range", "-2", std::nullopt, "Erreur de vérification d'étendue"},
+                    RefusedRunCase{"TooLong", "536870911", std::nullopt, "Erreur de vérification d'étendue"},
+                    RefusedRunCase{"Memory", "10000000", 1 * kMiB, "Mémoire insuffisante"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

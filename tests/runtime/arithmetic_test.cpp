@@ -63,13 +63,14 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, RoundTest,
 TEST(Round, RefusesWhatHasNoInt64Value) {
   for (const double value :
        {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-        -std::numeric_limits<double>::infinity(), 9223372036854775808.0, -9223372036854777856.0,
-        1e300}) {
+        -std::numeric_limits<double>::infinity(), 9223372036854775808.0, -9223372036854777856.0, 1e300}) {
     EXPECT_THROW(Round(value), ERangeError) << value;
   }
 }
 
-TEST(Extended, HasA64BitSignificand) { EXPECT_EQ(std::numeric_limits<Extended>::digits, 64); }
+TEST(Extended, HasA64BitSignificand) {
+  EXPECT_EQ(std::numeric_limits<Extended>::digits, 64);
+}
 
 // The quotient then the product in Extended, rounded once to double, give
 // the exact percentage where plain double arithmetic misses it.

@@ -37,7 +37,9 @@ struct BoxCase {
   std::string_view shown;
 };
 
-void PrintTo(const BoxCase& c, std::ostream* os) { *os << '"' << c.message << '"'; }
+void PrintTo(const BoxCase& c, std::ostream* os) {
+  *os << '"' << c.message << '"';
+}
 
 class MessageBoxTextTest : public testing::TestWithParam<BoxCase> {};
 
@@ -49,10 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Errors, MessageBoxTextTest,
                          testing::Values(BoxCase{"Mémoire insuffisante", "Mémoire insuffisante."},
                                          BoxCase{"'abc' n'est pas une valeur entière correcte",
                                                  "'abc' n'est pas une valeur entière correcte."},
-                                         BoxCase{"abc.", "abc."}, BoxCase{"x-", "x-"},
-                                         BoxCase{"", ""}, BoxCase{"a,", "a,"}, BoxCase{"a!", "a!"},
-                                         BoxCase{"a ", "a "}, BoxCase{"a/", "a/."},
-                                         BoxCase{"0", "0."}, BoxCase{"a)", "a)"},
+                                         BoxCase{"abc.", "abc."}, BoxCase{"x-", "x-"}, BoxCase{"", ""},
+                                         BoxCase{"a,", "a,"}, BoxCase{"a!", "a!"}, BoxCase{"a ", "a "},
+                                         BoxCase{"a/", "a/."}, BoxCase{"0", "0."}, BoxCase{"a)", "a)"},
                                          BoxCase{"année", "année."}, BoxCase{"é", "é."},
                                          BoxCase{"suite…", "suite…."}));
 

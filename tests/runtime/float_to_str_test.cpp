@@ -19,7 +19,9 @@ struct FloatCase {
   std::string_view text;
 };
 
-void PrintTo(const FloatCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const FloatCase& c, std::ostream* os) {
+  *os << c.text;
+}
 
 class FloatToStrTest : public testing::TestWithParam<FloatCase> {};
 
@@ -32,11 +34,9 @@ TEST_P(FloatToStrTest, WritesTheValueAndItsNegative) {
 INSTANTIATE_TEST_SUITE_P(
     FixedNotation, FloatToStrTest,
     testing::Values(FloatCase{0.0001, "0.0001"}, FloatCase{0.00012345, "0.00012345"},
-                    FloatCase{123456789012345.0, "123456789012345"},
-                    FloatCase{100.0 / 3, "33.3333333333333"},
-                    FloatCase{2.0 / 3 * 100, "66.6666666666667"},
-                    FloatCase{1.0 / 3, "0.333333333333333"}, FloatCase{50, "50"},
-                    FloatCase{100, "100"}, FloatCase{0.5, "0.5"}, FloatCase{0.1, "0.1"},
+                    FloatCase{123456789012345.0, "123456789012345"}, FloatCase{100.0 / 3, "33.3333333333333"},
+                    FloatCase{2.0 / 3 * 100, "66.6666666666667"}, FloatCase{1.0 / 3, "0.333333333333333"},
+                    FloatCase{50, "50"}, FloatCase{100, "100"}, FloatCase{0.5, "0.5"}, FloatCase{0.1, "0.1"},
                     FloatCase{0.1 + 0.2, "0.3"}, FloatCase{123.456, "123.456"},
                     FloatCase{1e14, "100000000000000"}, FloatCase{1234567.125, "1234567.125"},
                     FloatCase{0.000100000000000001, "0.000100000000000001"}));
@@ -99,7 +99,9 @@ struct SeparatorCase {
   std::string_view text;
 };
 
-void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const SeparatorCase& c, std::ostream* os) {
+  *os << c.text;
+}
 
 class FloatToStrSeparatorTest : public testing::TestWithParam<SeparatorCase> {};
 
@@ -112,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(NumberText, FloatToStrSeparatorTest,
                                          SeparatorCase{0.0001, "\u066b", "0\u066b0001"},
                                          SeparatorCase{1.5e-7, "\u066b", "1\u066b5E-7"},
                                          SeparatorCase{-2.5, " dec ", "-2 dec 5"},
-                                         SeparatorCase{50, ",", "50"},
-                                         SeparatorCase{1e15, ",", "1E15"}));
+                                         SeparatorCase{50, ",", "50"}, SeparatorCase{1e15, ",", "1E15"}));
 
 class DecimalSeparatorTest : public testing::Test {
  protected:
@@ -151,8 +152,7 @@ std::optional<std::string> TerminatingPercentage(std::int64_t count, std::int64_
     std::string text = std::to_string(scaled / scale);
     if (decimals > 0) {
       const std::string fraction = std::to_string(scaled % scale);
-      text +=
-          '.' + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
+      text += '.' + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
     }
     return text;
   }

@@ -15,11 +15,15 @@ struct IntCase {
   std::string_view text;
 };
 
-void PrintTo(const IntCase& c, std::ostream* os) { *os << c.value; }
+void PrintTo(const IntCase& c, std::ostream* os) {
+  *os << c.value;
+}
 
 class IntToStrTest : public testing::TestWithParam<IntCase> {};
 
-TEST_P(IntToStrTest, WritesPlainDecimal) { EXPECT_EQ(IntToStr(GetParam().value), GetParam().text); }
+TEST_P(IntToStrTest, WritesPlainDecimal) {
+  EXPECT_EQ(IntToStr(GetParam().value), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     NumberText, IntToStrTest,

@@ -61,14 +61,15 @@ TEST_P(CheckCanAllocateTest, KeepsA64MiBReserve) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Memory, CheckCanAllocateTest,
-    testing::Values(AllocationCase{100 * kMiB, 36 * kMiB, true},
-                    AllocationCase{100 * kMiB, 36 * kMiB + 1, false},
-                    AllocationCase{64 * kMiB, 0, true}, AllocationCase{64 * kMiB - 1, 0, false},
-                    AllocationCase{0, 0, false}, AllocationCase{kMax, kMax - 64 * kMiB, true},
-                    AllocationCase{kMax, kMax - 64 * kMiB + 1, false},
-                    AllocationCase{kMax, kMax, false}, AllocationCase{kMiB, 10'000'000, false}));
+INSTANTIATE_TEST_SUITE_P(Memory, CheckCanAllocateTest,
+                         testing::Values(AllocationCase{100 * kMiB, 36 * kMiB, true},
+                                         AllocationCase{100 * kMiB, 36 * kMiB + 1, false},
+                                         AllocationCase{64 * kMiB, 0, true},
+                                         AllocationCase{64 * kMiB - 1, 0, false}, AllocationCase{0, 0, false},
+                                         AllocationCase{kMax, kMax - 64 * kMiB, true},
+                                         AllocationCase{kMax, kMax - 64 * kMiB + 1, false},
+                                         AllocationCase{kMax, kMax, false},
+                                         AllocationCase{kMiB, 10'000'000, false}));
 
 std::optional<std::uint64_t> MemAvailableFromProc() {
   std::ifstream meminfo("/proc/meminfo");

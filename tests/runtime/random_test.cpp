@@ -24,7 +24,9 @@ class RandomTest : public testing::Test {
   std::uint32_t savedSeed_ = RandSeed;
 };
 
-TEST_F(RandomTest, StateStartsAtZero) { EXPECT_EQ(RandSeed, 0u); }
+TEST_F(RandomTest, StateStartsAtZero) {
+  EXPECT_EQ(RandSeed, 0u);
+}
 
 TEST_F(RandomTest, StateSequenceFromZero) {
   const std::uint32_t states[] = {1u,          134775814u,  3698175007u, 870078620u,
@@ -48,7 +50,9 @@ struct SequenceCase {
   std::vector<std::int32_t> draws;
 };
 
-void PrintTo(const SequenceCase& c, std::ostream* os) { *os << "range " << c.range; }
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+  *os << "range " << c.range;
+}
 
 class RandomSequenceTest : public RandomTest, public testing::WithParamInterface<SequenceCase> {};
 
@@ -60,9 +64,9 @@ TEST_P(RandomSequenceTest, FirstDrawsFromZero) {
 INSTANTIATE_TEST_SUITE_P(Random, RandomSequenceTest,
                          testing::Values(SequenceCase{2, {0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0}},
                                          SequenceCase{20, {0, 0, 17, 4, 5, 13, 6, 3}},
-                                         SequenceCase{std::numeric_limits<std::int32_t>::max(),
-                                                      {0, 67387906, 1849087502, 435039309,
-                                                       586093958, 1442366880}}));
+                                         SequenceCase{
+                                             std::numeric_limits<std::int32_t>::max(),
+                                             {0, 67387906, 1849087502, 435039309, 586093958, 1442366880}}));
 
 TEST_F(RandomTest, RangeZeroOrOneAlwaysGivesZero) {
   RandSeed = 0x9E3779B9u;

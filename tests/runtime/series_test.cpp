@@ -33,8 +33,7 @@ Series Numbered(std::int32_t length) {
 }
 
 static_assert(!std::is_copy_constructible_v<Series> && !std::is_copy_assignable_v<Series>);
-static_assert(std::is_nothrow_move_constructible_v<Series> &&
-              std::is_nothrow_move_assignable_v<Series>);
+static_assert(std::is_nothrow_move_constructible_v<Series> && std::is_nothrow_move_assignable_v<Series>);
 
 TEST(Series, StartsEmpty) {
   const Series series;
@@ -145,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedLengthCase{10'000'000, kMiB, true},
                     RefusedLengthCase{Series::kMaxLengthExclusive - 1, 1024 * kMiB, true}));
 
-TEST(Series, LengthLimitIsTwoToThe29) { EXPECT_EQ(Series::kMaxLengthExclusive, 536'870'912); }
+TEST(Series, LengthLimitIsTwoToThe29) {
+  EXPECT_EQ(Series::kMaxLengthExclusive, 536'870'912);
+}
 
 TEST(Series, MemoryCheckCountsOnlyTheAddedEntries) {
   Series series = Numbered(1000);
@@ -177,7 +178,9 @@ struct ClearCase {
   std::vector<std::int32_t> contents;
 };
 
-void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.first << ".." << c.last; }
+void PrintTo(const ClearCase& c, std::ostream* os) {
+  *os << c.first << ".." << c.last;
+}
 
 class SeriesClearEntriesTest : public testing::TestWithParam<ClearCase> {};
 
@@ -192,9 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ClearCase{2, 4, {1, 2, 0, 0, 0, 6}}, ClearCase{3, 3, {1, 2, 3, 0, 5, 6}},
                     ClearCase{0, 5, {0, 0, 0, 0, 0, 0}}, ClearCase{-5, 1, {0, 0, 3, 4, 5, 6}},
                     ClearCase{4, 100, {1, 2, 3, 4, 0, 0}},
-                    ClearCase{kInt32Min, kInt32Max, {0, 0, 0, 0, 0, 0}},
-                    ClearCase{4, 3, {1, 2, 3, 4, 5, 6}}, ClearCase{-10, -1, {1, 2, 3, 4, 5, 6}},
-                    ClearCase{6, 20, {1, 2, 3, 4, 5, 6}},
+                    ClearCase{kInt32Min, kInt32Max, {0, 0, 0, 0, 0, 0}}, ClearCase{4, 3, {1, 2, 3, 4, 5, 6}},
+                    ClearCase{-10, -1, {1, 2, 3, 4, 5, 6}}, ClearCase{6, 20, {1, 2, 3, 4, 5, 6}},
                     ClearCase{kInt32Max, kInt32Min, {1, 2, 3, 4, 5, 6}}));
 
 TEST(Series, ClearEntriesOnAnEmptySeriesDoesNothing) {

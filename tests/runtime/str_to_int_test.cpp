@@ -39,7 +39,9 @@ struct ValidCase {
   std::int32_t value;
 };
 
-void PrintTo(const ValidCase& c, std::ostream* os) { PrintTyped(c.text, os); }
+void PrintTo(const ValidCase& c, std::ostream* os) {
+  PrintTyped(c.text, os);
+}
 
 class StrToIntValidTest : public testing::TestWithParam<ValidCase> {};
 
@@ -47,30 +49,26 @@ TEST_P(StrToIntValidTest, Converts) {
   EXPECT_EQ(StrToInt(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Decimal, StrToIntValidTest,
-    testing::Values(ValidCase{"0", 0}, ValidCase{"123", 123}, ValidCase{"  42", 42},
-                    ValidCase{"+7", 7}, ValidCase{"-7", -7}, ValidCase{"   -15", -15},
-                    ValidCase{"-0", 0}, ValidCase{"007", 7}, ValidCase{"2147483647", kMax},
-                    ValidCase{"+2147483647", kMax}, ValidCase{"-2147483648", kMin},
-                    ValidCase{"-02147483648", kMin},
-                    ValidCase{"0000000000000000000000000000002147483647", kMax}));
+INSTANTIATE_TEST_SUITE_P(Decimal, StrToIntValidTest,
+                         testing::Values(ValidCase{"0", 0}, ValidCase{"123", 123}, ValidCase{"  42", 42},
+                                         ValidCase{"+7", 7}, ValidCase{"-7", -7}, ValidCase{"   -15", -15},
+                                         ValidCase{"-0", 0}, ValidCase{"007", 7},
+                                         ValidCase{"2147483647", kMax}, ValidCase{"+2147483647", kMax},
+                                         ValidCase{"-2147483648", kMin}, ValidCase{"-02147483648", kMin},
+                                         ValidCase{"0000000000000000000000000000002147483647", kMax}));
 
 INSTANTIATE_TEST_SUITE_P(Hexadecimal, StrToIntValidTest,
-                         testing::Values(ValidCase{"$10", 16}, ValidCase{"x1f", 31},
-                                         ValidCase{"X1F", 31}, ValidCase{"0x7fffffff", kMax},
-                                         ValidCase{"0XABCDEF", 0xABCDEF}, ValidCase{"$aBc", 0xABC},
-                                         ValidCase{"0x0", 0}, ValidCase{"  $0", 0},
-                                         ValidCase{"$000000001", 1},
-                                         ValidCase{"0x00000000000000000FF", 255},
+                         testing::Values(ValidCase{"$10", 16}, ValidCase{"x1f", 31}, ValidCase{"X1F", 31},
+                                         ValidCase{"0x7fffffff", kMax}, ValidCase{"0XABCDEF", 0xABCDEF},
+                                         ValidCase{"$aBc", 0xABC}, ValidCase{"0x0", 0}, ValidCase{"  $0", 0},
+                                         ValidCase{"$000000001", 1}, ValidCase{"0x00000000000000000FF", 255},
                                          ValidCase{"$FFFFFFFF", -1}, ValidCase{"0x80000000", kMin},
                                          ValidCase{"$80000001", kMin + 1}));
 
 INSTANTIATE_TEST_SUITE_P(SignedHexadecimal, StrToIntValidTest,
-                         testing::Values(ValidCase{"-$10", -16}, ValidCase{"+$10", 16},
-                                         ValidCase{"-0x1", -1}, ValidCase{" -X7FFFFFFF", -kMax},
-                                         ValidCase{"-$FFFFFFFF", 1}, ValidCase{"-$80000000", kMin},
-                                         ValidCase{"-$0", 0}));
+                         testing::Values(ValidCase{"-$10", -16}, ValidCase{"+$10", 16}, ValidCase{"-0x1", -1},
+                                         ValidCase{" -X7FFFFFFF", -kMax}, ValidCase{"-$FFFFFFFF", 1},
+                                         ValidCase{"-$80000000", kMin}, ValidCase{"-$0", 0}));
 
 struct InvalidCase {
   // Implicit, so that the tables below list plain texts.
@@ -78,7 +76,9 @@ struct InvalidCase {
   std::string_view text;
 };
 
-void PrintTo(const InvalidCase& c, std::ostream* os) { PrintTyped(c.text, os); }
+void PrintTo(const InvalidCase& c, std::ostream* os) {
+  PrintTyped(c.text, os);
+}
 
 class StrToIntInvalidTest : public testing::TestWithParam<InvalidCase> {};
 
@@ -93,31 +93,29 @@ TEST_P(StrToIntInvalidTest, ThrowsWithTheWholeTextQuoted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blanks, StrToIntInvalidTest,
-                         testing::Values(""sv, " "sv, "   "sv, "12 "sv, " 12 "sv, "\t12"sv,
-                                         "12\t"sv, "- 5"sv, "1 2"sv, "\u00a012"sv));
+                         testing::Values(""sv, " "sv, "   "sv, "12 "sv, " 12 "sv, "\t12"sv, "12\t"sv, "- 5"sv,
+                                         "1 2"sv, "\u00a012"sv));
 
 INSTANTIATE_TEST_SUITE_P(Signs, StrToIntInvalidTest,
-                         testing::Values("+"sv, "-"sv, "--5"sv, "+-5"sv, "-+5"sv, "++5"sv, "5-"sv,
-                                         "$-1"sv, "0x-1"sv, "-+$1"sv));
+                         testing::Values("+"sv, "-"sv, "--5"sv, "+-5"sv, "-+5"sv, "++5"sv, "5-"sv, "$-1"sv,
+                                         "0x-1"sv, "-+$1"sv));
 
 INSTANTIATE_TEST_SUITE_P(HexadecimalPrefixes, StrToIntInvalidTest,
-                         testing::Values("$"sv, "x"sv, "0x"sv, "0X"sv, "-$"sv, "+0x"sv, "$ 1"sv,
-                                         "0 x1"sv, "00x1"sv, "$$1"sv, "0x$1"sv, "$0x1"sv, "$G"sv,
-                                         "0x1g"sv, "0b101"sv, "#12"sv, "h12"sv));
+                         testing::Values("$"sv, "x"sv, "0x"sv, "0X"sv, "-$"sv, "+0x"sv, "$ 1"sv, "0 x1"sv,
+                                         "00x1"sv, "$$1"sv, "0x$1"sv, "$0x1"sv, "$G"sv, "0x1g"sv, "0b101"sv,
+                                         "#12"sv, "h12"sv));
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, StrToIntInvalidTest,
-                         testing::Values("2147483648"sv, "-2147483649"sv, "+2147483648"sv,
-                                         "4294967296"sv, "99999999999999999999"sv,
-                                         "18446744073709551617"sv,
-                                         "1234567890123456789012345678901234567890"sv,
-                                         "$100000000"sv, "0x0000000100000000"sv, "-$100000000"sv,
-                                         "$FFFFFFFFFFFFFFFFFFFF"sv));
+                         testing::Values("2147483648"sv, "-2147483649"sv, "+2147483648"sv, "4294967296"sv,
+                                         "99999999999999999999"sv, "18446744073709551617"sv,
+                                         "1234567890123456789012345678901234567890"sv, "$100000000"sv,
+                                         "0x0000000100000000"sv, "-$100000000"sv, "$FFFFFFFFFFFFFFFFFFFF"sv));
 
 // "\000" is an embedded NUL.
 INSTANTIATE_TEST_SUITE_P(OtherCharacters, StrToIntInvalidTest,
-                         testing::Values("abc"sv, "12a"sv, "1e3"sv, "1.0"sv, "1,000"sv,
-                                         "\u0661\u0662"sv, "\uff11\uff12"sv, "12\000"sv, "\00012"sv,
-                                         "1\0002"sv, "\xff"sv, "12\xff"sv, "\xc3\xa9"sv));
+                         testing::Values("abc"sv, "12a"sv, "1e3"sv, "1.0"sv, "1,000"sv, "\u0661\u0662"sv,
+                                         "\uff11\uff12"sv, "12\000"sv, "\00012"sv, "1\0002"sv, "\xff"sv,
+                                         "12\xff"sv, "\xc3\xa9"sv));
 
 TEST(StrToInt, MessageKeepsTheTextAsTyped) {
   const auto messageFor = [](std::string_view text) {

@@ -50,9 +50,7 @@ class FakeRunView : public experiment::RunView {
   // Callbacks run at each call; ProcessMessages's is given the 1-based number of the call,
   // which is the number of tosses done when the run lets events through once per toss.
   void SetOnRefreshChart(std::function<void()> callback) { on_refresh_chart_ = std::move(callback); }
-  void SetOnProcessMessages(std::function<void(int)> callback) {
-    on_process_messages_ = std::move(callback);
-  }
+  void SetOnProcessMessages(std::function<void(int)> callback) { on_process_messages_ = std::move(callback); }
   void SetOnDrawEndOfRun(std::function<void()> callback) { on_draw_end_of_run_ = std::move(callback); }
 
   const std::vector<Event>& Events() const { return events_; }

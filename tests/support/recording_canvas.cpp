@@ -6,19 +6,20 @@ namespace test_support {
 
 std::string ColourText(platform::TColor colour) {
   char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", platform::RedOf(colour),
-                platform::GreenOf(colour), platform::BlueOf(colour));
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", platform::RedOf(colour), platform::GreenOf(colour),
+                platform::BlueOf(colour));
   return text;
 }
 
 namespace {
 
-std::string Point(platform::TPoint p) { return std::to_string(p.X) + " " + std::to_string(p.Y); }
+std::string Point(platform::TPoint p) {
+  return std::to_string(p.X) + " " + std::to_string(p.Y);
+}
 
 }  // namespace
 
-RecordingCanvas::RecordingCanvas()
-    : recorded_colour_(Pen().Color()), recorded_width_(Pen().Width()) {}
+RecordingCanvas::RecordingCanvas() : recorded_colour_(Pen().Color()), recorded_width_(Pen().Width()) {}
 
 void RecordingCanvas::Clear() {
   ops_.clear();
@@ -39,7 +40,9 @@ void RecordingCanvas::PenChanged() {
   recorded_width_ = width;
 }
 
-void RecordingCanvas::DoMoveTo(platform::TPoint to) { ops_.push_back("move " + Point(to)); }
+void RecordingCanvas::DoMoveTo(platform::TPoint to) {
+  ops_.push_back("move " + Point(to));
+}
 
 void RecordingCanvas::DoLine(platform::TPoint from, platform::TPoint to) {
   ops_.push_back("line " + Point(to));

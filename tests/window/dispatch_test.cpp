@@ -135,12 +135,8 @@ TEST_F(DispatchTest, ClosingDuringAHandlerWaitsForTheOutermostHandler) {
 
 TEST(Title, IsTheFileNameCutAtItsFirstDotWithTheRestInLowerCase) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/usr/bin/Quildra", "Quildra"},
-      {"/opt/QUILDRA.EXE", "Quildra"},
-      {"C:/x/PROJET.Final.exe", "Projet"},
-      {"quildra", "quildra"},
-      {"/a.b/ÉCOLE.bin", "École"},
-      {"/bin/.hidden", ""},
+      {"/usr/bin/Quildra", "Quildra"}, {"/opt/QUILDRA.EXE", "Quildra"}, {"C:/x/PROJET.Final.exe", "Projet"},
+      {"quildra", "quildra"},          {"/a.b/ÉCOLE.bin", "École"},     {"/bin/.hidden", ""},
   };
   for (const auto& [path, title] : cases) {
     EXPECT_EQ(platform::TitleFromExecutablePath(path), title) << path;

@@ -1,4 +1,6 @@
 // The window: stacking of controls, keyboard order and the scroll range.
+#include "platform/window/form.h"
+
 #include <gtest/gtest.h>
 
 #include <QScrollArea>
@@ -6,7 +8,6 @@
 #include <QtTest/QTest>
 
 #include "platform/window/edit.h"
-#include "platform/window/form.h"
 #include "platform/window/label.h"
 #include "tests/qt_support/screen.h"
 

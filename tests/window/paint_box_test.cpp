@@ -1,5 +1,7 @@
 // The paint box: synchronous refresh, drawing outside the paint handler, clamped sizes,
 // pens and texts, and the report of a paint handler that keeps failing.
+#include "platform/window/paint_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QScrollArea>
@@ -9,7 +11,6 @@
 #include "platform/runtime/errors.h"
 #include "platform/window/application.h"
 #include "platform/window/form.h"
-#include "platform/window/paint_box.h"
 #include "tests/qt_support/screen.h"
 
 namespace {
@@ -23,7 +24,8 @@ const QColor kBackground(240, 240, 240);
 class PaintBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application->SetErrorBox([this](const std::string&, const std::string& text) { reports.push_back(text); });
+    Application->SetErrorBox(
+        [this](const std::string&, const std::string& text) { reports.push_back(text); });
     form.SetBounds(0, 0, 500, 400);
     box = form.CreateControl<platform::TPaintBox>("BoiteDessin");
     box->SetBounds(10, 10, 300, 200);
