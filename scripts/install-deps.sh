@@ -17,6 +17,8 @@ test_packages=(
   xdotool imagemagick
   clang libclang-rt-14-dev
   file dpkg-dev
+  python3-xlib python3-pyatspi at-spi2-core dbus-daemon dbus-bin
+  desktop-file-utils
 )
 
 case "$mode" in

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds the program (Release, build/release), starts it on a virtual X display (Xvfb), presses
+# « Départ » for a run with the default settings, waits until the run is over and saves the
+# program's window as docs/screenshot.png. The first run after start is always the same, so
+# the picture only changes when the program's look changes.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build/release"
+output="$root/docs/screenshot.png"
+
+"$root/scripts/install-deps.sh" test
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUILDRA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target Quildra
+
+source "$root/scripts/lib/xvfb.sh"
+work="$(mktemp -d)"
+program_pid=""
+XVFB_PID=""
+cleanup() {
+  if [ -n "$program_pid" ]; then
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+  fi
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+start_xvfb
+unset WAYLAND_DISPLAY
+QT_QPA_PLATFORM=xcb "$build/app/Quildra" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+window=""
+for _ in $(seq 150); do
+  window="$(xdotool search --onlyvisible --name '^QUILDRA_INTERVALLE_DE_FLUCTUATION$' 2>/dev/null |
+    head -n 1)" || true
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+if [ -z "$window" ]; then
+  echo "La fenêtre du programme n'est pas apparue." >&2
+  cat "$work/program.log" >&2
+  exit 1
+fi
+
+capture() { import -window "$window" "$1"; }
+
+# Waits until the window differs from the first picture, then until three pictures in a row
+# are the same: the run is over and its chart drawn.
+capture "$work/before.ppm"
+xdotool mousemove --window "$window" 291 23 click 1  # Départ
+previous="$work/before.ppm"
+same=0
+started=no
+for _ in $(seq 240); do
+  sleep 0.25
+  capture "$work/current.ppm"
+  cmp -s "$work/before.ppm" "$work/current.ppm" || started=yes
+  if [ "$started" = yes ] && cmp -s "$previous" "$work/current.ppm"; then
+    same=$((same + 1))
+  else
+    same=0
+  fi
+  mv "$work/current.ppm" "$work/previous.ppm"
+  previous="$work/previous.ppm"
+  [ "$same" -ge 2 ] && break
+done
+if [ "$same" -lt 2 ]; then
+  echo "La série ne s'est pas terminée dans la minute." >&2
+  exit 1
+fi
+
+mkdir -p "$(dirname "$output")"
+convert "$previous" -strip -define png:exclude-chunks=date,time "$output"
+echo "Capture d'écran enregistrée : ${output#"$root"/}"
