@@ -119,7 +119,11 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
       // The window was uncovered, restored or shown again: what it shows of the paint boxes
       // is drawn afresh by their paint handlers.
       if (watched == windowHandle() && windowHandle()->isExposed()) {
-        FitOuterSizeToFrame();
+        // The frame a window manager draws is known once the window is first on screen.
+        if (!fittedToFrame_) {
+          fittedToFrame_ = true;
+          FitOuterSizeToFrame();
+        }
         for (QObject* child : client_->children()) {
           if (auto* box = dynamic_cast<TPaintBox*>(child)) box->InvalidateScreen();
         }

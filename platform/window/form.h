@@ -77,6 +77,7 @@ class TForm : public QWidget, public TObject {
   int outerWidth_ = 0;
   int outerHeight_ = 0;
   bool watchingWindow_ = false;
+  bool fittedToFrame_ = false;
 };
 
 }  // namespace platform

@@ -67,3 +67,20 @@ TEST(Form, LabelsSizeThemselvesToTheirCaption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Form, ASizeTheUserGaveIsKeptWhenTheWindowIsShownAgain) {
+  platform::TForm form;
+  form.SetBounds(10, 10, 400, 300);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.resize(500, 350);
+  form.hide();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  test_support::Settle();
+  EXPECT_EQ(form.size(), QSize(500, 350));
+}
+
+}  // namespace
