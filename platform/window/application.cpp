@@ -47,6 +47,8 @@ TApplication::TApplication(int& argc, char** argv)
   Application = this;
   qt_->installEventFilter(pacer_.get());
   QApplication::setQuitOnLastWindowClosed(false);
+  // The classic look the window was designed with: sunken edit fields, raised buttons.
+  QApplication::setStyle(QStringLiteral("Windows"));
   title_ = TitleFromExecutablePath(QCoreApplication::applicationFilePath().toStdString());
 }
 
