@@ -3,7 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "platform/window/application.h"

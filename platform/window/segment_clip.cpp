@@ -1,7 +1,6 @@
 #include "platform/window/segment_clip.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
