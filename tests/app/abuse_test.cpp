@@ -2,8 +2,6 @@
 // goes on with repaints forced between tosses, storage the machine cannot give, and a long
 // run checked against an independent model. Run under the sanitizers too, these must leave
 // no report and no lost result.
-#include <QTimer>
-
 #include "platform/runtime/memory.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/reference_run.h"
@@ -18,14 +16,6 @@ class AbuseTest : public MainWindowTest {
     window->Edit2->SetText("0");
   }
 
-  // Calls `action` with the tosses done so far, at every pass of the run's event handling.
-  void DuringTheRun(std::function<void(int)> action) {
-    timer_ = std::make_unique<QTimer>();
-    QObject::connect(timer_.get(), &QTimer::timeout,
-                     [this, action] { action(std::stoi(window->Edit9->Text())); });
-    timer_->start(0);
-  }
-
   void ExpectSeriesMatch(const test_support::ReferenceRun& reference, int tosses) {
     for (int coin = 0; coin < experiment::kCoins; ++coin) {
       ASSERT_EQ(window->courbe[coin].Length(), tosses + 1);
@@ -37,8 +27,6 @@ class AbuseTest : public MainWindowTest {
       ASSERT_EQ(window->enveloppe_basse[n], reference.enveloppe_basse[n]) << n;
     }
   }
-
-  std::unique_ptr<QTimer> timer_;
 };
 
 TEST_F(AbuseTest, StartsAndStopsPressedOverAndOverLoseNothing) {
@@ -63,7 +51,7 @@ TEST_F(AbuseTest, StartsAndStopsPressedOverAndOverLoseNothing) {
   Run("300");
   EXPECT_EQ(window->Edit9->Text(), "40");
   EXPECT_GT(stops, 0);
-  timer_.reset();
+  StopWatching();
   window->Button2->click();
   Run("50");
   EXPECT_EQ(window->Edit9->Text(), "50");
@@ -81,7 +69,7 @@ TEST_F(AbuseTest, CountEditedDuringARunWithRepaintsBetweenTosses) {
     }
   });
   Run("200");
-  timer_.reset();
+  StopWatching();
   // The run never wrote past its series, whatever count the repaints stored.
   window->ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 201); });
   const int done = std::stoi(window->Edit9->Text());

@@ -63,13 +63,11 @@ TEST_F(ChartRepaintTest, AfterARunTheStoredCurvesComeBackUnderTheGrid) {
 TEST_F(ChartRepaintTest, ARunStoppedBeforeItsTenthTossShowsNoCurveOnRepaint) {
   window->Edit1->SetText("100");
   window->Edit2->SetText("0");
-  QTimer stopper;
-  QObject::connect(&stopper, &QTimer::timeout, [&] {
-    if (window->Edit9->Text() == "5") window->Button2->click();
+  DuringTheRun([&](int n) {
+    if (n == 5) window->Button2->click();
   });
-  stopper.start(0);
   window->Button1->click();
-  stopper.stop();
+  StopWatching();
   ASSERT_EQ(window->Edit9->Text(), "5");
   Settle();
   EXPECT_TRUE(AnyRed());  // drawn by the end of the run

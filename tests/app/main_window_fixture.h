@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,27 @@ class MainWindowTest : public ::testing::Test {
     window->Button1->click();
   }
 
+  // Calls `action` with the tosses done so far at every pass of the event handling that a run
+  // makes after each toss, until StopWatching() or the end of the test.
+  void DuringTheRun(std::function<void(int)> action) {
+    watch_ = std::make_unique<QTimer>();
+    QObject::connect(watch_.get(), &QTimer::timeout,
+                     [this, action] { action(std::stoi(window->Edit9->Text())); });
+    watch_->start(0);
+  }
+  // The same, once per toss.
+  void OnEveryToss(std::function<void(int)> action) {
+    auto lastSeen = std::make_shared<int>(std::stoi(window->Edit9->Text()));
+    DuringTheRun([action, lastSeen](int n) {
+      if (n != *lastSeen) action(*lastSeen = n);
+    });
+  }
+  void StopWatching() { watch_.reset(); }
+
   platform::ScopedSleepRecorder pauses;
   std::unique_ptr<TForm1> window;
   std::vector<std::string> errors;
+
+ private:
+  std::unique_ptr<QTimer> watch_;
 };

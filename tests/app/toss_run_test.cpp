@@ -1,5 +1,4 @@
 // Runs through the real window: "Départ", "Stop", the displays, the bars and the stored series.
-#include <QTimer>
 #include <functional>
 #include <map>
 
@@ -20,29 +19,11 @@ class TossRunTest : public MainWindowTest {
     ShowWindow();
   }
 
-  // Calls `action` once after each toss, while the run lets events through.
-  void OnEveryToss(std::function<void(int)> action) {
-    watch_ = std::make_unique<QTimer>();
-    watch_->setInterval(0);
-    QObject::connect(watch_.get(), &QTimer::timeout, [this, action] {
-      const int n = std::stoi(window->Edit9->Text());
-      if (n != lastSeen_) {
-        lastSeen_ = n;
-        action(n);
-      }
-    });
-    lastSeen_ = std::stoi(window->Edit9->Text());
-    watch_->start();
-  }
-
   Seen Displays() const {
     TForm1& w = *window;
     return {w.Edit7->Text(), w.Edit8->Text(),  w.Edit3->Text(),   w.Edit5->Text(),  w.Edit4->Text(),
             w.Edit6->Text(), w.Edit10->Text(), w.Labelp->Width(), w.Labelf->Width()};
   }
-
-  std::unique_ptr<QTimer> watch_;
-  int lastSeen_ = 0;
 };
 
 TEST_F(TossRunTest, FirstRunAfterStartGivesTheKnownTosses) {
