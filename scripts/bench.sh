@@ -8,8 +8,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/bench"
 
 "$root/scripts/install-deps.sh" test
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUILDRA_BUILD_TESTS=OFF -DQUILDRA_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target quildra_benchmarks memory_footprint startup_time
+cd "$root"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j"$(nproc)" --target quildra_benchmarks memory_footprint startup_time
 
 export QT_QPA_PLATFORM=offscreen
 "$build/bench/quildra_benchmarks" 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2)

@@ -3,10 +3,11 @@
 # IntToStr) with libFuzzer, each target checking them against its own oracle.
 #   scripts/fuzz.sh [seconds]   fuzzing time of each target, 60 by default
 #
-# Builds build/fuzz with clang, replays the seed corpus and the regression
-# inputs of fuzz/, then runs the targets side by side for the given time on a
-# copy of the seed corpus made in the build folder. Exits non-zero on any
-# crash or disagreement and prints the path of the input that reproduces it.
+# Builds build/fuzz with clang (the fuzz preset), then runs the targets side
+# by side for the given time on a copy of the seed corpus made in the build
+# folder. The seeds and the inputs that once failed are replayed by the test
+# suites (fuzz_inputs_* tests), not here. Exits non-zero on any crash or
+# disagreement and prints the path of the input that reproduces it.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,37 +19,16 @@ fi
 
 "$root/scripts/install-deps.sh" test
 
+cd "$root"
 build="$root/build/fuzz"
 targets=(str_to_int float_to_str int_to_str)
 jobs="$(nproc)"
 
-CC="$(command -v clang)" CXX="$(command -v clang++)" \
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER="$(command -v clang++)" \
-  -DQUILDRA_BUILD_TESTS=OFF -DQUILDRA_BUILD_FUZZERS=ON >/dev/null
-cmake --build "$build" -j"$jobs" --target fuzzers
+cmake --preset fuzz
+cmake --build --preset fuzz -j"$jobs"
 
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-
-# Every input of fuzz/corpus and fuzz/regressions once, read in place.
-for target in "${targets[@]}"; do
-  inputs=()
-  for folder in "$root/fuzz/corpus/$target" "$root/fuzz/regressions/$target"; do
-    [ -d "$folder" ] || continue
-    while IFS= read -r -d '' input; do inputs+=("$input"); done \
-      < <(find "$folder" -type f -print0 | sort -z)
-  done
-  [ "${#inputs[@]}" -gt 0 ] || continue
-  log="$build/replay-$target.log"
-  if ! "$build/fuzz/${target}_fuzzer" "${inputs[@]}" >"$log" 2>&1; then
-    grep -E '^\*\*\*|input:|got:|expected:|ERROR|runtime error' "$log" | head -20 >&2 || true
-    failed="$(grep -o 'Running: .*' "$log" | tail -1 | cut -d' ' -f2-)"
-    echo "FAILED: replay of $target, reproducer: ${failed:-see $log}" >&2
-    exit 1
-  fi
-  echo "Replayed ${#inputs[@]} inputs of $target"
-done
 
 echo "Fuzzing each target for $seconds s"
 pids=()

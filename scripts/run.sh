@@ -7,8 +7,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/release"
 
 "$root/scripts/install-deps.sh" run
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUILDRA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cd "$root"
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)"
 
 program="$build/app/Quildra"
 display_works() {

@@ -10,8 +10,9 @@ build="$root/build/release"
 output="$root/docs/screenshot.png"
 
 "$root/scripts/install-deps.sh" test
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUILDRA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target Quildra
+cd "$root"
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target Quildra
 
 source "$root/scripts/lib/xvfb.sh"
 work="$(mktemp -d)"

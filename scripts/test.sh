@@ -1,28 +1,27 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once in an ordinary build, once built with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test, on a fresh Debian 12 machine too (it installs what is
+# missing): the suites in an ordinary build, again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a short random fuzzing of the number conversions.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
 jobs="$(nproc)"
 
 "$root/scripts/install-deps.sh" test
 
-run_suite() {
-  local build="$1"
-  shift
-  cmake -S "$root" -B "$build" -DQUILDRA_BUILD_TESTS=ON "$@" >/dev/null
-  cmake --build "$build" -j"$jobs"
-  ctest --test-dir "$build" --output-on-failure -j"$jobs"
+# configure, build and test one preset, saying what it does
+suite() {
+  local preset="$1"
+  echo "== $2"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j"$jobs"
+  ctest --preset "$preset" -j"$jobs"
 }
 
-echo "== Tests"
-run_suite "$root/build/tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+suite dev "Tests"
+# The packaging tests check cpack, not our code: the sanitize preset leaves them out.
+suite sanitize "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 
-echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DQUILDRA_SANITIZE=ON
-
-echo "== Fuzzing the conversions (short run)"
+echo "== Fuzzing the conversions (short random run; the saved inputs were replayed above)"
 "$root/scripts/fuzz.sh" 20
