@@ -10,7 +10,7 @@ TForm1::TForm1() {
 }
 
 void TForm1::experience_et_tableau_frequences(TObject*) {
-  run_.Start();
+  run_.Perform();
 }
 
 void TForm1::arret_experiences(TObject*) {
@@ -18,12 +18,12 @@ void TForm1::arret_experiences(TObject*) {
 }
 
 void TForm1::dessine_axes_courbe(TObject*) {
-  chart::RepaintPass(*this, *Edit1, *BoiteDessin);
+  chart::RepaintPass(runState, *Edit1, *BoiteDessin);
 }
 
 void TForm1::initialisation(TObject*) {
-  alloue_courbes_initiales();
-  chart::CreationPass(*this, *Edit1, *BoiteDessin);
+  runState.alloue_courbes_initiales();
+  chart::CreationPass(runState, *Edit1, *BoiteDessin);
 }
 
 std::string TForm1::CountText() const {
@@ -34,7 +34,7 @@ std::string TForm1::DelayText() const {
   return Edit2->Text();
 }
 
-void TForm1::Show(experiment::Display display, const std::string& text) {
+void TForm1::SetDisplay(experiment::Display display, const platform::DisplayText& text) {
   using experiment::Display;
   TEdit* field = nullptr;
   switch (display) {
@@ -69,5 +69,5 @@ void TForm1::ProcessMessages() {
 }
 
 void TForm1::DrawEndOfRun() {
-  chart::EndOfRunPass(*this, *Edit1, *BoiteDessin);
+  chart::EndOfRunPass(runState, *Edit1, *BoiteDessin);
 }

@@ -19,7 +19,7 @@ using platform::TPaintBox;
 
 // The program's single window: the two inputs, the "Départ" and "Stop" buttons, coin 1's
 // live displays and bar gauges, and the chart. It keeps the run state.
-class TForm1 : public platform::TForm, public experiment::RunState, private experiment::RunView {
+class TForm1 : public platform::TForm, private experiment::RunView {
  public:
   TForm1();
 
@@ -59,6 +59,10 @@ class TForm1 : public platform::TForm, public experiment::RunState, private expe
   TButton* Button4;
   TButton* Button5;
 
+  // The run state: the stop request, the twenty coin series and the two interval series, the
+  // tosses count, and what the chart drawing records.
+  experiment::RunState runState;
+
   // "Départ": a whole run.
   void experience_et_tableau_frequences(TObject* Sender);
   // "Stop": asks the run in progress to stop before its next toss.
@@ -74,14 +78,14 @@ class TForm1 : public platform::TForm, public experiment::RunState, private expe
   // What a run uses of the window.
   std::string CountText() const override;
   std::string DelayText() const override;
-  void Show(experiment::Display display, const std::string& text) override;
+  void SetDisplay(experiment::Display display, const platform::DisplayText& text) override;
   void SetPileBarWidth(int width) override;
   void SetFaceBarWidth(int width) override;
   void RefreshChart() override;
   void ProcessMessages() override;
   void DrawEndOfRun() override;
 
-  experiment::TossRun run_{*this, *this};
+  experiment::TossRun run_{runState, *this};
 };
 
 // The main window, created at start-up.

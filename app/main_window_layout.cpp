@@ -30,7 +30,7 @@ void TForm1::BuildLayout() {
     control->SetFont(font);
     control->SetColor(colour);
     control->SetCaption(caption);
-    control->move(left, top);
+    control->SetPosition(left, top);
     return control;
   };
   const auto edit = [this](const char* name, int left, int top, int width, const char* text,
@@ -40,7 +40,7 @@ void TForm1::BuildLayout() {
     control->SetColor(colour);
     control->SetBounds(left, top, width, 28);
     control->SetText(text);
-    SetTabOrder(control, tab);
+    control->SetTabOrder(tab);
     return control;
   };
   const auto button = [this](const char* name, int left, int top, int height, const char* caption,
@@ -49,7 +49,7 @@ void TForm1::BuildLayout() {
     control->SetFont(font);
     control->SetBounds(left, top, 63, height);
     control->SetCaption(caption);
-    SetTabOrder(control, tab);
+    control->SetTabOrder(tab);
     control->OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
     return control;
   };
@@ -99,18 +99,18 @@ void TForm1::BuildLayout() {
   Button5 = button("Button5", 393, 193, 20, "Stop", kWindowFont, 15, &TForm1::arret_experiences);
 
   // What each field stands for, as its label says.
-  Label1->SetFocusControl(Edit1);
-  Label2->SetFocusControl(Edit2);
-  Label6->SetFocusControl(Edit2);
-  Label3->SetFocusControl(Edit3);
-  Label7->SetFocusControl(Edit4);
-  Label5->SetFocusControl(Edit5);
-  Label8->SetFocusControl(Edit6);
-  Label11->SetFocusControl(Edit7);
-  Label11->SetFocusControl(Edit8);
-  TOTAL->SetFocusControl(Edit9);
-  Label4->SetFocusControl(Edit10);
-  Label13->SetFocusControl(Edit11);
-  Label12->SetFocusControl(Edit12);
-  Label14->SetFocusControl(BoiteDessin);
+  Label1->SetFocusControl(*Edit1);
+  Label2->SetFocusControl(*Edit2);
+  Label6->SetFocusControl(*Edit2);
+  Label3->SetFocusControl(*Edit3);
+  Label7->SetFocusControl(*Edit4);
+  Label5->SetFocusControl(*Edit5);
+  Label8->SetFocusControl(*Edit6);
+  Label11->SetFocusControl(*Edit7);
+  Label11->SetFocusControl(*Edit8);
+  TOTAL->SetFocusControl(*Edit9);
+  Label4->SetFocusControl(*Edit10);
+  Label13->SetFocusControl(*Edit11);
+  Label12->SetFocusControl(*Edit12);
+  Label14->SetFocusControl(*BoiteDessin);
 }

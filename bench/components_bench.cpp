@@ -25,7 +25,7 @@ void BM_StrToInt(benchmark::State& state) {
 void BM_EditText(benchmark::State& state) {
   platform::TForm form;
   auto* edit = form.CreateControl<platform::TEdit>("Edit");
-  form.show();
+  form.Show();
   int n = 0;
   for (auto _ : state) edit->SetText(std::to_string(++n));
 }

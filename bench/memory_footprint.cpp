@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   platform::TApplication application(argc, argv);
   platform::Application->Initialize();
   platform::Application->CreateForm(Form1);
-  Form1->show();
+  Form1->Show();
   for (int i = 0; i < 5; ++i) platform::Application->ProcessMessages();
 
   const long long idle = StatusBytes("VmRSS");
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   platform::ScopedSleepRecorder noPause;
   Form1->Edit1->SetText(std::to_string(tosses));
   Form1->Edit2->SetText("0");
-  Form1->Button1->click();
+  Form1->Button1->Click();
   const long long peak = StatusBytes("VmHWM");
 
   const long long series = 22LL * (tosses + 1LL) * 4;

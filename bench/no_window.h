@@ -14,7 +14,9 @@ class NoWindow : public experiment::RunView {
   explicit NoWindow(std::string count) : count_(std::move(count)) {}
   std::string CountText() const override { return count_; }
   std::string DelayText() const override { return "0"; }
-  void Show(experiment::Display, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+  void SetDisplay(experiment::Display, const platform::DisplayText& text) override {
+    benchmark::DoNotOptimize(&text);
+  }
   void SetPileBarWidth(int width) override { benchmark::DoNotOptimize(width); }
   void SetFaceBarWidth(int width) override { benchmark::DoNotOptimize(width); }
   void RefreshChart() override {}

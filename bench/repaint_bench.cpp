@@ -12,9 +12,9 @@ namespace {
 
 // The series of a run of `tosses`, as a run would leave them (values that wander).
 void FillLikeARun(TForm1& window, std::int32_t tosses) {
-  window.prepare_series(tosses);
+  window.runState.prepare_series(tosses);
   std::uint32_t state = 12345;
-  window.ForEachSeries([&](platform::Series& series) {
+  window.runState.ForEachSeries([&](platform::Series& series) {
     for (std::int32_t k = 1; k < series.Length(); ++k) {
       state = state * 1664525u + 1013904223u;
       series[k] = 180 + static_cast<std::int32_t>(state >> 24);
@@ -26,7 +26,7 @@ void BM_ChartRepaint(benchmark::State& state) {
   const auto tosses = static_cast<std::int32_t>(state.range(0));
   auto window = std::make_unique<TForm1>();
   window->DoCreate();
-  window->show();
+  window->Show();
   platform::Application->ProcessMessages();
   FillLikeARun(*window, tosses);
   window->Edit1->SetText(std::to_string(tosses));

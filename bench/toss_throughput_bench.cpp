@@ -19,7 +19,7 @@ void BM_TossesWithoutWindow(benchmark::State& state) {
   runState.alloue_courbes_initiales();
   NoWindow view(std::to_string(tosses));
   experiment::TossRun run(runState, view);
-  for (auto _ : state) run.Start();
+  for (auto _ : state) run.Perform();
   state.counters["tosses_per_second"] =
       benchmark::Counter(static_cast<double>(tosses * state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -29,11 +29,11 @@ void BM_TossesThroughWindow(benchmark::State& state) {
   platform::ScopedSleepRecorder noPause;
   auto window = std::make_unique<TForm1>();
   window->DoCreate();
-  window->show();
+  window->Show();
   platform::Application->ProcessMessages();
   window->Edit1->SetText(std::to_string(tosses));
   window->Edit2->SetText("0");
-  for (auto _ : state) window->Button1->click();
+  for (auto _ : state) window->Button1->Click();
   state.counters["tosses_per_second"] =
       benchmark::Counter(static_cast<double>(tosses * state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/runtime/display_text.h"
+
 namespace experiment {
 
 // The displays a run writes, each an edit field of the window.
@@ -25,7 +27,8 @@ class RunView {
   // Texts typed by the user: the tosses count and the delay per toss.
   virtual std::string CountText() const = 0;
   virtual std::string DelayText() const = 0;
-  virtual void Show(Display display, const std::string& text) = 0;
+  // A display's new text; a number may be written out only when the text is read.
+  virtual void SetDisplay(Display display, const platform::DisplayText& text) = 0;
   virtual void SetPileBarWidth(int width) = 0;
   virtual void SetFaceBarWidth(int width) = 0;
   // Clears the chart and has it repainted at once from the run state.

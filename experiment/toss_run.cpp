@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "experiment/toss_arithmetic.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/sleep.h"
 #include "platform/runtime/str_to_int.h"
@@ -28,7 +27,7 @@ class RunningFlag {
 
 }  // namespace
 
-void TossRun::Start() {
+void TossRun::Perform() {
   if (running_) return;
   RunningFlag running(running_);
 
@@ -64,12 +63,12 @@ void TossRun::TossStep(std::int32_t n) {
   for (std::int32_t& draw : draws) draw = platform::Random(2);
 
   if (draws[0] == 0) {
-    view_.Show(Display::PileSide, "PILE");
-    view_.Show(Display::FaceSide, "");
+    view_.SetDisplay(Display::PileSide, "PILE");
+    view_.SetDisplay(Display::FaceSide, "");
     ++piles_;
   } else {
-    view_.Show(Display::FaceSide, "FACE");
-    view_.Show(Display::PileSide, "");
+    view_.SetDisplay(Display::FaceSide, "FACE");
+    view_.SetDisplay(Display::PileSide, "");
     ++faces_;
   }
   for (int k = 1; k < kCoins; ++k) counts_[k] += draws[k];
@@ -85,16 +84,15 @@ void TossRun::TossStep(std::int32_t n) {
   for (int k = 1; k < kCoins; ++k) state_.courbe[k][n] = Ordinate(Percentage(counts_[k], n));
   const double total = Total(pile, face);
 
-  view_.Show(Display::PileCount, platform::IntToStr(piles_));
-  view_.Show(Display::FaceCount, platform::IntToStr(faces_));
-  const std::string pileText = platform::FloatToStr(pile);
-  const std::string faceText = platform::FloatToStr(face);
-  view_.Show(Display::PilePercentage, pileText);
-  view_.Show(Display::FacePercentage, faceText);
-  view_.Show(Display::PilePercentageByBar, pileText);
-  view_.Show(Display::FacePercentageByBar, faceText);
-  view_.Show(Display::TotalPercentage, platform::FloatToStr(total));
-  view_.Show(Display::TossesDone, platform::IntToStr(n));
+  using platform::DisplayText;
+  view_.SetDisplay(Display::PileCount, DisplayText::Integer(piles_));
+  view_.SetDisplay(Display::FaceCount, DisplayText::Integer(faces_));
+  view_.SetDisplay(Display::PilePercentage, DisplayText::Real(pile));
+  view_.SetDisplay(Display::FacePercentage, DisplayText::Real(face));
+  view_.SetDisplay(Display::PilePercentageByBar, DisplayText::Real(pile));
+  view_.SetDisplay(Display::FacePercentageByBar, DisplayText::Real(face));
+  view_.SetDisplay(Display::TotalPercentage, DisplayText::Real(total));
+  view_.SetDisplay(Display::TossesDone, DisplayText::Integer(n));
 }
 
 }  // namespace experiment

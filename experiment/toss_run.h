@@ -11,9 +11,10 @@ class TossRun {
  public:
   TossRun(RunState& state, RunView& view) : state_(state), view_(view) {}
 
-  // Runs a whole run. A start asked for while a run is going on (the run lets events
+  // Performs a whole run and returns once it is over: its last toss made or a stop seen, and
+  // the finished run drawn. A start asked for while a run is going on (the run lets events
   // through between tosses) is refused: the run in progress goes on undisturbed.
-  void Start();
+  void Perform();
 
   // "Stop": the run ends before its next toss.
   void RequestStop() { state_.arret = true; }

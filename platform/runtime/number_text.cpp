@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <utility>
 
 namespace platform {
@@ -19,9 +20,16 @@ constexpr int kFixedMaxExponent = 14;
 // Digits of the largest exact expansion ("d.", 767 digits, "e-324") fit here.
 constexpr std::size_t kExpansionBufferSize = 800;
 
-std::string& SeparatorStorage() {
-  static std::string separator = ".";
-  return separator;
+// Every separator ever set, kept for the life of the program: a text written later uses the
+// separator in force when its number was shown. Only a handful ever exist.
+const std::string& Interned(std::string separator) {
+  static std::set<std::string> separators;
+  return *separators.insert(std::move(separator)).first;
+}
+
+const std::string*& CurrentSeparator() {
+  static const std::string* current = &Interned(".");
+  return current;
 }
 
 // Number of significant digits, or a little more, of the exact decimal
@@ -134,11 +142,11 @@ std::string IntToStr(std::int64_t value) {
 }
 
 void SetDecimalSeparator(std::string separator) {
-  SeparatorStorage() = separator.empty() ? std::string(".") : std::move(separator);
+  CurrentSeparator() = &Interned(separator.empty() ? std::string(".") : std::move(separator));
 }
 
 const std::string& DecimalSeparator() {
-  return SeparatorStorage();
+  return *CurrentSeparator();
 }
 
 std::string FloatToStr(double value) {

@@ -11,7 +11,8 @@ std::string IntToStr(std::int64_t value);
 
 // Decimal separator used by FloatToStr(double), taken by the window layer
 // from the user's regional settings. Process-wide, "." until set; may be a
-// multi-byte UTF-8 string; setting an empty string restores ".".
+// multi-byte UTF-8 string; setting an empty string restores ".". The string
+// a call returns stays valid, unchanged, for the life of the program.
 // Set it before other threads start formatting numbers.
 void SetDecimalSeparator(std::string separator);
 const std::string& DecimalSeparator();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/runtime/display_text.h"
+
 namespace platform {
 
 // A control with a text (UTF-8), such as an edit field.
@@ -10,7 +12,7 @@ class TTextField {
  public:
   virtual ~TTextField() = default;
   virtual std::string Text() const = 0;
-  virtual void SetText(const std::string& text) = 0;
+  virtual void SetText(const DisplayText& text) = 0;
 };
 
 // A control whose width the program sets, such as a bar gauge.

@@ -1,15 +1,10 @@
 #include "platform/window/application.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QFileInfo>
-#include <QLocale>
-#include <QMessageBox>
-#include <QTimer>
+#include <utility>
 
 #include "platform/runtime/number_text.h"
 #include "platform/window/form.h"
-#include "platform/window/frame_pacer.h"
+#include "platform/window/peers.h"
 
 namespace platform {
 
@@ -17,54 +12,44 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// Reads the regional settings again whenever the desktop says they changed.
-class SettingsWatch : public QObject {
- public:
-  explicit SettingsWatch(std::function<void()> reread) : reread_(std::move(reread)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::LocaleChange) reread_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> reread_;
-};
+// Bytes of the UTF-8 character that starts with `lead`.
+std::size_t CharacterLength(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
 
 }  // namespace
 
 std::string TitleFromExecutablePath(const std::string& path) {
-  QString name = QFileInfo(QString::fromStdString(path)).fileName();
-  const qsizetype dot = name.indexOf(u'.');
-  if (dot >= 0) name.truncate(dot);
-  if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
-  return name.toStdString();
+  const std::size_t slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  name = name.substr(0, name.find('.'));
+  if (name.empty()) return name;
+  const std::size_t first = std::min(CharacterLength(static_cast<unsigned char>(name[0])), name.size());
+  return name.substr(0, first) + LowerCase(name.substr(first));
 }
 
-TApplication::TApplication(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv)), pacer_(std::make_unique<FramePacer>()) {
+TApplication::TApplication(int& argc, char** argv) {
   Application = this;
-  qt_->installEventFilter(pacer_.get());
-  QApplication::setQuitOnLastWindowClosed(false);
-  // The classic look the window was designed with: sunken edit fields, raised buttons.
-  QApplication::setStyle(QStringLiteral("Windows"));
-  title_ = TitleFromExecutablePath(QCoreApplication::applicationFilePath().toStdString());
+  peer_ = CreateApplicationPeer(*this, argc, argv);
+  title_ = TitleFromExecutablePath(peer_->ProgramPath());
 }
 
 TApplication::~TApplication() {
   forms_.clear();
+  peer_.reset();
   if (Application == this) Application = nullptr;
 }
 
 void TApplication::Initialize() {
   ReadRegionalSettings();
-  settingsWatch_ = std::make_unique<SettingsWatch>([this] { ReadRegionalSettings(); });
-  qt_->installEventFilter(settingsWatch_.get());
+  peer_->WatchRegionalSettings([this] { ReadRegionalSettings(); });
 }
 
 void TApplication::ReadRegionalSettings() {
-  SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+  SetDecimalSeparator(peer_->DecimalSeparator());
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
@@ -75,61 +60,55 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
 }
 
 void TApplication::Run() {
-  if (!mainForm_) return;
-  mainForm_->show();
-  QApplication::exec();
+  if (mainForm_) peer_->Run(*mainForm_);
 }
 
 void TApplication::ProcessMessages() {
-  pacer_->ProcessEvents();
-}
-
-bool TApplication::PaintingHeld() const {
-  return pacer_->Holding();
-}
-
-void TApplication::AtNextFrame(QObject* owner, std::function<void()> apply) {
-  pacer_->AtNextFrame(owner, std::move(apply));
+  peer_->ProcessMessages();
 }
 
 void TApplication::ShowException(const std::string& message) noexcept {
   try {
-    pacer_->Release();
+    lastShownMessage_ = message;
     const std::string text = MessageBoxText(message);
     if (errorBox_) {
       errorBox_(title_, text);
-      return;
+    } else {
+      peer_->ShowErrorBox(title_, text);
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_), QString::fromStdString(text),
-                    QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
   } catch (...) {
     // Nothing more can be done for an error that cannot even be shown.
   }
 }
 
-void TApplication::ShowExceptionLater(const std::string& message) {
-  QTimer::singleShot(0, qt_.get(), [this, message] { ShowException(message); });
+void TApplication::RepaintDone(const std::optional<std::string>& error) {
+  if (!error) {
+    lastShownMessage_.reset();
+    return;
+  }
+  if (error == lastShownMessage_) return;
+  // Noted now, so that the repaints that come before the box (or that the box itself brings)
+  // report nothing more; shown once the repaint is over, since a modal box cannot open in the
+  // middle of a repaint.
+  lastShownMessage_ = error;
+  peer_->Post([this, message = *error] { ShowException(message); });
 }
 
 void TApplication::DeferClose(TForm& form) {
-  for (TForm* pending : closePending_) {
+  for (const TForm* pending : closePending_) {
     if (pending == &form) return;
   }
   closePending_.push_back(&form);
 }
 
-void TApplication::LeaveHandler() noexcept {
-  if (--handlerDepth_ > 0) return;
-  pacer_->Release();
-  if (closePending_.empty()) return;
-  const std::vector<TForm*> pending = std::exchange(closePending_, {});
-  for (TForm* form : pending) form->close();
+void TApplication::Terminate() {
+  peer_->Quit();
 }
 
-void TApplication::MainFormClosed() {
-  QCoreApplication::quit();
+void TApplication::LeaveHandler() noexcept {
+  if (--handlerDepth_ > 0) return;
+  peer_->HandlersReturned();
+  for (TForm* form : std::exchange(closePending_, {})) form->Close();
 }
 
 }  // namespace platform

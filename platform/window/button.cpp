@@ -1,25 +1,26 @@
 #include "platform/window/button.h"
 
-#include <QKeyEvent>
-
 #include "platform/window/application.h"
+#include "platform/window/peers.h"
 
 namespace platform {
 
-TButton::TButton(QWidget* parent) : TControl(parent) {
-  setFocusPolicy(Qt::StrongFocus);
-  setAutoDefault(false);
-  connect(this, &QPushButton::clicked, this, [this] {
-    if (OnClick) Application->Dispatch([this] { OnClick(this); });
-  });
+TButton::TButton(TForm& owner, std::string name)
+    : TWinControl(owner, std::move(name)), peer_(CreateButtonPeer(*this)) {}
+
+TButton::~TButton() = default;
+
+ControlPeer& TButton::Peer() const {
+  return *peer_;
 }
 
-void TButton::keyPressEvent(QKeyEvent* event) {
-  if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-    click();
-    return;
-  }
-  QPushButton::keyPressEvent(event);
+void TButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  peer_->CaptionChanged();
+}
+
+void TButton::Click() {
+  if (OnClick) Application->Dispatch([this] { OnClick(this); });
 }
 
 }  // namespace platform

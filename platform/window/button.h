@@ -1,27 +1,33 @@
 #pragma once
 
-#include <QPushButton>
+#include <memory>
 #include <string>
 
 #include "platform/window/control.h"
 
 namespace platform {
 
-// A push button. OnClick runs for a click, for the space bar and for Enter while it has the
-// keyboard focus.
-class TButton : public TControl<QPushButton> {
+class ButtonPeer;
+
+// A push button. A click by the mouse, the space bar or Enter while it has the keyboard focus
+// runs OnClick.
+class TButton : public TWinControl {
  public:
-  static constexpr bool kDrawnByWindow = false;
+  TButton(TForm& owner, std::string name);
+  ~TButton() override;
 
-  explicit TButton(QWidget* parent);
-
-  std::string Caption() const { return text().toStdString(); }
-  void SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
 
   TNotifyEvent OnClick;
+  // A click as the user makes it: OnClick runs, and what it throws is shown in the error box.
+  void Click();
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  ControlPeer& Peer() const override;
+
+ private:
+  std::string caption_;
+  std::unique_ptr<ButtonPeer> peer_;
 };
 
 }  // namespace platform

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QPalette>
-#include <QWidget>
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -12,67 +9,94 @@
 
 namespace platform {
 
-inline QColor ToQColor(TColor c) {
-  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
+class ControlPeer;
+class TForm;
 
-// The largest width or height the toolkit gives a widget.
-inline constexpr int kMaxControlExtent = QWIDGETSIZE_MAX;
-
-// Clamps a requested extent to what a widget placed at `origin` can really have, so that
-// the whole control stays within the reach of its window's scroll range.
-inline int ClampExtent(std::int64_t requested, int origin) {
-  const std::int64_t limit = kMaxControlExtent - std::max(0, origin);
-  return static_cast<int>(std::clamp<std::int64_t>(requested, 0, limit));
-}
-
-// What every control of a window has: a name, a place and size in its window's client area,
-// a font and a colour. `Widget` is the toolkit widget the control is made of.
-template <class Widget>
-class TControl : public Widget, public TObject {
+// What every control of a window has: a name, a place and size in its window's client area, a
+// font, a colour, and the name assistive technologies announce for it. The control keeps this
+// state; its peer, made by the home of the window layer (the desktop, the page), shows it on
+// the screen, at the latest by the next display frame. What the program reads back is always
+// the latest state.
+class TControl : public TObject {
  public:
-  explicit TControl(QWidget* parent) : Widget(parent) {}
+  ~TControl() override;
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
 
-  std::string Name() const { return this->objectName().toStdString(); }
-  void SetName(const std::string& name) { this->setObjectName(QString::fromStdString(name)); }
+  TForm& Owner() const { return owner_; }
+  const std::string& Name() const { return name_; }
 
-  int Left() const { return this->x(); }
-  int Top() const { return this->y(); }
-  int Width() const { return this->width(); }
-  int Height() const { return this->height(); }
-
-  void SetBounds(int left, int top, std::int64_t width, std::int64_t height) {
-    this->setGeometry(left, top, ClampExtent(width, left), ClampExtent(height, top));
-  }
-  void SetWidth(std::int64_t width) { this->resize(ClampExtent(width, Left()), Height()); }
-  void SetHeight(std::int64_t height) { this->resize(Width(), ClampExtent(height, Top())); }
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // A size the window cannot give is clamped, so that the whole control stays within its
+  // window's scroll range; reading it back tells the size applied.
+  void SetBounds(int left, int top, std::int64_t width, std::int64_t height);
+  void SetPosition(int left, int top);
+  void SetWidth(std::int64_t width);
+  void SetHeight(std::int64_t height);
 
   const TFont& Font() const { return font_; }
-  virtual void SetFont(const TFont& font) {
-    font_ = font;
-    this->setFont(ToQFont(font));
-    QPalette p = this->palette();
-    p.setColor(QPalette::WindowText, ToQColor(font.Color));
-    p.setColor(QPalette::Text, ToQColor(font.Color));
-    p.setColor(QPalette::ButtonText, ToQColor(font.Color));
-    this->setPalette(p);
-  }
-
+  void SetFont(const TFont& font);
   TColor Color() const { return color_; }
-  virtual void SetColor(TColor color) {
-    color_ = color;
-    QPalette p = this->palette();
-    p.setColor(QPalette::Window, ToQColor(color));
-    p.setColor(QPalette::Base, ToQColor(color));
-    this->setPalette(p);
-  }
+  void SetColor(TColor color);
+
+  // What assistive technologies announce for the control: the captions of the labels that
+  // name it, in the order they named it.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void AddAccessibleName(const std::string& caption);
 
   // Repaints the control at once.
-  virtual void Refresh() { this->repaint(); }
+  void Refresh();
+
+  // True for the controls the window draws itself (labels, paint boxes): they lie, in
+  // creation order, under the controls that are windows of their own (edit fields, buttons).
+  virtual bool DrawnByWindow() const = 0;
+
+  // The peer showing the control, for the home's own code.
+  virtual ControlPeer& Peer() const = 0;
+
+ protected:
+  TControl(TForm& owner, std::string name);
+  // Runs after the font has changed.
+  virtual void FontChanged() {}
 
  private:
+  TForm& owner_;
+  std::string name_;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
   TFont font_;
   TColor color_ = clBtnFace;
+  std::string accessibleName_;
+};
+
+// A control the window draws itself.
+class TGraphicControl : public TControl {
+ public:
+  bool DrawnByWindow() const override { return true; }
+
+ protected:
+  using TControl::TControl;
+};
+
+// A control that is a window of its own and takes the keyboard focus.
+class TWinControl : public TControl {
+ public:
+  bool DrawnByWindow() const override { return false; }
+
+  // Place in the window's keyboard order, from 0; -1 until set.
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int index) { tabOrder_ = index; }
+
+ protected:
+  using TControl::TControl;
+
+ private:
+  int tabOrder_ = -1;
 };
 
 }  // namespace platform

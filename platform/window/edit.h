@@ -1,32 +1,37 @@
 #pragma once
 
-#include <QLineEdit>
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "platform/runtime/display_text.h"
 #include "platform/view/text_field.h"
 #include "platform/window/control.h"
-#include "platform/window/held_value.h"
 
 namespace platform {
 
-// A one-line edit field with a sunken border. It selects its whole text whenever it gets
-// the keyboard focus other than by a mouse click. A text set while repaints are held shows
-// at the next frame; Text() gives it at once.
-class TEdit : public TControl<QLineEdit>, public TTextField {
+class EditPeer;
+
+// A one-line edit field with a sunken border. It selects its whole text when it receives the
+// keyboard focus by the keyboard (Tab, Shift+Tab, a shortcut, or as the window's first tab
+// stop when it opens), and only then.
+class TEdit : public TWinControl, public TTextField {
  public:
-  static constexpr bool kDrawnByWindow = false;
+  TEdit(TForm& owner, std::string name);
+  ~TEdit() override;
 
-  explicit TEdit(QWidget* parent);
+  // The whole text, a number written out as it is read.
+  std::string Text() const override { return text_.Str(); }
+  void SetText(const DisplayText& text) override;
 
-  std::string Text() const override;
-  void SetText(const std::string& text) override;
+  // The user changed the text on the screen.
+  void TextEditedByUser(std::string text) { text_ = std::move(text); }
 
- protected:
-  void focusInEvent(QFocusEvent* event) override;
+  ControlPeer& Peer() const override;
 
  private:
-  void Apply(const std::string& text);
-  HeldValue<std::string> held_;
+  DisplayText text_;
+  std::unique_ptr<EditPeer> peer_;
 };
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <string>
 
 #include "platform/view/color.h"
@@ -16,10 +15,10 @@ struct TFont {
   friend bool operator==(const TFont&, const TFont&) = default;
 };
 
-// The installed face that stands in for a layout face at a given size, chosen so that the
-// captions keep the widths they were designed with.
+// The installed face that stands in for a layout face at a given character height in pixels,
+// chosen so that the captions keep the widths they were designed with: Liberation Sans
+// matches the classic sans serif face at its 10 and 12 point sizes, Liberation Sans Narrow
+// at 14 points, where the classic face is drawn narrower.
 std::string SubstituteFamily(const std::string& name, int pixelHeight);
-
-QFont ToQFont(const TFont& font);
 
 }  // namespace platform

@@ -1,83 +1,93 @@
 #pragma once
 
-#include <QWidget>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/view/color.h"
+#include "platform/window/control.h"
 #include "platform/window/font.h"
 #include "platform/window/notify_event.h"
 
-class QScrollArea;
-
 namespace platform {
 
-// A top-level window. Its controls live in a client area that scrolls: when they reach
-// beyond the visible part, scroll bars appear whose range reaches the right-most and the
-// lowest control edge. Controls drawn by the window itself (labels, paint boxes) lie in
-// creation order under the edit fields and buttons.
-class TForm : public QWidget, public TObject {
+class FormPeer;
+
+// A top-level window. Its controls live in a client area that scrolls: when they reach beyond
+// the visible part, scroll bars appear whose range reaches the right-most and the lowest
+// control edge. Controls drawn by the window itself (labels, paint boxes) lie in creation
+// order under the edit fields and buttons. The window owns its controls.
+class TForm : public TObject {
  public:
   TForm();
   ~TForm() override;
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
 
-  std::string Caption() const { return windowTitle().toStdString(); }
-  void SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
 
-  // Place and outer size: frame and caption bar included where a window manager draws them.
+  // Place on the screen and outer size, frame and caption bar included where a window manager
+  // draws them.
   void SetBounds(int left, int top, int width, int height);
-  int OuterWidth() const { return outerWidth_; }
-  int OuterHeight() const { return outerHeight_; }
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
   TColor Color() const { return color_; }
   void SetColor(TColor color);
   const TFont& Font() const { return font_; }
   void SetFont(const TFont& font);
-  // The window's and the application's icon, as XPM image data.
+
+  // The window's and the application's icon, as XPM image data; null for none.
+  const char* const* Icon() const { return icon_; }
   void SetIcon(const char* const* xpm);
 
   // Runs once the window and all its controls are built, before it is shown.
   TNotifyEvent OnCreate;
+  // Sets the keyboard order from the controls' tab orders, then runs OnCreate.
   void DoCreate();
 
-  // Creates a control named `name` with the window's font and colour.
+  // Creates a control named `name`, with the window's font and colour, last in creation order.
   template <class Control>
   Control* CreateControl(const std::string& name) {
-    auto* control = new Control(client_);  // owned by the client area
-    control->SetName(name);
-    control->SetFont(font_);
-    control->SetColor(color_);
-    Adopt(control, Control::kDrawnByWindow);
-    return control;
+    auto control = std::make_unique<Control>(*this, name);
+    Control* const created = control.get();
+    Adopt(std::move(control));
+    return created;
   }
-  // Keyboard order of the controls that take the focus, from index 0.
-  void SetTabOrder(QWidget* control, int index);
+  // The controls, in creation order.
+  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
 
-  QWidget* ClientArea() const { return client_; }
-  QScrollArea* ScrollArea() const { return scroll_; }
+  void Show();
+  // Asks the window to close, as the user does. While a handler runs (a run lets events
+  // through), the window closes once the outermost handler has returned.
+  void Close();
+  bool Visible() const;
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Called by the home when the window is asked to close: whether it closes now.
+  bool CloseRequested();
+  // Called by the home once the window has closed.
+  void Closed();
+
+  FormPeer& Peer() const { return *peer_; }
 
  private:
-  void Adopt(QWidget* control, bool drawnByWindow);
-  void UpdateClientExtent();
-  void ChainTabOrder();
-  void FitOuterSizeToFrame();
+  void Adopt(std::unique_ptr<TControl> control);
 
-  QScrollArea* scroll_;
-  QWidget* client_;
-  QWidget* firstWindowedControl_ = nullptr;
-  std::vector<std::pair<int, QWidget*>> tabStops_;
+  std::string caption_;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
   TColor color_ = clBtnFace;
   TFont font_;
-  int outerWidth_ = 0;
-  int outerHeight_ = 0;
-  bool watchingWindow_ = false;
-  bool fittedToFrame_ = false;
+  const char* const* icon_ = nullptr;
+  // Declared before the controls, so that the controls go first.
+  std::unique_ptr<FormPeer> peer_;
+  std::vector<std::unique_ptr<TControl>> controls_;
 };
 
 }  // namespace platform

@@ -1,57 +1,37 @@
 #include "platform/window/label.h"
 
-#include <QFontMetrics>
-#include <QPainter>
+#include "platform/window/peers.h"
 
 namespace platform {
 
-TLabel::TLabel(QWidget* parent) : TControl(parent) {
-  setAutoFillBackground(true);
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setFocusPolicy(Qt::NoFocus);
+TLabel::TLabel(TForm& owner, std::string name)
+    : TGraphicControl(owner, std::move(name)), peer_(CreateLabelPeer(*this)) {
   AdjustSize();
+}
+
+TLabel::~TLabel() = default;
+
+ControlPeer& TLabel::Peer() const {
+  return *peer_;
 }
 
 void TLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
+  peer_->CaptionChanged();
   AdjustSize();
-  update();
 }
 
-void TLabel::SetWidth(std::int64_t width) {
-  if (!heldWidth_.Hold(this, width, [this](std::int64_t value) { TControl::SetWidth(value); })) {
-    TControl::SetWidth(width);
-  }
+void TLabel::SetFocusControl(TControl& control) {
+  control.AddAccessibleName(caption_);
 }
 
-int TLabel::Width() const {
-  if (const auto& held = heldWidth_.Pending()) return ClampExtent(*held, Left());
-  return TControl::Width();
-}
-
-void TLabel::SetFocusControl(QWidget* control) {
-  const QString caption = QString::fromStdString(caption_);
-  const QString named = control->accessibleName();
-  control->setAccessibleName(named.isEmpty() ? caption : named + u' ' + caption);
-}
-
-void TLabel::SetFont(const TFont& font) {
-  TControl::SetFont(font);
+void TLabel::FontChanged() {
   AdjustSize();
 }
 
 void TLabel::AdjustSize() {
-  heldWidth_.Drop();
-  const QFontMetrics metrics(font());
-  const QString text = caption_.empty() ? QStringLiteral(" ") : QString::fromStdString(caption_);
-  resize(metrics.horizontalAdvance(text), metrics.height());
-}
-
-void TLabel::paintEvent(QPaintEvent*) {
-  if (caption_.empty()) return;
-  QPainter painter(this);
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), QString::fromStdString(caption_));
+  const TextExtent extent = MeasureText(Font(), caption_.empty() ? std::string(" ") : caption_);
+  SetBounds(Left(), Top(), extent.Width, extent.Height);
 }
 
 }  // namespace platform

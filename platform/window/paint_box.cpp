@@ -1,190 +1,27 @@
 #include "platform/window/paint_box.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-#include <algorithm>
-#include <optional>
-
 #include "platform/window/application.h"
-#include "platform/window/segment_clip.h"
+#include "platform/window/peers.h"
 
 namespace platform {
 
-// The canvas of a paint box: it draws on the picture the box shows, with the painter of the
-// current repaint, or else on its own and then has the drawn area shown at once.
-class TPaintBox::ScreenCanvas : public TCanvas {
- public:
-  explicit ScreenCanvas(TPaintBox& box) : box_(box) {}
-
-  void BeginRepaint(QPainter& painter, const QRect& clip) {
-    painter_ = &painter;
-    clip_ = clip;
-    font_ = box_.font();
-    textColor_ = box_.palette().color(QPalette::WindowText);
-    brush_ = box_.palette().color(QPalette::Window);
-  }
-  void EndRepaint() { painter_ = nullptr; }
-
-  TRect ClipRect() const override {
-    QRect r = clip_;
-    if (!painter_) {
-      box_.FollowVisibleRect();
-      r = box_.screenRect_;
-    }
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-  }
-
- protected:
-  void DoLine(TPoint from, TPoint to) override {
-    const int width = Pen().Width();
-    QLineF line(from.X, from.Y, to.X, to.Y);
-    Draw([&](QPainter& p, const QRect& target) {
-      const int margin = std::max(width, 1) + 2;
-      if (!ClipSegmentToReach(line, target.adjusted(-margin, -margin, margin, margin))) return QRect();
-      const QColor color = ToQColor(Pen().Color());
-      if (width <= 1) {
-        p.setPen(QPen(color, 0, Qt::SolidLine, Qt::FlatCap));
-      } else {
-        p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      }
-      p.drawLine(line);
-      return QRectF(line.p1(), line.p2())
-          .normalized()
-          .toAlignedRect()
-          .adjusted(-margin, -margin, margin, margin);
-    });
-  }
-
-  void DoTextOut(TPoint at, const std::string& text) override {
-    Draw([&](QPainter& p, const QRect&) {
-      const QString s = QString::fromStdString(text);
-      const QFontMetrics metrics(font_);
-      const QRect cell(at.X, at.Y, metrics.horizontalAdvance(s), metrics.height());
-      p.fillRect(cell, brush_);
-      p.setFont(font_);
-      p.setPen(textColor_);
-      p.drawText(QPoint(at.X, at.Y + metrics.ascent()), s);
-      return cell;
-    });
-  }
-
- private:
-  // Runs `paint` with a painter in box coordinates; it returns the area it touched.
-  template <class Paint>
-  void Draw(Paint&& paint) {
-    if (painter_) {
-      paint(*painter_, clip_);
-      return;
-    }
-    box_.FollowVisibleRect();
-    if (box_.screen_.isNull()) return;
-    QRect touched;
-    {
-      QPainter p(&box_.screen_);
-      p.translate(-box_.screenRect_.topLeft());
-      touched = paint(p, box_.screenRect_);
-    }
-    touched &= box_.screenRect_;
-    if (!touched.isEmpty()) box_.update(touched);
-  }
-
-  TPaintBox& box_;
-  QPainter* painter_ = nullptr;
-  QRect clip_;
-  QFont font_;
-  QColor textColor_ = Qt::black;
-  QColor brush_ = Qt::white;
-};
-
-TPaintBox::TPaintBox(QWidget* parent) : TControl(parent), canvas_(std::make_unique<ScreenCanvas>(*this)) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setFocusPolicy(Qt::NoFocus);
-}
+TPaintBox::TPaintBox(TForm& owner, std::string name)
+    : TGraphicControl(owner, std::move(name)), peer_(CreatePaintBoxPeer(*this)) {}
 
 TPaintBox::~TPaintBox() = default;
 
+ControlPeer& TPaintBox::Peer() const {
+  return *peer_;
+}
+
 TCanvas& TPaintBox::Canvas() {
-  return *canvas_;
+  return peer_->Canvas();
 }
 
-void TPaintBox::Refresh() {
-  upToDate_ = QRegion();
-  repaint();
-}
-
-void TPaintBox::InvalidateScreen() {
-  upToDate_ = QRegion();
-  update();
-}
-
-QRect TPaintBox::VisibleRect() const {
-  if (!isVisible()) return {};
-  QRect r = rect();
-  QPoint offset;
-  for (const QWidget* w = this; !w->isWindow(); w = w->parentWidget()) {
-    r.translate(w->pos());
-    offset += w->pos();
-    r &= w->parentWidget()->rect();
-  }
-  return r.translated(-offset);
-}
-
-void TPaintBox::FollowVisibleRect() {
-  const QRect now = VisibleRect();
-  if (now == screenRect_) return;
-  QImage next;
-  const QRect kept = now & screenRect_;
-  if (!now.isEmpty()) {
-    next = QImage(now.size(), QImage::Format_RGB32);
-    next.fill(palette().color(QPalette::Window));
-    if (!kept.isEmpty()) {
-      QPainter p(&next);
-      p.drawImage(kept.topLeft() - now.topLeft(), screen_, kept.translated(-screenRect_.topLeft()));
-    }
-  }
-  upToDate_ &= QRegion(kept);
-  screen_ = std::move(next);
-  screenRect_ = now;
-}
-
-void TPaintBox::PaintFromHandler(const QRegion& area) {
-  upToDate_ += area;
-  std::optional<std::string> error;
-  {
-    QPainter painter(&screen_);
-    painter.translate(-screenRect_.topLeft());
-    painter.setClipRegion(area);
-    painter.fillRect(area.boundingRect(), palette().color(QPalette::Window));
-    canvas_->BeginRepaint(painter, area.boundingRect());
-    error = Application->Invoke([this] {
-      if (OnPaint) OnPaint(this);
-    });
-    canvas_->EndRepaint();
-  }
-  if (!error) {
-    lastPaintError_.clear();
-  } else if (*error != lastPaintError_) {
-    // A handler that keeps failing on the same thing is reported once, not at every repaint
-    // (the error box itself uncovers the box and would bring the next repaint).
-    lastPaintError_ = *error;
-    Application->ShowExceptionLater(*error);
-  }
-}
-
-void TPaintBox::paintEvent(QPaintEvent* event) {
-  FollowVisibleRect();
-  if (screen_.isNull()) return;
-  const QRegion area = event->region() & screenRect_;
-  const QRegion stale = area - upToDate_;
-  if (!stale.isEmpty()) PaintFromHandler(stale);
-  QPainter painter(this);
-  painter.setClipRegion(event->region());
-  painter.drawImage(screenRect_.topLeft(), screen_);
-}
-
-void TPaintBox::resizeEvent(QResizeEvent* event) {
-  TControl::resizeEvent(event);
-  upToDate_ = QRegion();
+void TPaintBox::Paint() {
+  Application->RepaintDone(Application->Invoke([this] {
+    if (OnPaint) OnPaint(this);
+  }));
 }
 
 }  // namespace platform

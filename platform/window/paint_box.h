@@ -1,29 +1,25 @@
 #pragma once
 
-#include <QImage>
-#include <QRegion>
 #include <memory>
 #include <string>
 
 #include "platform/view/surface.h"
 #include "platform/window/control.h"
 
-class QPainter;
-
 namespace platform {
+
+class PaintBoxPeer;
 
 // A surface drawn by its OnPaint handler.
 //
-// The box keeps the picture it shows for its visible part. Whenever the window repaints an
-// area of the box that is not up to date (the box was shown, uncovered, scrolled into view,
-// resized or refreshed) it clears that area to the box's colour and runs OnPaint, clipped
-// to it. Drawing on the canvas outside OnPaint shows at once and stays until the window
-// next repaints that area through OnPaint.
-class TPaintBox : public TControl<QWidget>, public TSurface {
+// Whenever the window repaints an area of the box (the box was shown, uncovered, scrolled
+// into view, resized or refreshed), that area is cleared to the box's colour and OnPaint runs,
+// its canvas clipped to the area, with the box's font and the box's colour as the brush.
+// Drawing on the canvas outside OnPaint shows at once and stays until the window next repaints
+// that area through OnPaint.
+class TPaintBox : public TGraphicControl, public TSurface {
  public:
-  static constexpr bool kDrawnByWindow = true;
-
-  explicit TPaintBox(QWidget* parent);
+  TPaintBox(TForm& owner, std::string name);
   ~TPaintBox() override;
 
   TNotifyEvent OnPaint;
@@ -33,30 +29,17 @@ class TPaintBox : public TControl<QWidget>, public TSurface {
   void SetHeight(std::int64_t height) override { TControl::SetHeight(height); }
   int Width() const override { return TControl::Width(); }
   int Height() const override { return TControl::Height(); }
-  void Refresh() override;
+  // Repaints the visible part through OnPaint before returning.
+  void Refresh() override { TControl::Refresh(); }
 
-  // Makes the whole box be drawn afresh by OnPaint at its next repaint.
-  void InvalidateScreen();
+  // Runs OnPaint for a repaint the home makes. What it throws is reported in the error box
+  // once the repaint is over, once per mistake (see TApplication::RepaintDone).
+  void Paint();
 
-  // The part of the box inside its window's visible area, in box coordinates.
-  QRect VisibleRect() const;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  ControlPeer& Peer() const override;
 
  private:
-  class ScreenCanvas;
-  friend class ScreenCanvas;
-
-  void FollowVisibleRect();
-  void PaintFromHandler(const QRegion& area);
-
-  QImage screen_;     // what the box shows of screenRect_
-  QRect screenRect_;  // box coordinates
-  QRegion upToDate_;  // box coordinates
-  std::unique_ptr<ScreenCanvas> canvas_;
-  std::string lastPaintError_;
+  std::unique_ptr<PaintBoxPeer> peer_;
 };
 
 }  // namespace platform

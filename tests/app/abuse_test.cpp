@@ -18,13 +18,13 @@ class AbuseTest : public MainWindowTest {
 
   void ExpectSeriesMatch(const test_support::ReferenceRun& reference, int tosses) {
     for (int coin = 0; coin < experiment::kCoins; ++coin) {
-      ASSERT_EQ(window->courbe[coin].Length(), tosses + 1);
+      ASSERT_EQ(window->runState.courbe[coin].Length(), tosses + 1);
       for (int n = 1; n <= tosses; ++n)
-        ASSERT_EQ(window->courbe[coin][n], reference.courbe[coin][n]) << coin << "," << n;
+        ASSERT_EQ(window->runState.courbe[coin][n], reference.courbe[coin][n]) << coin << "," << n;
     }
     for (int n = 1; n <= tosses; ++n) {
-      ASSERT_EQ(window->enveloppe_haute[n], reference.enveloppe_haute[n]) << n;
-      ASSERT_EQ(window->enveloppe_basse[n], reference.enveloppe_basse[n]) << n;
+      ASSERT_EQ(window->runState.enveloppe_haute[n], reference.enveloppe_haute[n]) << n;
+      ASSERT_EQ(window->runState.enveloppe_basse[n], reference.enveloppe_basse[n]) << n;
     }
   }
 };
@@ -32,8 +32,8 @@ class AbuseTest : public MainWindowTest {
 TEST_F(AbuseTest, StartsAndStopsPressedOverAndOverLoseNothing) {
   const test_support::ReferenceRun reference = test_support::SimulateRun(0, 300);
   DuringTheRun([&](int n) {
-    if (n % 3 == 0) window->Button1->click();
-    if (n % 5 == 0) window->Button4->click();
+    if (n % 3 == 0) window->Button1->Click();
+    if (n % 5 == 0) window->Button4->Click();
   });
   Run("300");
   EXPECT_EQ(window->Edit9->Text(), "300");
@@ -43,8 +43,8 @@ TEST_F(AbuseTest, StartsAndStopsPressedOverAndOverLoseNothing) {
   int stops = 0;
   DuringTheRun([&](int n) {
     if (n >= 40) {
-      for (int i = 0; i < 10; ++i) window->Button2->click();
-      window->Button5->click();
+      for (int i = 0; i < 10; ++i) window->Button2->Click();
+      window->Button5->Click();
       stops += 11;
     }
   });
@@ -52,7 +52,7 @@ TEST_F(AbuseTest, StartsAndStopsPressedOverAndOverLoseNothing) {
   EXPECT_EQ(window->Edit9->Text(), "40");
   EXPECT_GT(stops, 0);
   StopWatching();
-  window->Button2->click();
+  window->Button2->Click();
   Run("50");
   EXPECT_EQ(window->Edit9->Text(), "50");
   EXPECT_TRUE(errors.empty());
@@ -64,14 +64,14 @@ TEST_F(AbuseTest, CountEditedDuringARunWithRepaintsBetweenTosses) {
   DuringTheRun([&](int n) {
     if (n > 0 && n % 15 == 0) {
       window->Edit1->SetText(counts[next++ % std::size(counts)]);
-      window->BoiteDessin->InvalidateScreen();
+      Uncover(*window->BoiteDessin);
       window->BoiteDessin->Refresh();
     }
   });
   Run("200");
   StopWatching();
   // The run never wrote past its series, whatever count the repaints stored.
-  window->ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 201); });
+  window->runState.ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 201); });
   const int done = std::stoi(window->Edit9->Text());
   EXPECT_GE(done, 15);
   EXPECT_LE(done, 200);
@@ -90,15 +90,15 @@ TEST_F(AbuseTest, StorageTheMachineCannotGiveIsRefusedAndTheLastRunKept) {
   if (platform::AvailableMemoryBytes() > kLongestRun) GTEST_SKIP() << "this machine could give it";
   Run("100");
   const std::string piles = window->Edit3->Text();
-  const int entry = window->courbe[0][50];
+  const int entry = window->runState.courbe[0][50];
   Run("536870910");
   {
     platform::ScopedAvailableMemory scarce(100 * 1024 * 1024);
     Run("10000000");
   }
   EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante.", "Mémoire insuffisante."}));
-  window->ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 101); });
-  EXPECT_EQ(window->courbe[0][50], entry);
+  window->runState.ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 101); });
+  EXPECT_EQ(window->runState.courbe[0][50], entry);
   EXPECT_EQ(window->Edit3->Text(), piles);
 
   // The program goes on.

@@ -5,14 +5,14 @@
 
 namespace {
 
-std::string AccessibleName(QWidget* widget) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+std::string AccessibleName(const platform::TControl& control) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&Widget(control));
   return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
 }
 
 TEST_F(MainWindowTest, FieldsAreNamedByTheirLabelsAndButtonsByTheirCaptions) {
   ShowWindow();
-  const std::pair<QWidget*, const char*> named[] = {
+  const std::pair<const platform::TControl*, const char*> named[] = {
       {window->Edit1, "Nombre de lancers"},
       {window->Edit2, "durée tirage milliseconde(s)"},
       {window->Edit3, "PILE"},
@@ -30,10 +30,10 @@ TEST_F(MainWindowTest, FieldsAreNamedByTheirLabelsAndButtonsByTheirCaptions) {
       {window->Button4, "Départ"},
       {window->Button5, "Stop"},
   };
-  for (const auto& [widget, name] : named) {
-    EXPECT_EQ(AccessibleName(widget), name) << widget->objectName().toStdString();
+  for (const auto& [control, name] : named) {
+    EXPECT_EQ(AccessibleName(*control), name) << control->Name();
   }
-  EXPECT_EQ(AccessibleName(window->BoiteDessin), window->Label14->Caption());
+  EXPECT_EQ(AccessibleName(*window->BoiteDessin), window->Label14->Caption());
 }
 
 }  // namespace

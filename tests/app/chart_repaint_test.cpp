@@ -23,17 +23,18 @@ class ChartRepaintTest : public MainWindowTest {
   }
   // The window is uncovered: the chart is drawn afresh by its paint handler.
   void Uncover() {
-    window->BoiteDessin->InvalidateScreen();
+    platform::qt::test_hook::Uncover(*window->BoiteDessin);
     Settle();
   }
-  QColor At(int x, int y) { return ScreenPixel(*window->BoiteDessin, {x, y}); }
+  QColor At(int x, int y) { return ScreenPixel(Widget(*window->BoiteDessin), {x, y}); }
   // Whether any pixel of the visible chart below the caption is red.
   bool AnyRed() {
-    const QImage screen = test_support::ScreenOf(*window);
-    const QRect visible = window->BoiteDessin->VisibleRect();
+    const QImage screen = test_support::ScreenOf(Window(*window));
+    const QRect visible = VisibleRect(*window->BoiteDessin);
     for (int y = 30; y < visible.bottom(); y += 2) {
       for (int x = visible.left(); x < visible.right(); x += 2) {
-        if (screen.pixelColor(window->BoiteDessin->mapTo(window.get(), QPoint(x, y))) == kRed) return true;
+        if (screen.pixelColor(Widget(*window->BoiteDessin).mapTo(&Window(*window), QPoint(x, y))) == kRed)
+          return true;
       }
     }
     return false;
@@ -51,11 +52,11 @@ TEST_F(ChartRepaintTest, AfterARunTheStoredCurvesComeBackUnderTheGrid) {
   Run("100");
   Uncover();
   const int k = 60;
-  const int upper = 600 - window->enveloppe_haute[k];
+  const int upper = 600 - window->runState.enveloppe_haute[k];
   ASSERT_NE(upper % 60, 0);
   EXPECT_EQ(At(10 * k, upper), kRed);
-  const int coin1 = 600 - window->courbe[0][30];
-  ASSERT_LT(coin1, window->BoiteDessin->VisibleRect().bottom());
+  const int coin1 = 600 - window->runState.courbe[0][30];
+  ASSERT_LT(coin1, VisibleRect(*window->BoiteDessin).bottom());
   EXPECT_EQ(At(300, coin1), kBlack);
   EXPECT_EQ(At(777, 120), kBlack);  // grid over the curves
 }
@@ -64,9 +65,9 @@ TEST_F(ChartRepaintTest, ARunStoppedBeforeItsTenthTossShowsNoCurveOnRepaint) {
   window->Edit1->SetText("100");
   window->Edit2->SetText("0");
   DuringTheRun([&](int n) {
-    if (n == 5) window->Button2->click();
+    if (n == 5) window->Button2->Click();
   });
-  window->Button1->click();
+  window->Button1->Click();
   StopWatching();
   ASSERT_EQ(window->Edit9->Text(), "5");
   Settle();
@@ -81,7 +82,7 @@ TEST_F(ChartRepaintTest, ZeroOrNegativeCountsLeaveTheChartNoWidth) {
     window->Edit1->SetText(count);
     Uncover();
     EXPECT_EQ(window->BoiteDessin->Width(), 0) << count;
-    EXPECT_EQ(window->largeur, 0);
+    EXPECT_EQ(window->runState.largeur, 0);
   }
 }
 
@@ -91,7 +92,7 @@ TEST_F(ChartRepaintTest, ANonIntegerCountLeavesTheChartBlankAndIsReportedOnce) {
   for (int i = 0; i < 4; ++i) Uncover();
   EXPECT_EQ(errors, std::vector<std::string>{"'' n'est pas une valeur entière correcte."});
   EXPECT_EQ(At(400, 60), kBackground);
-  EXPECT_EQ(window->nombre_lancers, 100);
+  EXPECT_EQ(window->runState.nombre_lancers, 100);
   EXPECT_EQ(window->BoiteDessin->Width(), 1000);
 
   window->Edit1->SetText("100");
@@ -105,7 +106,7 @@ TEST_F(ChartRepaintTest, EditingTheCountChangesTheChartAtTheNextRepaint) {
   EXPECT_EQ(window->BoiteDessin->Width(), 1000);
   Uncover();
   EXPECT_EQ(window->BoiteDessin->Width(), 500);
-  EXPECT_EQ(window->nombre_lancers, 50);
+  EXPECT_EQ(window->runState.nombre_lancers, 50);
 }
 
 // Draws the chart with every segment: a paint box wholly visible in a window of its own.
@@ -115,26 +116,27 @@ QImage WholeChart(TForm1& state) {
   form.SetBounds(0, 0, width + 20, 620);
   auto* box = form.CreateControl<TPaintBox>("whole");
   box->SetBounds(0, 0, width, 600);
-  box->OnPaint = [&](platform::TObject*) { chart::RepaintPass(state, *state.Edit1, *box); };
-  form.show();
+  box->OnPaint = [&](platform::TObject*) { chart::RepaintPass(state.runState, *state.Edit1, *box); };
+  form.Show();
   Settle();
-  EXPECT_EQ(box->VisibleRect(), box->rect());
-  return test_support::ScreenOf(form).copy(0, 0, width, 600);
+  EXPECT_EQ(VisibleRect(*box), Widget(*box).rect());
+  return test_support::ScreenOf(Window(form)).copy(0, 0, width, 600);
 }
 
 TEST_F(ChartRepaintTest, DrawingOnlyTheVisibleSegmentsGivesThePixelsOfDrawingThemAll) {
   Run("300");
-  window->ScrollArea()->horizontalScrollBar()->setValue(1200);
+  ScrollArea(*window).horizontalScrollBar()->setValue(1200);
   Uncover();
-  const QImage screen = test_support::ScreenOf(*window);
-  const QRect visible = window->BoiteDessin->VisibleRect();
+  const QImage screen = test_support::ScreenOf(Window(*window));
+  const QRect visible = VisibleRect(*window->BoiteDessin);
   ASSERT_GT(visible.left(), 1000);
 
   const QImage whole = WholeChart(*window);
   int compared = 0;
   for (int y = 30; y < visible.bottom(); ++y) {
     for (int x = visible.left(); x <= visible.right(); ++x) {
-      const QColor shown = screen.pixelColor(window->BoiteDessin->mapTo(window.get(), QPoint(x, y)));
+      const QColor shown =
+          screen.pixelColor(Widget(*window->BoiteDessin).mapTo(&Window(*window), QPoint(x, y)));
       ASSERT_EQ(shown, whole.pixelColor(x, y)) << x << "," << y;
       ++compared;
     }

@@ -66,8 +66,11 @@ const Designed kLayout[] = {
     {"Button5", Kind::Button, 393, 193, 63, 20, 63, 20, "Stop", -19, kFace, 15},
 };
 
-QWidget* Control(TForm1& window, const char* name) {
-  return window.ClientArea()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+platform::TControl* Control(TForm1& window, const char* name) {
+  for (const auto& control : window.Controls()) {
+    if (control->Name() == name) return control.get();
+  }
+  return nullptr;
 }
 
 template <class C>
@@ -83,34 +86,35 @@ void ExpectCommon(const C& control, const Designed& d) {
 
 TEST_F(MainWindowTest, EveryControlStandsAsDesigned) {
   ShowWindow();
-  const QObjectList children = window->ClientArea()->children();
   std::vector<std::string> creationOrder;
-  for (QObject* child : children) creationOrder.push_back(child->objectName().toStdString());
+  for (QObject* child : ClientArea(*window).children())
+    creationOrder.push_back(child->objectName().toStdString());
 
   for (const Designed& d : kLayout) {
     SCOPED_TRACE(d.name);
-    QWidget* widget = Control(*window, d.name);
-    ASSERT_NE(widget, nullptr);
+    platform::TControl* control = Control(*window, d.name);
+    ASSERT_NE(control, nullptr);
     switch (d.kind) {
       case Kind::Label: {
-        auto* label = dynamic_cast<TLabel*>(widget);
+        auto* label = dynamic_cast<TLabel*>(control);
         ASSERT_NE(label, nullptr);
         ExpectCommon(*label, d);
         EXPECT_EQ(label->Caption(), d.text);
-        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(Widget(*label).focusPolicy(), Qt::NoFocus);
         break;
       }
       case Kind::Edit: {
-        auto* edit = dynamic_cast<TEdit*>(widget);
+        auto* edit = dynamic_cast<TEdit*>(control);
         ASSERT_NE(edit, nullptr);
         ExpectCommon(*edit, d);
         EXPECT_EQ(edit->Text(), d.text);
-        EXPECT_TRUE(edit->hasFrame());
-        EXPECT_FALSE(edit->isReadOnly());
+        const auto& shown = static_cast<const QLineEdit&>(Widget(*edit));
+        EXPECT_TRUE(shown.hasFrame());
+        EXPECT_FALSE(shown.isReadOnly());
         break;
       }
       case Kind::Button: {
-        auto* button = dynamic_cast<TButton*>(widget);
+        auto* button = dynamic_cast<TButton*>(control);
         ASSERT_NE(button, nullptr);
         ExpectCommon(*button, d);
         EXPECT_EQ(button->Caption(), d.text);
@@ -118,7 +122,7 @@ TEST_F(MainWindowTest, EveryControlStandsAsDesigned) {
         break;
       }
       case Kind::PaintBox: {
-        auto* box = dynamic_cast<TPaintBox*>(widget);
+        auto* box = dynamic_cast<TPaintBox*>(control);
         ASSERT_NE(box, nullptr);
         ExpectCommon(*box, d);
         EXPECT_TRUE(box->OnPaint != nullptr);
@@ -140,10 +144,10 @@ TEST_F(MainWindowTest, NoCaptionOverlapsAControlItWasNotDesignedToOverlap) {
   ShowWindow();
   for (const Designed& label : kLayout) {
     if (label.kind != Kind::Label) continue;
-    const QRect actual = Control(*window, label.name)->geometry();
+    const QRect actual = Widget(*Control(*window, label.name)).geometry();
     for (const Designed& other : kLayout) {
       if (&other == &label || DesignedRect(label).intersects(DesignedRect(other))) continue;
-      EXPECT_FALSE(actual.intersects(Control(*window, other.name)->geometry()))
+      EXPECT_FALSE(actual.intersects(Widget(*Control(*window, other.name)).geometry()))
           << label.name << " overlaps " << other.name;
     }
   }
@@ -152,25 +156,25 @@ TEST_F(MainWindowTest, NoCaptionOverlapsAControlItWasNotDesignedToOverlap) {
 TEST_F(MainWindowTest, OpensWithItsCaptionPlaceSizeAndStartingValues) {
   ShowWindow();
   EXPECT_EQ(window->Caption(), "QUILDRA_INTERVALLE_DE_FLUCTUATION");
-  EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(288, 274));
-  EXPECT_EQ(window->frameGeometry().size(), QSize(853, 608));
+  EXPECT_EQ(Window(*window).frameGeometry().topLeft(), QPoint(288, 274));
+  EXPECT_EQ(Window(*window).frameGeometry().size(), QSize(853, 608));
   EXPECT_EQ(window->Color(), platform::clBtnFace);
   EXPECT_EQ(window->Font().Height, -19);
-  EXPECT_FALSE(window->windowIcon().isNull());
-  const QImage icon = window->windowIcon().pixmap(32, 32).toImage();
+  EXPECT_FALSE(Window(*window).windowIcon().isNull());
+  const QImage icon = Window(*window).windowIcon().pixmap(32, 32).toImage();
   EXPECT_EQ(icon.size(), QSize(32, 32));
   EXPECT_EQ(icon.pixelColor(16, 16).alpha(), 255);  // the coin
   EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);      // around it
-  EXPECT_EQ(QApplication::focusWidget(), window->Edit1);
-  EXPECT_EQ(window->Edit1->selectedText(), "100");
+  EXPECT_EQ(QApplication::focusWidget(), &Widget(*window->Edit1));
+  EXPECT_EQ(static_cast<QLineEdit&>(Widget(*window->Edit1)).selectedText(), "100");
   // The chart is narrowed by the first repaint from 1010 to 1000 and reaches beyond the
   // window with the caption over it: both scroll bars show.
   EXPECT_EQ(window->BoiteDessin->Width(), 1000);
   EXPECT_EQ(window->BoiteDessin->Height(), 600);
-  EXPECT_TRUE(window->ScrollArea()->horizontalScrollBar()->isVisible());
-  EXPECT_TRUE(window->ScrollArea()->verticalScrollBar()->isVisible());
-  EXPECT_EQ(window->ScrollArea()->verticalScrollBar()->maximum(),
-            253 + 600 - window->ScrollArea()->viewport()->height());
+  EXPECT_TRUE(ScrollArea(*window).horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(ScrollArea(*window).verticalScrollBar()->isVisible());
+  EXPECT_EQ(ScrollArea(*window).verticalScrollBar()->maximum(),
+            253 + 600 - ScrollArea(*window).viewport()->height());
 }
 
 TEST_F(MainWindowTest, TabCyclesThroughTheFieldsAndButtonsInTheirOrder) {
@@ -187,20 +191,20 @@ TEST_F(MainWindowTest, TabCyclesThroughTheFieldsAndButtonsInTheirOrder) {
 }
 
 TEST_F(MainWindowTest, RunStateAtCreationAndAfterTheFirstRepaint) {
-  for (const platform::Series& coin : window->courbe) {
+  for (const platform::Series& coin : window->runState.courbe) {
     ASSERT_EQ(coin.Length(), 101);
     for (int k = 0; k < 101; ++k) EXPECT_EQ(coin[k], 0);
   }
-  EXPECT_TRUE(window->enveloppe_haute.Empty());
-  EXPECT_TRUE(window->enveloppe_basse.Empty());
-  EXPECT_FALSE(window->arret);
-  EXPECT_EQ(window->nombre_lancers, 0);
-  EXPECT_EQ(window->milieu, 300);
+  EXPECT_TRUE(window->runState.enveloppe_haute.Empty());
+  EXPECT_TRUE(window->runState.enveloppe_basse.Empty());
+  EXPECT_FALSE(window->runState.arret);
+  EXPECT_EQ(window->runState.nombre_lancers, 0);
+  EXPECT_EQ(window->runState.milieu, 300);
   EXPECT_EQ(window->BoiteDessin->Width(), 1010);
 
   ShowWindow();
-  EXPECT_EQ(window->nombre_lancers, 100);
-  EXPECT_EQ(window->largeur, 1000);
+  EXPECT_EQ(window->runState.nombre_lancers, 100);
+  EXPECT_EQ(window->runState.largeur, 1000);
 }
 
 }  // namespace

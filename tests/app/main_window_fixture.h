@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
@@ -10,10 +11,23 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "platform/qt/test_hook.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/sleep.h"
 #include "platform/window/application.h"
 #include "tests/qt_support/screen.h"
+
+using platform::qt::test_hook::ClientArea;
+using platform::qt::test_hook::ScrollArea;
+using platform::qt::test_hook::Uncover;
+using platform::qt::test_hook::VisibleRect;
+using platform::qt::test_hook::Widget;
+using platform::qt::test_hook::Window;
+
+// The text an edit field shows on the screen now.
+inline std::string ShownText(const TEdit& edit) {
+  return static_cast<const QLineEdit&>(Widget(edit)).text().toStdString();
+}
 
 // A freshly created main window, as at program start (generator state 0), with the error box
 // replaced by a record of what it would show and with pauses recorded instead of slept.
@@ -32,8 +46,8 @@ class MainWindowTest : public ::testing::Test {
   }
 
   void ShowWindow() {
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window(*window)));
     test_support::Settle();
   }
 
@@ -41,7 +55,7 @@ class MainWindowTest : public ::testing::Test {
   void Run(const std::string& count, const std::string& delay = "0") {
     window->Edit1->SetText(count);
     window->Edit2->SetText(delay);
-    window->Button1->click();
+    window->Button1->Click();
   }
 
   // Calls `action` with the tosses done so far at every pass of the event handling that a run

@@ -43,7 +43,7 @@ TEST_F(TossRunTest, FirstRunAfterStartGivesTheKnownTosses) {
   // Coins 3, 6, 14, 17 and 19 draw 1 at the first toss.
   for (int coin = 2; coin <= 20; ++coin) {
     const bool one = coin == 3 || coin == 6 || coin == 14 || coin == 17 || coin == 19;
-    EXPECT_EQ(window->courbe[coin - 1][1], one ? 600 : 0) << coin;
+    EXPECT_EQ(window->runState.courbe[coin - 1][1], one ? 600 : 0) << coin;
   }
   EXPECT_EQ(window->Edit3->Text(), "54");
   EXPECT_EQ(window->Edit5->Text(), "46");
@@ -64,17 +64,17 @@ TEST_F(TossRunTest, FirstRunAfterStartGivesTheKnownTosses) {
 TEST_F(TossRunTest, TheWidgetsShowTheLastTossOnceTheRunIsOver) {
   // Within a frame, new texts and widths wait for the next frame: none may be lost.
   Run("1000");
-  EXPECT_EQ(window->Edit9->QLineEdit::text(), "1000");
-  EXPECT_EQ(window->Edit10->QLineEdit::text(), "100");
-  EXPECT_NE(window->Edit7->QLineEdit::text(), window->Edit8->QLineEdit::text());
+  EXPECT_EQ(ShownText(*window->Edit9), "1000");
+  EXPECT_EQ(ShownText(*window->Edit10), "100");
+  EXPECT_NE(ShownText(*window->Edit7), ShownText(*window->Edit8));
   for (TEdit* edit : {window->Edit3, window->Edit4, window->Edit5, window->Edit6, window->Edit7,
                       window->Edit8, window->Edit11, window->Edit12}) {
-    EXPECT_EQ(edit->QLineEdit::text().toStdString(), edit->Text()) << edit->Name();
+    EXPECT_EQ(ShownText(*edit), edit->Text()) << edit->Name();
   }
   EXPECT_EQ(window->Edit11->Text(), window->Edit4->Text());
   EXPECT_EQ(std::stoi(window->Edit3->Text()) + std::stoi(window->Edit5->Text()), 1000);
-  EXPECT_EQ(window->Labelp->QWidget::width(), window->Labelp->Width());
-  EXPECT_EQ(window->Labelf->QWidget::width() + window->Labelp->QWidget::width(), 200);
+  EXPECT_EQ(Widget(*window->Labelp).width(), window->Labelp->Width());
+  EXPECT_EQ(Widget(*window->Labelf).width() + Widget(*window->Labelp).width(), 200);
 }
 
 TEST_F(TossRunTest, SecondRunContinuesTheSequence) {
@@ -94,8 +94,8 @@ TEST_F(TossRunTest, IntervalEntriesFollowTheTossNumber) {
   const Entry entries[] = {{1, 900, -300}, {2, 726, -126},   {4, 600, 0},
                            {64, 372, 228}, {1600, 312, 288}, {40000, 300, 300}};
   for (const Entry& e : entries) {
-    EXPECT_EQ(window->enveloppe_haute[e.n], e.upper) << e.n;
-    EXPECT_EQ(window->enveloppe_basse[e.n], e.lower) << e.n;
+    EXPECT_EQ(window->runState.enveloppe_haute[e.n], e.upper) << e.n;
+    EXPECT_EQ(window->runState.enveloppe_basse[e.n], e.lower) << e.n;
   }
 }
 
@@ -123,7 +123,7 @@ TEST_F(TossRunTest, ExactHalvesRoundToTheEvenNeighbour) {
     const int n = std::stoi(c.count);
     EXPECT_EQ(window->Edit3->Text(), c.piles);
     EXPECT_EQ(window->Edit4->Text(), c.pilePct);
-    EXPECT_EQ(window->courbe[0][n], c.ordinate);
+    EXPECT_EQ(window->runState.courbe[0][n], c.ordinate);
     EXPECT_EQ(window->Labelp->Width(), c.bar);
   }
 }
@@ -145,13 +145,13 @@ TEST_F(TossRunTest, NoTossForZeroAndOneTossForOne) {
   EXPECT_EQ(window->Edit9->Text(), "0");
   EXPECT_EQ(window->Edit3->Text(), "0");
   EXPECT_TRUE(pauses.Calls().empty());
-  EXPECT_EQ(window->courbe[0].Length(), 1);
+  EXPECT_EQ(window->runState.courbe[0].Length(), 1);
 
   Run("1");
   EXPECT_EQ(window->Edit9->Text(), "1");
   EXPECT_EQ(window->Edit10->Text(), "100");
-  EXPECT_EQ(window->enveloppe_haute[1], 900);
-  EXPECT_EQ(window->enveloppe_basse[1], -300);
+  EXPECT_EQ(window->runState.enveloppe_haute[1], 900);
+  EXPECT_EQ(window->runState.enveloppe_basse[1], -300);
   // The first toss of the sequence is PILE.
   EXPECT_EQ(window->Edit4->Text(), "100");
   EXPECT_EQ(window->Edit6->Text(), "0");
@@ -161,11 +161,12 @@ TEST_F(TossRunTest, NoTossForZeroAndOneTossForOne) {
 
 TEST_F(TossRunTest, StopEndsTheRunBeforeTheNextTossAndTheChartIsStillDrawn) {
   OnEveryToss([&](int n) {
-    if (n == 30) window->Button2->click();
+    if (n == 30) window->Button2->Click();
   });
   Run("200");
   EXPECT_EQ(window->Edit9->Text(), "30");
-  for (const platform::Series* s : {&window->courbe[0], &window->courbe[19], &window->enveloppe_haute}) {
+  for (const platform::Series* s :
+       {&window->runState.courbe[0], &window->runState.courbe[19], &window->runState.enveloppe_haute}) {
     EXPECT_NE((*s)[30], 0);
     for (int k = 31; k <= 200; ++k) ASSERT_EQ((*s)[k], 0) << k;
   }
@@ -174,7 +175,7 @@ TEST_F(TossRunTest, StopEndsTheRunBeforeTheNextTossAndTheChartIsStillDrawn) {
 }
 
 TEST_F(TossRunTest, StopPressedBeforeDepartDoesNotShortenTheRun) {
-  window->Button5->click();
+  window->Button5->Click();
   Run("50");
   EXPECT_EQ(window->Edit9->Text(), "50");
 }
@@ -183,14 +184,14 @@ TEST_F(TossRunTest, DepartDuringARunIsRefusedAndTheRunGoesOn) {
   OnEveryToss([&](int n) {
     if (n == 5) {
       window->Edit1->SetText("7");
-      window->Button4->click();
+      window->Button4->Click();
       window->Edit1->SetText("100");
     }
   });
   Run("100");
   EXPECT_EQ(window->Edit9->Text(), "100");
   EXPECT_EQ(window->Edit3->Text(), "54");
-  EXPECT_EQ(window->courbe[0].Length(), 101);
+  EXPECT_EQ(window->runState.courbe[0].Length(), 101);
 }
 
 TEST_F(TossRunTest, PauseIsTheDelayCappedAt1000AndNeverNegative) {
@@ -222,8 +223,8 @@ TEST_F(TossRunTest, BadEntriesAreReportedAndChangeNothing) {
     errors.clear();
     Run(c.count, c.delay);
     EXPECT_EQ(errors, std::vector<std::string>{c.message}) << c.count;
-    EXPECT_EQ(window->nombre_lancers, 20);
-    EXPECT_EQ(window->courbe[0].Length(), 21);
+    EXPECT_EQ(window->runState.nombre_lancers, 20);
+    EXPECT_EQ(window->runState.courbe[0].Length(), 21);
     EXPECT_EQ(Displays().piles, before.piles);
   }
 }
@@ -231,14 +232,14 @@ TEST_F(TossRunTest, BadEntriesAreReportedAndChangeNothing) {
 TEST_F(TossRunTest, CountsOutOfRangeAreRefusedBeforeAnyToss) {
   Run("20");
   const int chartWidth = window->BoiteDessin->Width();
-  const int before = window->courbe[5][7];
+  const int before = window->runState.courbe[5][7];
   for (const char* count : {"-2", "2147483647", "536870911"}) {
     errors.clear();
     Run(count);
     EXPECT_EQ(errors, std::vector<std::string>{"Erreur de vérification d'étendue."}) << count;
-    EXPECT_EQ(window->nombre_lancers, std::stoi(count));
-    window->ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 21); });
-    EXPECT_EQ(window->courbe[5][7], before);
+    EXPECT_EQ(window->runState.nombre_lancers, std::stoi(count));
+    window->runState.ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 21); });
+    EXPECT_EQ(window->runState.courbe[5][7], before);
     EXPECT_EQ(window->Edit9->Text(), "20");
     // No end-of-run pass: the chart keeps its size.
     EXPECT_EQ(window->BoiteDessin->Width(), chartWidth);
@@ -248,13 +249,13 @@ TEST_F(TossRunTest, CountsOutOfRangeAreRefusedBeforeAnyToss) {
 TEST_F(TossRunTest, ClosingTheWindowDuringARunLetsTheRunFinish) {
   bool visibleAfterClose = false;
   OnEveryToss([&](int n) {
-    if (n == 10) window->close();
-    if (n == 11) visibleAfterClose = window->isVisible();
+    if (n == 10) window->Close();
+    if (n == 11) visibleAfterClose = window->Visible();
   });
   Run("40");
   EXPECT_TRUE(visibleAfterClose);
   EXPECT_EQ(window->Edit9->Text(), "40");
-  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(window->Visible());
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(RunOnTheChart, HundredTossesFromStart) {
     repaint_order = ReadDrawing(area.Canvas(), 600).order;
   });
   Type("100");
-  run.Start();
+  run.Perform();
 
   // Repainted before the first toss: the series are all zero, so no curve yet.
   EXPECT_EQ(repaint_order, "FG");
@@ -108,7 +108,7 @@ TEST_F(RunOnTheChart, StoppedRunDrawsItsTossesThenFlatLines) {
     if (toss == 20) run.RequestStop();
   });
   Type("100");
-  run.Start();
+  run.Perform();
 
   const auto drawing = ReadDrawing(area.Canvas(), 600);
   ASSERT_EQ(drawing.curves.size(), 22u);
@@ -131,7 +131,7 @@ TEST_F(RunOnTheChart, CountTypedDuringTheRun) {
     for (const Curve& curve : drawing.curves) EXPECT_EQ(curve.points.size(), 100u);
   });
   Type("100");
-  run.Start();
+  run.Perform();
 
   EXPECT_EQ(state.nombre_lancers, 1000);
   EXPECT_EQ(view.Last(Display::TossesDone), "100");

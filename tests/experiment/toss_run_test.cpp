@@ -85,7 +85,7 @@ class TossRunTest : public testing::Test {
   void StartWith(const std::string& count, const std::string& delay = "0") {
     view.SetCountText(count);
     view.SetDelayText(delay);
-    run.Start();
+    run.Perform();
   }
 
   RunState state;
@@ -126,7 +126,7 @@ TEST_P(TossRunBadText, IsRefusedBeforeAnythingChanges) {
   FakeRunView typed(c.count, c.delay);
   TossRun refused(state, typed);
   try {
-    refused.Start();
+    refused.Perform();
     FAIL() << "no error";
   } catch (const platform::EConvertError& error) {
     EXPECT_EQ(error.Message(), c.message);
@@ -145,7 +145,7 @@ TEST_P(TossRunBadText, IsRefusedBeforeAnythingChanges) {
   EXPECT_FALSE(refused.Running());
   typed.SetDelayText("0");
   typed.SetCountText("2");
-  refused.Start();
+  refused.Perform();
   EXPECT_EQ(typed.Last(Display::TossesDone), "2");
 }
 
@@ -283,7 +283,7 @@ TEST_F(TossRunTest, SecondRunContinuesTheGenerator) {
   StartWith("100");
   FakeRunView second_view("100", "0");
   TossRun second(state, second_view);
-  second.Start();
+  second.Perform();
 
   EXPECT_EQ(Coin1Sides(second_view).substr(0, 5), "PPPFP");
   ExpectSeriesOf(state, SimulateRun(SimulateRun(0, 100).seed_after, 100), 100);
@@ -380,7 +380,7 @@ TEST_F(TossRunTest, StartDuringARunIsRefused) {
     const auto before = Snapshot(state);
     const std::size_t events = view.Events().size();
     const std::uint32_t seed = platform::RandSeed;
-    run.Start();
+    run.Perform();
     EXPECT_EQ(Snapshot(state), before);
     EXPECT_EQ(view.Events().size(), events) << "the refused start read or showed something";
     EXPECT_EQ(platform::RandSeed, seed);
@@ -451,7 +451,7 @@ TEST_P(TossRunRefusedSeries, MakesNoTossAndKeepsTheLastResults) {
     std::optional<platform::ScopedAvailableMemory> machine;
     if (c.available) machine.emplace(*c.available);
     try {
-      refused.Start();
+      refused.Perform();
       FAIL() << "no error";
     } catch (const platform::Exception& error) {
       EXPECT_EQ(error.Message(), c.message);
@@ -468,7 +468,7 @@ TEST_P(TossRunRefusedSeries, MakesNoTossAndKeepsTheLastResults) {
 
   EXPECT_FALSE(refused.Running());
   typed.SetCountText("2");
-  refused.Start();
+  refused.Perform();
   EXPECT_EQ(typed.Last(Display::TossesDone), "2");
 }
 

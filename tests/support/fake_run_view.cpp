@@ -34,7 +34,8 @@ std::string FakeRunView::DelayText() const {
   return delay_text_;
 }
 
-void FakeRunView::Show(Display display, const std::string& text) {
+void FakeRunView::SetDisplay(Display display, const platform::DisplayText& shown) {
+  const std::string text = shown.Str();
   events_.push_back({std::string("show ") + DisplayName(display), text});
   shows_.emplace_back(display, text);
   last_.at(static_cast<std::size_t>(display)) = text;

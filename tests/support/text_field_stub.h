@@ -16,7 +16,7 @@ class TextFieldStub : public platform::TTextField {
     ++reads_;
     return text_;
   }
-  void SetText(const std::string& text) override { text_ = text; }
+  void SetText(const platform::DisplayText& text) override { text_ = text.Str(); }
 
   int Reads() const { return reads_; }
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "platform/qt/test_hook.h"
 #include "platform/runtime/errors.h"
 #include "platform/window/application.h"
 #include "platform/window/button.h"
@@ -15,6 +16,8 @@
 namespace {
 
 using platform::Application;
+using platform::qt::test_hook::Widget;
+using platform::qt::test_hook::Window;
 
 struct Shown {
   std::string caption;
@@ -30,8 +33,8 @@ class DispatchTest : public ::testing::Test {
     form.SetBounds(0, 0, 400, 300);
     button = form.CreateControl<platform::TButton>("Button1");
     button->SetBounds(10, 10, 80, 24);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window(form)));
   }
   void TearDown() override { Application->SetErrorBox(nullptr); }
 
@@ -46,8 +49,8 @@ TEST_F(DispatchTest, HandlerErrorIsShownWithTheTitleAndTheProgramGoesOn) {
     ++clicks;
     throw platform::EConvertError("'abc' n'est pas une valeur entière correcte");
   };
-  QTest::mouseClick(button, Qt::LeftButton);
-  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::mouseClick(&Widget(*button), Qt::LeftButton);
+  QTest::mouseClick(&Widget(*button), Qt::LeftButton);
 
   EXPECT_EQ(clicks, 2);
   ASSERT_EQ(shown.size(), 2u);
@@ -63,7 +66,7 @@ TEST_F(DispatchTest, EachKindOfErrorKeepsItsMessage) {
   };
   for (const auto& thrower : throwers) {
     button->OnClick = [&](platform::TObject*) { thrower(); };
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(&Widget(*button), Qt::LeftButton);
   }
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0].text, "Erreur de vérification d'étendue.");
@@ -77,11 +80,11 @@ TEST_F(DispatchTest, ErrorInAHandlerRunDuringAnotherIsShownAndTheOuterGoesOn) {
   inner->OnClick = [](platform::TObject*) { throw platform::ERangeError(); };
   bool outerFinished = false;
   button->OnClick = [&](platform::TObject*) {
-    QTimer::singleShot(0, inner, [inner] { inner->click(); });
+    QTimer::singleShot(0, &Widget(*inner), [inner] { inner->Click(); });
     Application->ProcessMessages();
     outerFinished = true;
   };
-  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::mouseClick(&Widget(*button), Qt::LeftButton);
 
   EXPECT_TRUE(outerFinished);
   ASSERT_EQ(shown.size(), 1u);
@@ -91,9 +94,9 @@ TEST_F(DispatchTest, ErrorInAHandlerRunDuringAnotherIsShownAndTheOuterGoesOn) {
 TEST_F(DispatchTest, KeyboardClicksRunTheHandler) {
   int clicks = 0;
   button->OnClick = [&](platform::TObject*) { ++clicks; };
-  button->setFocus();
-  QTest::keyClick(button, Qt::Key_Space);
-  QTest::keyClick(button, Qt::Key_Return);
+  Widget(*button).setFocus();
+  QTest::keyClick(&Widget(*button), Qt::Key_Space);
+  QTest::keyClick(&Widget(*button), Qt::Key_Return);
   EXPECT_EQ(clicks, 2);
 }
 
@@ -112,7 +115,7 @@ TEST_F(DispatchTest, RealBoxIsCriticalWithOneOkButtonAndTheTitleAsCaption) {
     box->accept();
   });
   button->OnClick = [](platform::TObject*) { throw platform::EOutOfMemory(); };
-  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::mouseClick(&Widget(*button), Qt::LeftButton);
 
   EXPECT_EQ(caption.toStdString(), Application->Title());
   EXPECT_EQ(text.toStdString(), "Mémoire insuffisante.");
@@ -123,14 +126,14 @@ TEST_F(DispatchTest, RealBoxIsCriticalWithOneOkButtonAndTheTitleAsCaption) {
 TEST_F(DispatchTest, ClosingDuringAHandlerWaitsForTheOutermostHandler) {
   bool visibleAfterClose = false;
   button->OnClick = [&](platform::TObject*) {
-    form.close();
+    form.Close();
     Application->ProcessMessages();
-    visibleAfterClose = form.isVisible();
+    visibleAfterClose = form.Visible();
   };
-  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::mouseClick(&Widget(*button), Qt::LeftButton);
 
   EXPECT_TRUE(visibleAfterClose);
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form.Visible());
 }
 
 TEST(Title, IsTheFileNameCutAtItsFirstDotWithTheRestInLowerCase) {

@@ -1,17 +1,21 @@
-// The window: stacking of controls, keyboard order and the scroll range.
+// The window: stacking of controls, keyboard order, labels sized to their captions, and the
+// size the user gave.
 #include "platform/window/form.h"
 
 #include <gtest/gtest.h>
 
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QLineEdit>
 #include <QtTest/QTest>
 
+#include "platform/qt/test_hook.h"
 #include "platform/window/edit.h"
 #include "platform/window/label.h"
 #include "tests/qt_support/screen.h"
 
 namespace {
+
+using platform::qt::test_hook::Widget;
+using platform::qt::test_hook::Window;
 
 TEST(Form, ControlsDrawnByTheWindowLieUnderEditFieldsWhateverTheirCreationOrder) {
   platform::TForm form;
@@ -21,15 +25,15 @@ TEST(Form, ControlsDrawnByTheWindowLieUnderEditFieldsWhateverTheirCreationOrder)
   edit->SetColor(platform::clWindow);
   auto* bar = form.CreateControl<platform::TLabel>("Labelp");
   bar->SetColor(platform::clLime);
-  bar->move(0, 15);
+  bar->SetPosition(0, 15);
   bar->SetWidth(200);
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window(form)));
   test_support::Settle();
 
-  const QImage screen = test_support::ScreenOf(form);
-  EXPECT_EQ(screen.pixelColor(edit->mapTo(&form, QPoint(30, 14))), QColor(Qt::white));
-  EXPECT_EQ(screen.pixelColor(bar->mapTo(&form, QPoint(150, 5))), QColor(Qt::green));
+  const QImage screen = test_support::ScreenOf(Window(form));
+  EXPECT_EQ(screen.pixelColor(Widget(*edit).mapTo(&Window(form), QPoint(30, 14))), QColor(Qt::white));
+  EXPECT_EQ(screen.pixelColor(Widget(*bar).mapTo(&Window(form), QPoint(150, 5))), QColor(Qt::green));
 }
 
 TEST(Form, TabFollowsTheKeyboardOrderAndEditFieldsSelectTheirText) {
@@ -40,16 +44,16 @@ TEST(Form, TabFollowsTheKeyboardOrderAndEditFieldsSelectTheirText) {
   second->SetBounds(10, 50, 60, 28);
   first->SetBounds(10, 10, 60, 28);
   second->SetText("250");
-  form.SetTabOrder(second, 1);
-  form.SetTabOrder(first, 0);
+  second->SetTabOrder(1);
+  first->SetTabOrder(0);
   form.DoCreate();
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window(form)));
 
-  EXPECT_EQ(QApplication::focusWidget(), first);
+  EXPECT_EQ(QApplication::focusWidget(), &Widget(*first));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), second);
-  EXPECT_EQ(second->selectedText(), "250");
+  EXPECT_EQ(QApplication::focusWidget(), &Widget(*second));
+  EXPECT_EQ(static_cast<QLineEdit&>(Widget(*second)).selectedText(), "250");
 }
 
 TEST(Form, LabelsSizeThemselvesToTheirCaption) {
@@ -66,21 +70,18 @@ TEST(Form, LabelsSizeThemselvesToTheirCaption) {
   EXPECT_EQ(label->Width(), 108);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(Form, ASizeTheUserGaveIsKeptWhenTheWindowIsShownAgain) {
   platform::TForm form;
   form.SetBounds(10, 10, 400, 300);
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  form.resize(500, 350);
-  form.hide();
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QWidget& window = Window(form);
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.resize(500, 350);
+  window.hide();
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   test_support::Settle();
-  EXPECT_EQ(form.size(), QSize(500, 350));
+  EXPECT_EQ(window.size(), QSize(500, 350));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QtTest/QTest>
 
+#include "platform/qt/test_hook.h"
 #include "platform/runtime/errors.h"
 #include "platform/window/application.h"
 #include "platform/window/form.h"
@@ -16,8 +17,14 @@
 namespace {
 
 using platform::Application;
-using test_support::ScreenPixel;
+using platform::qt::test_hook::Widget;
+using platform::qt::test_hook::Window;
 using test_support::Settle;
+
+// What the screen shows at a point of the box.
+QColor ScreenPixel(platform::TPaintBox& box, QPoint at) {
+  return test_support::ScreenPixel(Widget(box), at);
+}
 
 const QColor kBackground(240, 240, 240);
 
@@ -33,8 +40,8 @@ class PaintBoxTest : public ::testing::Test {
       ++paints;
       if (paintHandler) paintHandler(box->Canvas());
     };
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window(form)));
     Settle();
   }
   void TearDown() override { Application->SetErrorBox(nullptr); }
@@ -63,12 +70,12 @@ TEST_F(PaintBoxTest, DrawingOutsideThePaintHandlerShowsUntilTheNextRepaint) {
   EXPECT_EQ(ScreenPixel(*box, {60, 51}), kBackground);
 
   // Other repaints of the window, such as a label changing nearby, keep it.
-  form.update();
+  Window(form).update();
   Settle();
   EXPECT_EQ(ScreenPixel(*box, {60, 50}), QColor(Qt::red));
 
   // A repaint through the paint handler brings back only the handler's picture.
-  box->InvalidateScreen();
+  platform::qt::test_hook::Uncover(*box);
   Settle();
   EXPECT_EQ(ScreenPixel(*box, {60, 50}), kBackground);
 }
@@ -122,8 +129,8 @@ TEST_F(PaintBoxTest, DrawingIsClippedToTheBox) {
   box->Refresh();
   Settle();
   EXPECT_EQ(ScreenPixel(*box, {100, 100}), QColor(Qt::red));
-  const QPoint belowBox = box->mapTo(&form, QPoint(100, 205));
-  EXPECT_NE(test_support::ScreenOf(form).pixelColor(belowBox), QColor(Qt::red));
+  const QPoint belowBox = Widget(*box).mapTo(&Window(form), QPoint(100, 205));
+  EXPECT_NE(test_support::ScreenOf(Window(form)).pixelColor(belowBox), QColor(Qt::red));
 }
 
 TEST_F(PaintBoxTest, SizesBeyondTheToolkitAreClampedAndReadBackTruthfully) {
@@ -175,9 +182,10 @@ TEST_F(PaintBoxTest, AFailingPaintHandlerIsReportedOncePerDifferentError) {
 TEST_F(PaintBoxTest, ScrollingBringsTheHiddenPartInThroughThePaintHandler) {
   box->SetWidth(3000);
   Settle();
-  QScrollBar* bar = form.ScrollArea()->horizontalScrollBar();
+  QScrollBar* bar = platform::qt::test_hook::ScrollArea(form).horizontalScrollBar();
   ASSERT_TRUE(bar->isVisible());
-  EXPECT_EQ(bar->maximum(), box->Left() + box->Width() - form.ScrollArea()->viewport()->width());
+  EXPECT_EQ(bar->maximum(),
+            box->Left() + box->Width() - platform::qt::test_hook::ScrollArea(form).viewport()->width());
 
   std::vector<platform::TRect> clips;
   paintHandler = [&](platform::TCanvas& canvas) { clips.push_back(canvas.ClipRect()); };
@@ -185,7 +193,7 @@ TEST_F(PaintBoxTest, ScrollingBringsTheHiddenPartInThroughThePaintHandler) {
   Settle();
   ASSERT_FALSE(clips.empty());
   EXPECT_GE(clips.back().Right, 2000);
-  EXPECT_LE(clips.back().Left, 2000 + form.ScrollArea()->viewport()->width());
+  EXPECT_LE(clips.back().Left, 2000 + platform::qt::test_hook::ScrollArea(form).viewport()->width());
 }
 
 }  // namespace

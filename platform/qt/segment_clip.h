@@ -3,7 +3,7 @@
 #include <QLineF>
 #include <QRect>
 
-namespace platform {
+namespace platform::qt {
 
 // Keeps a segment's coordinates within what the rasteriser handles exactly. A segment whose
 // ends both lie near `reach` is left untouched, so that its pixels are those of the
@@ -11,4 +11,4 @@ namespace platform {
 // nothing of it lies inside.
 bool ClipSegmentToReach(QLineF& line, const QRect& reach);
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -4,14 +4,15 @@
 #include <QPointer>
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <vector>
 
-namespace platform {
+namespace platform::qt {
 
 // Lets the windows repaint at most once per display frame while events are handled many
 // times a frame (a run at full speed handles them after every toss). Input is handled at
-// once; a repaint asked for within a frame is held back until the frame is due, so the
-// next frame shows the latest state.
+// once; a repaint asked for within a frame is held back until the frame is due, so the next
+// frame shows the latest state.
 class FramePacer : public QObject {
  public:
   // Handles pending events; repaints only if a frame is due.
@@ -19,8 +20,8 @@ class FramePacer : public QObject {
   // Lets every held repaint through now, for when control goes back to the event loop.
   void Release();
 
-  // True while repaints are held back: a control can then keep a new state of its own and
-  // apply it when the frame is let through, which `AtNextFrame` arranges.
+  // True while repaints are held back: a control then shows its new state when the frame is
+  // let through, which `AtNextFrame` arranges.
   bool Holding() const { return holding_; }
   void AtNextFrame(QObject* owner, std::function<void()> apply);
 
@@ -34,4 +35,4 @@ class FramePacer : public QObject {
   std::chrono::steady_clock::time_point lastFrame_;
 };
 
-}  // namespace platform
+}  // namespace platform::qt

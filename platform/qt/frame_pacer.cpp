@@ -1,17 +1,21 @@
-#include "platform/window/frame_pacer.h"
+#include "platform/qt/frame_pacer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 #include <algorithm>
 
-#include "platform/window/form.h"
-
-namespace platform {
+namespace platform::qt {
 
 namespace {
 
 // About one frame of a 60 Hz display.
 constexpr std::chrono::milliseconds kFrameInterval(16);
+
+bool IsTopLevelWindow(QObject* object) {
+  const auto* widget = qobject_cast<QWidget*>(object);
+  return widget && widget->isWindow();
+}
 
 }  // namespace
 
@@ -43,11 +47,11 @@ void FramePacer::Release() {
 }
 
 bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
-  if (holding_ && event->type() == QEvent::UpdateRequest && dynamic_cast<TForm*>(watched)) {
+  if (holding_ && event->type() == QEvent::UpdateRequest && IsTopLevelWindow(watched)) {
     if (std::find(held_.begin(), held_.end(), watched) == held_.end()) held_.emplace_back(watched);
     return true;
   }
   return QObject::eventFilter(watched, event);
 }
 
-}  // namespace platform
+}  // namespace platform::qt

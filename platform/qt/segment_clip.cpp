@@ -1,8 +1,8 @@
-#include "platform/window/segment_clip.h"
+#include "platform/qt/segment_clip.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 
@@ -46,4 +46,4 @@ bool ClipSegmentToReach(QLineF& line, const QRect& reach) {
   return true;
 }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -1,0 +1,101 @@
+#include "platform/qt/qt_application.h"
+
+#include <QEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "platform/window/application.h"
+#include "platform/window/form.h"
+
+namespace platform {
+
+namespace qt {
+
+namespace {
+
+QtApplication* theApplication = nullptr;
+
+// Runs `changed` whenever the desktop says the regional settings changed.
+class SettingsWatch : public QObject {
+ public:
+  explicit SettingsWatch(std::function<void()> changed) : changed_(std::move(changed)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LocaleChange) changed_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> changed_;
+};
+
+}  // namespace
+
+QtApplication& TheQtApplication() {
+  return *theApplication;
+}
+
+QtApplication::QtApplication(int& argc, char** argv) : qt_(std::make_unique<QApplication>(argc, argv)) {
+  theApplication = this;
+  qt_->installEventFilter(&pacer_);
+  QApplication::setQuitOnLastWindowClosed(false);
+  // The classic look the window was designed with: sunken edit fields, raised buttons.
+  QApplication::setStyle(QStringLiteral("Windows"));
+}
+
+QtApplication::~QtApplication() {
+  settingsWatch_.reset();
+  if (theApplication == this) theApplication = nullptr;
+}
+
+std::string QtApplication::ProgramPath() const {
+  return QCoreApplication::applicationFilePath().toStdString();
+}
+
+std::string QtApplication::DecimalSeparator() const {
+  return QLocale::system().decimalPoint().toStdString();
+}
+
+void QtApplication::WatchRegionalSettings(std::function<void()> changed) {
+  settingsWatch_ = std::make_unique<SettingsWatch>(std::move(changed));
+  qt_->installEventFilter(settingsWatch_.get());
+}
+
+void QtApplication::Run(TForm& mainForm) {
+  mainForm.Show();
+  QApplication::exec();
+}
+
+void QtApplication::ProcessMessages() {
+  pacer_.ProcessEvents();
+}
+
+void QtApplication::HandlersReturned() {
+  pacer_.Release();
+}
+
+void QtApplication::ShowErrorBox(const std::string& caption, const std::string& text) {
+  pacer_.Release();
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
+                  QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void QtApplication::Post(std::function<void()> action) {
+  QTimer::singleShot(0, qt_.get(), std::move(action));
+}
+
+void QtApplication::Quit() {
+  QCoreApplication::quit();
+}
+
+}  // namespace qt
+
+std::unique_ptr<ApplicationPeer> CreateApplicationPeer(TApplication&, int& argc, char** argv) {
+  return std::make_unique<qt::QtApplication>(argc, argv);
+}
+
+}  // namespace platform

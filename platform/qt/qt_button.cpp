@@ -1,0 +1,45 @@
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "platform/qt/qt_control.h"
+#include "platform/window/button.h"
+
+namespace platform {
+
+namespace qt {
+
+namespace {
+
+class QtButton : public QtControl<QPushButton, ButtonPeer> {
+ public:
+  explicit QtButton(TButton& button) : QtControl(button), button_(button) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { button_.Click(); });
+  }
+
+  void CaptionChanged() override { setText(QString::fromStdString(button_.Caption())); }
+
+ protected:
+  // Enter clicks the button that has the focus, as the space bar does.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+
+ private:
+  TButton& button_;
+};
+
+}  // namespace
+
+}  // namespace qt
+
+std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button) {
+  return std::make_unique<qt::QtButton>(button);
+}
+
+}  // namespace platform

@@ -1,0 +1,183 @@
+#include "platform/qt/qt_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_paint_box.h"
+#include "platform/window/control.h"
+
+namespace platform {
+
+namespace qt {
+
+QtForm& QtFormOf(const TForm& form) {
+  return static_cast<QtForm&>(form.Peer());
+}
+
+QWidget& WidgetOf(const TControl& control) {
+  return dynamic_cast<QWidget&>(control.Peer());
+}
+
+QtForm::QtForm(TForm& form)
+    : form_(form),
+      scroll_(new QScrollArea(this)),    // owned by this window
+      client_(new QWidget) {             // owned by the scroll area once set below
+  auto* layout = new QVBoxLayout(this);  // owned by this window
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll_);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  scroll_->setWidgetResizable(false);
+  scroll_->setWidget(client_);
+  scroll_->viewport()->installEventFilter(this);
+  client_->setAutoFillBackground(true);
+  AppearanceChanged();
+}
+
+QtForm::~QtForm() = default;
+
+void QtForm::CaptionChanged() {
+  setWindowTitle(QString::fromStdString(form_.Caption()));
+}
+
+void QtForm::BoundsChanged() {
+  move(form_.Left(), form_.Top());
+  resize(form_.Width(), form_.Height());
+  FitOuterSizeToFrame();
+}
+
+// The form's bounds are the outer size; the frame a window manager draws is known once the
+// window is on the screen.
+void QtForm::FitOuterSizeToFrame() {
+  const QSize frame = frameGeometry().size() - geometry().size();
+  resize(std::max(0, form_.Width() - frame.width()), std::max(0, form_.Height() - frame.height()));
+}
+
+void QtForm::AppearanceChanged() {
+  QPalette p = client_->palette();
+  p.setColor(QPalette::Window, ToQColor(form_.Color()));
+  client_->setPalette(p);
+  scroll_->viewport()->setPalette(p);
+  setFont(ToQFont(form_.Font()));
+}
+
+void QtForm::IconChanged() {
+  const QIcon icon = form_.Icon() ? QIcon(QPixmap(form_.Icon())) : QIcon();
+  setWindowIcon(icon);
+  QApplication::setWindowIcon(icon);
+}
+
+void QtForm::ControlAdded(TControl& control) {
+  QWidget& widget = WidgetOf(control);
+  if (control.DrawnByWindow()) {
+    if (firstWindowedControl_) widget.stackUnder(firstWindowedControl_);
+  } else if (!firstWindowedControl_) {
+    firstWindowedControl_ = &widget;
+  }
+  widget.installEventFilter(this);
+  widget.show();
+  UpdateClientExtent();
+}
+
+void QtForm::TabOrderChanged(const std::vector<TWinControl*>& order) {
+  firstTabStop_ = order.empty() ? nullptr : &WidgetOf(*order.front());
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));
+  }
+}
+
+void QtForm::Show() {
+  show();
+}
+
+void QtForm::Close() {
+  close();
+}
+
+bool QtForm::Visible() const {
+  return isVisible();
+}
+
+void QtForm::UpdateClientExtent() {
+  int right = 0;
+  int bottom = 0;
+  for (QObject* child : client_->children()) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (!control || control->isHidden()) continue;
+    right = std::max(right, control->geometry().right() + 1);
+    bottom = std::max(bottom, control->geometry().bottom() + 1);
+  }
+  const QSize visible = scroll_->viewport()->size();
+  const int most = MaxControlExtent();
+  client_->resize(std::clamp(std::max(right, visible.width()), 0, most),
+                  std::clamp(std::max(bottom, visible.height()), 0, most));
+}
+
+void QtForm::InvalidatePaintBoxes() {
+  for (const auto& control : form_.Controls()) {
+    if (auto* box = dynamic_cast<QtPaintBox*>(&control->Peer())) box->InvalidateScreen();
+  }
+}
+
+bool QtForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (watched != windowHandle()) UpdateClientExtent();
+      break;
+    case QEvent::Expose:
+      // The window was uncovered, restored or shown again: what it shows of the paint boxes is
+      // drawn afresh by their paint handlers.
+      if (watched == windowHandle() && windowHandle()->isExposed()) {
+        if (!fittedToFrame_) {
+          fittedToFrame_ = true;
+          FitOuterSizeToFrame();
+        }
+        InvalidatePaintBoxes();
+      }
+      break;
+    default: break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void QtForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!watchingWindow_ && windowHandle()) {
+    windowHandle()->installEventFilter(this);
+    watchingWindow_ = true;
+  }
+  // The keyboard focus goes to the first tab stop, as if the user had pressed Tab: an edit
+  // field has its whole text selected. The window is not active yet, so the field receives the
+  // focus only when the window is, and keeps the selection made now.
+  if (!focusWidget() && firstTabStop_) {
+    firstTabStop_->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(firstTabStop_)) edit->selectAll();
+  }
+}
+
+void QtForm::closeEvent(QCloseEvent* event) {
+  if (!form_.CloseRequested()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+  form_.Closed();
+}
+
+}  // namespace qt
+
+std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) {
+  return std::make_unique<qt::QtForm>(form);
+}
+
+}  // namespace platform

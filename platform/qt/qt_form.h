@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "platform/window/form.h"
+#include "platform/window/peers.h"
+
+class QScrollArea;
+
+namespace platform::qt {
+
+// A window on the Qt desktop: a top-level widget whose client area scrolls in a QScrollArea.
+class QtForm : public QWidget, public FormPeer {
+ public:
+  explicit QtForm(TForm& form);
+  ~QtForm() override;
+
+  void CaptionChanged() override;
+  void BoundsChanged() override;
+  void AppearanceChanged() override;
+  void IconChanged() override;
+  void ControlAdded(TControl& control) override;
+  void TabOrderChanged(const std::vector<TWinControl*>& order) override;
+  void Show() override;
+  void Close() override;
+  bool Visible() const override;
+
+  QWidget& ClientArea() const { return *client_; }
+  QScrollArea& ScrollArea() const { return *scroll_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void UpdateClientExtent();
+  void FitOuterSizeToFrame();
+  void InvalidatePaintBoxes();
+
+  TForm& form_;
+  QScrollArea* scroll_;
+  QWidget* client_;
+  QWidget* firstWindowedControl_ = nullptr;
+  QWidget* firstTabStop_ = nullptr;
+  bool watchingWindow_ = false;
+  bool fittedToFrame_ = false;
+};
+
+// The Qt window of a form, and the widget of a control (every peer of this home is a widget).
+QtForm& QtFormOf(const TForm& form);
+QWidget& WidgetOf(const TControl& control);
+
+}  // namespace platform::qt

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <memory>
+
+#include "platform/qt/qt_control.h"
+#include "platform/window/paint_box.h"
+
+namespace platform::qt {
+
+// The paint box on the Qt desktop. It keeps the picture it shows of its visible part: areas
+// that are exposed, scrolled into view, resized or refreshed are cleared and drawn by OnPaint;
+// drawing outside OnPaint lands on the picture and shows at once.
+class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
+ public:
+  explicit QtPaintBox(TPaintBox& box);
+  ~QtPaintBox() override;
+
+  TCanvas& Canvas() override;
+  void Repaint() override;
+
+  // Makes the whole box be drawn afresh by OnPaint at its next repaint.
+  void InvalidateScreen();
+  // The part of the box inside its window's visible area, in box coordinates.
+  QRect VisibleRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  class ScreenCanvas;
+
+  void FollowVisibleRect();
+  void PaintFromHandler(const QRegion& area);
+
+  TPaintBox& box_;
+  QImage screen_;     // what the box shows of screenRect_
+  QRect screenRect_;  // box coordinates
+  QRegion upToDate_;  // box coordinates
+  std::unique_ptr<ScreenCanvas> canvas_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,40 @@
+#include "platform/qt/test_hook.h"
+
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_paint_box.h"
+
+namespace platform::qt::test_hook {
+
+namespace {
+
+QtPaintBox& PeerOf(const TPaintBox& box) {
+  return static_cast<QtPaintBox&>(box.Peer());
+}
+
+}  // namespace
+
+QWidget& Window(const TForm& form) {
+  return QtFormOf(form);
+}
+
+QWidget& ClientArea(const TForm& form) {
+  return QtFormOf(form).ClientArea();
+}
+
+QScrollArea& ScrollArea(const TForm& form) {
+  return QtFormOf(form).ScrollArea();
+}
+
+QWidget& Widget(const TControl& control) {
+  return WidgetOf(control);
+}
+
+QRect VisibleRect(const TPaintBox& box) {
+  return PeerOf(box).VisibleRect();
+}
+
+void Uncover(TPaintBox& box) {
+  PeerOf(box).InvalidateScreen();
+}
+
+}  // namespace platform::qt::test_hook

@@ -1,0 +1,31 @@
+#pragma once
+
+// What tests may see of the Qt desktop behind the window layer: the widgets that show a window
+// and its controls, the scroll area, and a paint box's picture. The program itself never
+// includes this.
+
+#include <QRect>
+
+class QScrollArea;
+class QWidget;
+
+namespace platform {
+class TControl;
+class TForm;
+class TPaintBox;
+}  // namespace platform
+
+namespace platform::qt::test_hook {
+
+QWidget& Window(const TForm& form);
+QWidget& ClientArea(const TForm& form);
+QScrollArea& ScrollArea(const TForm& form);
+QWidget& Widget(const TControl& control);
+
+// The part of the box inside its window's visible area, in box coordinates.
+QRect VisibleRect(const TPaintBox& box);
+// As when the window is uncovered: the box's visible part is drawn afresh by OnPaint at the
+// next repaint.
+void Uncover(TPaintBox& box);
+
+}  // namespace platform::qt::test_hook

@@ -1,0 +1,115 @@
+#pragma once
+
+// What each home of the window layer (the Qt desktop, the browser's page) provides. The shared
+// classes keep the state of the application, the windows and the controls; a peer shows one of
+// them on the screen and passes the user's actions back to it. Only the homes include this.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class TApplication;
+class TButton;
+class TCanvas;
+class TControl;
+class TEdit;
+class TForm;
+class TLabel;
+class TPaintBox;
+class TWinControl;
+struct TFont;
+
+class ControlPeer {
+ public:
+  virtual ~ControlPeer() = default;
+  // The control's state changed: the peer shows the new state, now or by the next frame.
+  virtual void BoundsChanged() = 0;
+  virtual void AppearanceChanged() = 0;  // the font or the colour
+  virtual void AccessibleNameChanged() = 0;
+  // Repaints the control at once.
+  virtual void Repaint() = 0;
+};
+
+class LabelPeer : public ControlPeer {
+ public:
+  virtual void CaptionChanged() = 0;
+};
+
+class EditPeer : public ControlPeer {
+ public:
+  virtual void TextChanged() = 0;
+};
+
+class ButtonPeer : public ControlPeer {
+ public:
+  virtual void CaptionChanged() = 0;
+};
+
+class PaintBoxPeer : public ControlPeer {
+ public:
+  virtual TCanvas& Canvas() = 0;
+};
+
+class FormPeer {
+ public:
+  virtual ~FormPeer() = default;
+  virtual void CaptionChanged() = 0;
+  virtual void BoundsChanged() = 0;
+  virtual void AppearanceChanged() = 0;
+  virtual void IconChanged() = 0;
+  // A control was created, last in creation order, with its font and colour.
+  virtual void ControlAdded(TControl& control) = 0;
+  // The keyboard order of the controls that take the focus, first first.
+  virtual void TabOrderChanged(const std::vector<TWinControl*>& order) = 0;
+  virtual void Show() = 0;
+  // Closes the window as the user does; the home asks TForm::CloseRequested.
+  virtual void Close() = 0;
+  virtual bool Visible() const = 0;
+};
+
+class ApplicationPeer {
+ public:
+  virtual ~ApplicationPeer() = default;
+  // The path of the program (an executable, a page), for the title.
+  virtual std::string ProgramPath() const = 0;
+  // The decimal separator of the user's regional settings, "." when they cannot be read; and
+  // a call for whenever they change.
+  virtual std::string DecimalSeparator() const = 0;
+  virtual void WatchRegionalSettings(std::function<void()> changed) = 0;
+  // Shows the main window and handles events until Quit.
+  virtual void Run(TForm& mainForm) = 0;
+  virtual void ProcessMessages() = 0;
+  // The outermost handler has returned: what was held back for the next frame can show.
+  virtual void HandlersReturned() = 0;
+  // The modal error box; returns once it is dismissed.
+  virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+  // Runs `action` once the event being handled is over.
+  virtual void Post(std::function<void()> action) = 0;
+  virtual void Quit() = 0;
+};
+
+// The peers, made by the home.
+std::unique_ptr<ApplicationPeer> CreateApplicationPeer(TApplication& application, int& argc, char** argv);
+std::unique_ptr<FormPeer> CreateFormPeer(TForm& form);
+std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label);
+std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit);
+std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button);
+std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box);
+
+// The extent of a text written in a font, in pixels.
+struct TextExtent {
+  int Width = 0;
+  int Height = 0;
+};
+TextExtent MeasureText(const TFont& font, const std::string& text);
+
+// The largest width or height a control can have.
+int MaxControlExtent();
+
+// A UTF-8 text in lower case, by the rules of Unicode.
+std::string LowerCase(const std::string& text);
+
+}  // namespace platform
