@@ -131,17 +131,27 @@ QRect QtPaintBox::VisibleRect() const {
   return r.translated(-offset);
 }
 
+// The picture is kept at the screen's resolution: at a device pixel ratio above 1 the chart is
+// drawn as sharp as the rest of the window, at the same logical coordinates and pen widths.
 void QtPaintBox::FollowVisibleRect() {
   const QRect now = VisibleRect();
-  if (now == screenRect_) return;
+  const qreal ratio = devicePixelRatioF();
+  if (now == screenRect_ && screen_.devicePixelRatio() == ratio) return;
   QImage next;
-  const QRect kept = now & screenRect_;
+  QRect kept = now & screenRect_;
+  // The part still in view keeps its pixels when they fall on whole device pixels of the new
+  // picture; otherwise it is drawn afresh with the rest.
+  const QPointF shift = QPointF(screenRect_.topLeft() - now.topLeft()) * ratio;
+  if (screen_.devicePixelRatio() != ratio || shift != shift.toPoint()) kept = QRect();
   if (!now.isEmpty()) {
-    next = QImage(now.size(), QImage::Format_RGB32);
+    next = QImage(now.size() * ratio, QImage::Format_RGB32);
+    next.setDevicePixelRatio(ratio);
     next.fill(palette().color(QPalette::Window));
     if (!kept.isEmpty()) {
+      // Target in logical pixels, source in the old picture's device pixels: one to one.
       QPainter p(&next);
-      p.drawImage(kept.topLeft() - now.topLeft(), screen_, kept.translated(-screenRect_.topLeft()));
+      const QRect from((kept.topLeft() - screenRect_.topLeft()) * ratio, kept.size() * ratio);
+      p.drawImage(kept.topLeft() - now.topLeft(), screen_, from);
     }
   }
   upToDate_ &= QRegion(kept);

@@ -100,6 +100,27 @@ TEST_F(ChartRepaintTest, ANonIntegerCountLeavesTheChartBlankAndIsReportedOnce) {
   EXPECT_EQ(At(400, 60), kBlack);
 }
 
+TEST_F(ChartRepaintTest, OneMistakeInTheCountGivesOneBoxThoughClosingItUncoversTheChart) {
+  // Closing a box uncovers the chart, whose repaint meets the same text again.
+  platform::Application->SetErrorBox([this](const std::string&, const std::string& text) {
+    errors.push_back(text);
+    platform::qt::test_hook::Uncover(*window->BoiteDessin);
+  });
+  for (const char* count : {"12 ", "abc"}) {
+    errors.clear();
+    window->Edit1->SetText(count);
+    window->Button1->Click();
+    Settle();
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"'" + std::string(count) + "' n'est pas une valeur entière correcte."})
+        << count;
+  }
+  // The same mistake made again gets its box again, and only one.
+  window->Button4->Click();
+  Settle();
+  EXPECT_EQ(errors.size(), 2u);
+}
+
 TEST_F(ChartRepaintTest, EditingTheCountChangesTheChartAtTheNextRepaint) {
   Run("100");
   window->Edit1->SetText("50");

@@ -258,4 +258,22 @@ TEST_F(TossRunTest, ClosingTheWindowDuringARunLetsTheRunFinish) {
   EXPECT_FALSE(window->Visible());
 }
 
+TEST_F(TossRunTest, AFailureAtTheEndOfARunWhoseWindowWasClosedIsShownBeforeTheWindowCloses) {
+  bool openWhenShown = false;
+  platform::Application->SetErrorBox([&](const std::string&, const std::string& text) {
+    errors.push_back(text);
+    openWhenShown = window->Visible();
+  });
+  OnEveryToss([&](int n) {
+    if (n == 10) {
+      window->Close();
+      window->Edit1->SetText("abc");
+    }
+  });
+  Run("40");
+  EXPECT_EQ(errors, std::vector<std::string>{"'abc' n'est pas une valeur entière correcte."});
+  EXPECT_TRUE(openWhenShown);
+  EXPECT_FALSE(window->Visible());
+}
+
 }  // namespace

@@ -292,6 +292,8 @@ check_equal "typing after Tab replaces the delay's text" "abc" "$(field "durée 
 
 click 291 23  # Départ
 error_box=""
+alert_readable() { probe alert Quildra >/dev/null; }
+box_gone() { ! window_viewable "$error_box"; }
 find_error_box() {
   error_box="$(xdotool search --onlyvisible --name '^Quildra$' 2>/dev/null | head -n 1)"
   [ -n "$error_box" ]
@@ -299,12 +301,10 @@ find_error_box() {
 if poll 20 find_error_box; then
   check_equal "the error box's caption" "Quildra" "$(xdotool getwindowname "$error_box")"
   import -window root "$work/error_box.png" 2>>"$work/import.log"
-  alert_readable() { probe alert Quildra >/dev/null; }
   poll 10 alert_readable
   check_equal "the error box's text and buttons" \
     "'abc' n'est pas une valeur entière correcte.|[OK]" "$(probe alert Quildra | paste -sd '|')"
   xdotool key Return
-  box_gone() { ! window_viewable "$error_box"; }
   if poll 10 box_gone; then
     pass "Return closes the error box"
   else
@@ -317,7 +317,43 @@ check_equal "the window is still there after the error" "yes" \
   "$(window_viewable "$window" && echo yes || echo no)"
 
 # ---------------------------------------------------------------------------------------------
-# Closed during a long run, the program keeps its window until Stop, then ends with status 0
+# One mistake in the tosses count, one box: closing the box uncovers the chart, whose repaint
+# meets the same text again and must not report it a second time
+
+one_box() {  # what message: exactly one error box with the message, closed with Return
+  if ! poll 20 find_error_box; then
+    fail "$1: an error box" "a box reading $2" "none"
+    return
+  fi
+  poll 10 alert_readable
+  check_equal "$1: the box's text" "$2|[OK]" "$(probe alert Quildra | paste -sd '|')"
+  xdotool key Return
+  if ! poll 10 box_gone; then
+    give_up "$1: Return closes the box" "the box gone" "still open"
+  fi
+  if poll 2 find_error_box; then
+    fail "$1: no second box" "none" "another box: $(probe alert Quildra | paste -sd '|')"
+    xdotool key Return
+    poll 10 box_gone
+  else
+    pass "$1: no second box"
+  fi
+}
+
+type_into 127 54 1  # the delay
+poll 10 field_is "durée tirage milliseconde(s)" 1
+type_into 200 21 "12 "  # the tosses count, with a blank after it
+click 291 23            # Départ
+one_box "'12 ' then Départ" "'12 ' n'est pas une valeur entière correcte."
+type_into 200 21 abc
+click 291 23
+one_box "'abc' then Départ" "'abc' n'est pas une valeur entière correcte."
+click 291 23
+one_box "Départ again with 'abc'" "'abc' n'est pas une valeur entière correcte."
+
+# ---------------------------------------------------------------------------------------------
+# Closed during a long run, the program keeps its window until Stop, shows the failure its
+# end-of-run pass meets, then ends with status 0
 
 type_into 200 21 3000
 xdotool key Tab
@@ -353,13 +389,26 @@ else
   fail "the run goes on after the close" "more than $before_close tosses" "'$after_close'"
 fi
 
+# The count edited during the run: the end-of-run pass meets "abc". Its box must show before
+# the program ends, and the program ends once it is dismissed.
+type_into 200 21 abc
 click 371 23  # Stop
+if poll 30 find_error_box; then
+  poll 10 alert_readable
+  check_equal "closed during the run, the end-of-run failure is shown" \
+    "'abc' n'est pas une valeur entière correcte.|[OK]" "$(probe alert Quildra | paste -sd '|')"
+  check_equal "the program waits for the box" "running" "$(program_running && echo running || echo ended)"
+  xdotool key Return
+else
+  fail "closed during the run, the end-of-run failure is shown" "a box" \
+    "none (program $(program_running && echo running || echo ended))"
+fi
 stopped_at=$SECONDS
 if poll 120 program_ended; then
   wait "$program_pid"
   status=$?
   program_pid=""
-  check_equal "after Stop the program ends (within $((SECONDS - stopped_at)) s) with status 0" \
+  check_equal "once the box is closed the program ends (within $((SECONDS - stopped_at)) s) with status 0" \
     "0" "$status"
   check_equal "the window is gone" "gone" "$(window_viewable "$window" && echo there || echo gone)"
 else

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -54,6 +55,33 @@ TEST(Form, TabFollowsTheKeyboardOrderAndEditFieldsSelectTheirText) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), &Widget(*second));
   EXPECT_EQ(static_cast<QLineEdit&>(Widget(*second)).selectedText(), "250");
+}
+
+TEST(Form, EditFieldsSelectTheirWholeTextOnlyWhenTheKeyboardBringsTheFocus) {
+  platform::TForm form;
+  form.SetBounds(0, 0, 300, 200);
+  auto* edit = form.CreateControl<platform::TEdit>("Edit1");
+  edit->SetBounds(10, 10, 60, 28);
+  edit->SetText("1000");
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window(form)));
+  auto& shown = static_cast<QLineEdit&>(Widget(*edit));
+
+  // Coming back to the window or closing the field's context menu keeps the cursor where the
+  // user left it, so that "Coller" pastes there instead of over the whole text.
+  const std::pair<Qt::FocusReason, const char*> cases[] = {
+      {Qt::TabFocusReason, "1000"}, {Qt::BacktabFocusReason, "1000"},  {Qt::ShortcutFocusReason, "1000"},
+      {Qt::MouseFocusReason, ""},   {Qt::ActiveWindowFocusReason, ""}, {Qt::PopupFocusReason, ""},
+      {Qt::OtherFocusReason, ""},
+  };
+  for (const auto& [reason, selected] : cases) {
+    shown.setCursorPosition(2);
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QApplication::sendEvent(&shown, &out);
+    QFocusEvent in(QEvent::FocusIn, reason);
+    QApplication::sendEvent(&shown, &in);
+    EXPECT_EQ(shown.selectedText().toStdString(), selected) << "focus reason " << reason;
+  }
 }
 
 TEST(Form, LabelsSizeThemselvesToTheirCaption) {
