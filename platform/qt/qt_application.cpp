@@ -69,7 +69,9 @@ void QtApplication::Run(TForm& mainForm) {
 }
 
 void QtApplication::ProcessMessages() {
+  if (std::chrono::steady_clock::now() - lastPass_ < passInterval_) return;
   pacer_.ProcessEvents();
+  lastPass_ = std::chrono::steady_clock::now();
 }
 
 void QtApplication::HandlersReturned() {

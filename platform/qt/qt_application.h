@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,10 +30,19 @@ class QtApplication : public ApplicationPeer {
 
   FramePacer& Pacer() { return pacer_; }
 
+  // Longest time input waits between two passes of the event loop during a run. Within it,
+  // ProcessMessages only reads the clock: a run at full speed does not pay a pass per toss,
+  // and no one can tell a millisecond's wait for a click or a key.
+  static constexpr std::chrono::microseconds kEventPassInterval{1000};
+  // Tests that watch every toss have every call make a pass.
+  void SetEventPassInterval(std::chrono::microseconds interval) { passInterval_ = interval; }
+
  private:
   std::unique_ptr<QApplication> qt_;
   FramePacer pacer_;
   std::unique_ptr<QObject> settingsWatch_;
+  std::chrono::microseconds passInterval_ = kEventPassInterval;
+  std::chrono::steady_clock::time_point lastPass_;
 };
 
 // The application's peer of this home.

@@ -1,5 +1,6 @@
 #include "platform/qt/test_hook.h"
 
+#include "platform/qt/qt_application.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_paint_box.h"
 
@@ -31,6 +32,14 @@ QWidget& Widget(const TControl& control) {
 
 QRect VisibleRect(const TPaintBox& box) {
   return PeerOf(box).VisibleRect();
+}
+
+ScopedEventPassAtEveryCall::ScopedEventPassAtEveryCall() {
+  TheQtApplication().SetEventPassInterval(std::chrono::microseconds(0));
+}
+
+ScopedEventPassAtEveryCall::~ScopedEventPassAtEveryCall() {
+  TheQtApplication().SetEventPassInterval(QtApplication::kEventPassInterval);
 }
 
 void Uncover(TPaintBox& box) {

@@ -24,6 +24,17 @@ QWidget& Widget(const TControl& control);
 
 // The part of the box inside its window's visible area, in box coordinates.
 QRect VisibleRect(const TPaintBox& box);
+// While it lives, every call of ProcessMessages handles the pending events, as a run with a
+// pause of a millisecond or more does, instead of at most one pass per millisecond: for tests
+// that act after a given toss.
+class ScopedEventPassAtEveryCall {
+ public:
+  ScopedEventPassAtEveryCall();
+  ~ScopedEventPassAtEveryCall();
+  ScopedEventPassAtEveryCall(const ScopedEventPassAtEveryCall&) = delete;
+  ScopedEventPassAtEveryCall& operator=(const ScopedEventPassAtEveryCall&) = delete;
+};
+
 // As when the window is uncovered: the box's visible part is drawn afresh by OnPaint at the
 // next repaint.
 void Uncover(TPaintBox& box);

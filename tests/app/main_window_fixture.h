@@ -7,6 +7,7 @@
 #include <QtTest/QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ class MainWindowTest : public ::testing::Test {
   // Calls `action` with the tosses done so far at every pass of the event handling that a run
   // makes after each toss, until StopWatching() or the end of the test.
   void DuringTheRun(std::function<void(int)> action) {
+    everyCall_.emplace();
     watch_ = std::make_unique<QTimer>();
     QObject::connect(watch_.get(), &QTimer::timeout,
                      [this, action] { action(std::stoi(window->Edit9->Text())); });
@@ -73,7 +75,10 @@ class MainWindowTest : public ::testing::Test {
       if (n != *lastSeen) action(*lastSeen = n);
     });
   }
-  void StopWatching() { watch_.reset(); }
+  void StopWatching() {
+    watch_.reset();
+    everyCall_.reset();
+  }
 
   platform::ScopedSleepRecorder pauses;
   std::unique_ptr<TForm1> window;
@@ -81,4 +86,5 @@ class MainWindowTest : public ::testing::Test {
 
  private:
   std::unique_ptr<QTimer> watch_;
+  std::optional<platform::qt::test_hook::ScopedEventPassAtEveryCall> everyCall_;
 };

@@ -79,6 +79,7 @@ TEST_F(DispatchTest, ErrorInAHandlerRunDuringAnotherIsShownAndTheOuterGoesOn) {
   inner->SetBounds(100, 10, 80, 24);
   inner->OnClick = [](platform::TObject*) { throw platform::ERangeError(); };
   bool outerFinished = false;
+  platform::qt::test_hook::ScopedEventPassAtEveryCall everyCall;
   button->OnClick = [&](platform::TObject*) {
     QTimer::singleShot(0, &Widget(*inner), [inner] { inner->Click(); });
     Application->ProcessMessages();
