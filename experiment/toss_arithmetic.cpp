@@ -14,7 +14,13 @@ constexpr Extended kHundred = Extended::FromInteger(100);
 }  // namespace
 
 double Percentage(std::int32_t count, std::int32_t n) {
-  return (Extended::FromInteger(count) / Extended::FromInteger(n) * kHundred).ToDouble();
+  return PercentagesAfter(n).Of(count);
+}
+
+PercentagesAfter::PercentagesAfter(std::int32_t n) : tosses_(Extended::FromInteger(n)) {}
+
+double PercentagesAfter::Of(std::int32_t count) const {
+  return (tosses_.Divide(Extended::FromInteger(count)) * kHundred).ToDouble();
 }
 
 Interval FluctuationInterval(std::int32_t n) {
