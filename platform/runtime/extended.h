@@ -179,19 +179,17 @@ inline Extended ExtendedDivisor::Divide(const Extended& dividend) const {
   if (dividend.significand_ == 0) return Extended(negative, 0, 0);
 
   // Both significands lie in [2^63, 2^64), so the quotient of the dividend's placed 64 bits up
-  // has 65 bits when it is not below the divisor's: its last bit is then the first one dropped,
-  // and the remainder tells whether anything follows. Otherwise it has 64 bits, and twice the
-  // remainder against the divisor tells both.
+  // has 65 bits when it is not below the divisor's, its last bit being then the first one
+  // dropped, and 64 bits otherwise, twice the remainder then telling whether the dropped part
+  // is above half. It is never exactly half: the quotient would then be an odd number of 65
+  // bits times a power of two, and the dividend's significand a multiple of that number.
   const int scale = dividend.scale_ - divisor_.scale_ - 64;
   if (dividend.significand_ >= d) {
-    const auto [low, remainder] = DivideShifted(dividend.significand_ - d, d, reciprocal_);
-    const bool dropped = (low & 1) != 0;
-    return Extended::Nearest(negative, Extended::kTopBit | (low >> 1), scale + 1, dropped && remainder != 0,
-                             dropped && remainder == 0);
+    const std::uint64_t low = DivideShifted(dividend.significand_ - d, d, reciprocal_).quotient;
+    return Extended::Nearest(negative, Extended::kTopBit | (low >> 1), scale + 1, (low & 1) != 0, false);
   }
   const auto [quotient, remainder] = DivideShifted(dividend.significand_, d, reciprocal_);
-  const Extended::Wide twice = Extended::Wide{remainder} << 1;
-  return Extended::Nearest(negative, quotient, scale, twice > d, twice == d);
+  return Extended::Nearest(negative, quotient, scale, (Extended::Wide{remainder} << 1) > d, false);
 }
 
 }  // namespace platform
