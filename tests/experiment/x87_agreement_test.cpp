@@ -45,9 +45,10 @@ class X87Agreement : public testing::Test {
 
   void TearDown() override { EXPECT_EQ(disagreements_, 0) << "disagreements in all"; }
 
-  void ExpectPercentagesAndTotal(std::int32_t piles, std::int32_t n) {
-    const double pile = experiment::Percentage(piles, n);
-    const double face = experiment::Percentage(n - piles, n);
+  void ExpectPercentagesAndTotal(const experiment::PercentagesAfter& percentages, std::int32_t piles,
+                                 std::int32_t n) {
+    const double pile = percentages.Of(piles);
+    const double face = percentages.Of(n - piles);
     Expect(pile, x87::Percentage(piles, n), [&] { return testing::Message() << piles << " in " << n; });
     Expect(face, x87::Percentage(n - piles, n),
            [&] { return testing::Message() << n - piles << " in " << n; });
@@ -89,18 +90,20 @@ class X87Agreement : public testing::Test {
 
 TEST_F(X87Agreement, PercentagesAndTotalsOfEveryCountUpTo3000Tosses) {
   for (std::int32_t n = 1; n <= 3000; ++n) {
-    for (std::int32_t piles = 0; piles <= n; ++piles) ExpectPercentagesAndTotal(piles, n);
+    const experiment::PercentagesAfter percentages(n);
+    for (std::int32_t piles = 0; piles <= n; ++piles) ExpectPercentagesAndTotal(percentages, piles, n);
   }
 }
 
 TEST_F(X87Agreement, PercentagesAndTotalsOfRandomCounts) {
+  const experiment::PercentagesAfter ofTheLargest(kLargestTossCount);
   for (const std::int32_t piles : {0, 1, kLargestTossCount / 2, kLargestTossCount - 1, kLargestTossCount}) {
-    ExpectPercentagesAndTotal(piles, kLargestTossCount);
+    ExpectPercentagesAndTotal(ofTheLargest, piles, kLargestTossCount);
   }
   for (int draw = 0; draw < kRandomDraws; ++draw) {
     const auto n = static_cast<std::int32_t>(1 + random_() % kLargestTossCount);
     const auto piles = static_cast<std::int32_t>(random_() % (static_cast<std::uint64_t>(n) + 1));
-    ExpectPercentagesAndTotal(piles, n);
+    ExpectPercentagesAndTotal(experiment::PercentagesAfter(n), piles, n);
   }
 }
 
