@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <limits>
 #include <random>
-#include <vector>
 
 #include "experiment/toss_arithmetic.h"
 #include "platform/runtime/extended.h"

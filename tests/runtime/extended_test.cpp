@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "tests/support/extended_print.h"
 
@@ -199,14 +198,14 @@ TEST(Extended, PercentagesRoundedOnceToDouble) {
 class ExtendedRoundingMode : public testing::TestWithParam<int> {};
 
 TEST_P(ExtendedRoundingMode, ResultsDoNotDependOnIt) {
-  const int savedMode = std::fesetround(GetParam()) == 0 ? std::fegetround() : -1;
-  ASSERT_EQ(savedMode, GetParam());
+  const int savedMode = std::fegetround();
+  ASSERT_EQ(std::fesetround(GetParam()), 0);
   volatile double third = 1.0 / 3;  // rounded at run time in the mode under test
   EXPECT_EQ((Integer(23) / Integer(40) * Integer(100)).ToDouble(), 57.5);
   EXPECT_EQ((Integer(1) / Integer(3) * Integer(100)).ToDouble(), 0x1.0aaaaaaaaaaabp+5);
   EXPECT_EQ((Integer(50) + Integer(100) / Sqrt(Integer(2))).ToDouble(), 0x1.e2d7bc01366b8p+6);
   EXPECT_EQ(Extended::FromDouble(third).ToDouble(), third);
-  std::fesetround(FE_TONEAREST);
+  std::fesetround(savedMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ExtendedRoundingMode,
