@@ -1,25 +1,35 @@
 #include "experiment/toss_arithmetic.h"
 
-#include <cmath>
-
 #include "platform/runtime/arithmetic.h"
+#include "platform/runtime/extended.h"
 
 namespace experiment {
+namespace {
 
 using platform::Extended;
 
+constexpr Extended kFifty = Extended::FromInteger(50);
+constexpr Extended kHundred = Extended::FromInteger(100);
+
+}  // namespace
+
 double Percentage(std::int32_t count, std::int32_t n) {
-  const Extended quotient = static_cast<Extended>(count) / static_cast<Extended>(n);
-  return static_cast<double>(quotient * 100);
+  return PercentagesAfter(n).Of(count);
+}
+
+PercentagesAfter::PercentagesAfter(std::int32_t n) : tosses_(Extended::FromInteger(n)) {}
+
+double PercentagesAfter::Of(std::int32_t count) const {
+  return (tosses_.Divide(Extended::FromInteger(count)) * kHundred).ToDouble();
 }
 
 Interval FluctuationInterval(std::int32_t n) {
-  const Extended half_width = 100 / std::sqrt(static_cast<Extended>(n));
-  return {static_cast<double>(50 + half_width), static_cast<double>(50 - half_width)};
+  const Extended halfWidth = kHundred / Sqrt(Extended::FromInteger(n));
+  return {(kFifty + halfWidth).ToDouble(), (kFifty - halfWidth).ToDouble()};
 }
 
 double Total(double first, double second) {
-  return static_cast<double>(static_cast<Extended>(first) + static_cast<Extended>(second));
+  return (Extended::FromDouble(first) + Extended::FromDouble(second)).ToDouble();
 }
 
 std::int32_t Ordinate(double percentage) {

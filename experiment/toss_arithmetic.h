@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/runtime/extended.h"
+
 namespace experiment {
 
 // The arithmetic of one toss step. Quotients, products, roots and sums are computed with a
@@ -10,6 +12,17 @@ namespace experiment {
 
 // count ÷ n × 100, n ≥ 1.
 double Percentage(std::int32_t count, std::int32_t n);
+
+// The percentages of the counters after n tosses, n ≥ 1, the division by n being prepared once
+// for all of them: Of(count) is Percentage(count, n).
+class PercentagesAfter {
+ public:
+  explicit PercentagesAfter(std::int32_t n);
+  double Of(std::int32_t count) const;
+
+ private:
+  platform::ExtendedDivisor tosses_;
+};
 
 // The fluctuation interval after n tosses, n ≥ 1: 50 ± 100 ÷ √n.
 struct Interval {

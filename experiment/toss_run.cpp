@@ -73,15 +73,16 @@ void TossRun::TossStep(std::int32_t n) {
   }
   for (int k = 1; k < kCoins; ++k) counts_[k] += draws[k];
 
-  const double pile = Percentage(piles_, n);
-  const double face = Percentage(faces_, n);
+  const PercentagesAfter percentages(n);
+  const double pile = percentages.Of(piles_);
+  const double face = percentages.Of(faces_);
   const Interval interval = FluctuationInterval(n);
   state_.enveloppe_haute[n] = Ordinate(interval.upper);
   state_.enveloppe_basse[n] = Ordinate(interval.lower);
   view_.SetPileBarWidth(BarWidth(pile));
   view_.SetFaceBarWidth(BarWidth(face));
   state_.courbe[0][n] = Ordinate(pile);
-  for (int k = 1; k < kCoins; ++k) state_.courbe[k][n] = Ordinate(Percentage(counts_[k], n));
+  for (int k = 1; k < kCoins; ++k) state_.courbe[k][n] = Ordinate(percentages.Of(counts_[k]));
   const double total = Total(pile, face);
 
   using platform::DisplayText;

@@ -149,10 +149,10 @@ void CheckReadBack(double value, const std::string& text, int exponent) {
   if (error != std::errc() || end != readable.data() + readable.size()) {
     fuzz::Disagree("FloatToStr text unreadable", Bits(value), text, "");
   }
-  const long double difference = std::fabs(static_cast<long double>(back) - static_cast<long double>(value));
-  const long double halfUnit = 0.5L * std::pow(10.0L, exponent - 14) * (1 + 1e-12L);
-  const long double readingStep =
-      static_cast<long double>(std::nextafter(std::fabs(back), INFINITY)) - std::fabs(back);
+  // Both lie within a factor of two of each other, so their difference is exact.
+  const double difference = std::fabs(back - value);
+  const double halfUnit = 0.5 * std::pow(10.0, exponent - 14) * (1 + 1e-12);
+  const double readingStep = std::nextafter(std::fabs(back), INFINITY) - std::fabs(back);
   if (difference > halfUnit + readingStep) {
     fuzz::Disagree("FloatToStr text reads back too far from the value", Bits(value), text, "");
   }

@@ -7,10 +7,6 @@
 
 namespace platform {
 
-// Wide floating-point type of the computations whose result is then stored
-// as a double (a 64-bit significand on x86-64).
-using Extended = long double;
-
 // Rounds to the nearest integer, a tie going to the even integer
 // (12.5 -> 12, 37.5 -> 38, -1.5 -> -2). Does not depend on the current
 // floating-point rounding mode. Throws ERangeError for NaN, infinities and

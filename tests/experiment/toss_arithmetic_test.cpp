@@ -62,6 +62,20 @@ TEST(TossPercentage, ThirdsAreShownWithFifteenDigitsAndTotalAHundred) {
   EXPECT_EQ(platform::FloatToStr(Percentage(1, 3), ","), "33,3333333333333");
   EXPECT_EQ(platform::FloatToStr(Percentage(2, 3), ","), "66,6666666666667");
   EXPECT_EQ(platform::FloatToStr(Total(Percentage(1, 3), Percentage(2, 3))), "100");
+  EXPECT_EQ(Total(Percentage(1, 3), Percentage(2, 3)), 100.0);
+}
+
+// The largest toss count whose series can be stored (2^29 entries): values worked out exactly,
+// the same on every processor.
+TEST(TossPercentage, AtTheLargestTossCount) {
+  constexpr std::int32_t kLargest = (1 << 29) - 1;
+  EXPECT_EQ(Percentage(1, kLargest), 0x1.9000000c8p-23);
+  EXPECT_EQ(Percentage(1 << 28, kLargest), 0x1.9000000c8p+5);
+  EXPECT_EQ(Percentage(kLargest - 1, kLargest), 0x1.8ffffff38p+6);
+  EXPECT_EQ(Percentage(kLargest, kLargest), 100.0);
+  const experiment::Interval interval = FluctuationInterval(kLargest);
+  EXPECT_EQ(interval.upper, 0x1.9008d6bde02d1p+5);
+  EXPECT_EQ(interval.lower, 0x1.8ff729421fd2fp+5);
 }
 
 TEST(TossPercentage, PileAndFaceAlwaysTotalAHundred) {

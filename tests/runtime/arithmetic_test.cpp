@@ -68,23 +68,5 @@ TEST(Round, RefusesWhatHasNoInt64Value) {
   }
 }
 
-TEST(Extended, HasA64BitSignificand) {
-  EXPECT_EQ(std::numeric_limits<Extended>::digits, 64);
-}
-
-// The quotient then the product in Extended, rounded once to double, give
-// the exact percentage where plain double arithmetic misses it.
-TEST(Extended, PercentagesRoundedOnceToDouble) {
-  struct Case {
-    std::int32_t count;
-    std::int32_t n;
-    double percentage;
-  };
-  for (const auto& [count, n, percentage] : {Case{23, 40, 57.5}, Case{109, 200, 54.5}}) {
-    EXPECT_EQ(static_cast<double>(static_cast<Extended>(count) / n * 100), percentage);
-    EXPECT_NE(static_cast<double>(count) / n * 100, percentage);
-  }
-}
-
 }  // namespace
 }  // namespace platform

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/arithmetic.h"
+#include "platform/runtime/extended.h"
 #include "platform/runtime/number_text.h"
 
 namespace platform {
@@ -35,23 +35,26 @@ std::size_t SignificantDigits(std::string_view text) {
 
 // Checks the text of a finite nonzero value by an independent route: read
 // back by the C library, it is within half a unit of the 15th significant
-// digit of the value, has at most 15 significant digits, carries the sign of
-// the value and is scientific exactly outside 0.0001 <= |text| < 10^15.
+// digit of the value (plus the rounding of the reading itself), has at most
+// 15 significant digits, carries the sign of the value and is scientific
+// exactly outside 0.0001 <= |text| < 10^15.
 void ExpectFaithful(double value) {
   const std::string text = FloatToStr(value, ".");
   SCOPED_TRACE(testing::Message() << std::hexfloat << value << " -> " << text);
 
   char* end = nullptr;
-  const long double readBack = std::strtold(text.c_str(), &end);
+  const double readBack = std::strtod(text.c_str(), &end);
   ASSERT_EQ(end, text.c_str() + text.size());
 
-  const long double unit = std::pow(10.0L, DecimalExponent(value) - 14);
-  EXPECT_LE(std::fabs(readBack - static_cast<long double>(value)), unit * (0.5L + 1e-4L));
+  // Both lie within a factor of two of each other, so their difference is exact.
+  const double unit = std::pow(10.0, DecimalExponent(value) - 14);
+  const double readingStep = std::nextafter(std::fabs(readBack), INFINITY) - std::fabs(readBack);
+  EXPECT_LE(std::fabs(readBack - value), unit * (0.5 + 1e-4) + readingStep);
   EXPECT_LE(SignificantDigits(text), 15u);
   EXPECT_EQ(text.front() == '-', value < 0);
 
-  const long double magnitude = std::fabs(readBack);
-  const bool fixedRange = magnitude >= 1e-4L && magnitude < 1e15L;
+  const double magnitude = std::fabs(readBack);
+  const bool fixedRange = magnitude >= 1e-4 && magnitude < 1e15;
   EXPECT_EQ(text.find('E') == std::string::npos, fixedRange);
 }
 
@@ -90,7 +93,8 @@ TEST(FloatToStrAccuracy, Percentages) {
   for (std::int32_t n = 1; n <= 200; ++n) {
     for (std::int32_t count = 1; count <= n; ++count) {
       ExpectFaithful(static_cast<double>(count) / n * 100);
-      ExpectFaithful(static_cast<double>(static_cast<Extended>(count) / n * 100));
+      ExpectFaithful(
+          (Extended::FromInteger(count) / Extended::FromInteger(n) * Extended::FromInteger(100)).ToDouble());
     }
   }
 }

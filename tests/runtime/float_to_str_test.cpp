@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/arithmetic.h"
+#include "platform/runtime/extended.h"
 #include "platform/runtime/number_text.h"
 
 namespace platform {
@@ -165,7 +165,8 @@ TEST(FloatToStr, PercentagesShowTheirExactDecimalValue) {
       const auto expected = TerminatingPercentage(count, n);
       if (!expected) continue;
       const double inDouble = static_cast<double>(count) / n * 100;
-      const auto inExtended = static_cast<double>(static_cast<Extended>(count) / n * 100);
+      const double inExtended =
+          (Extended::FromInteger(count) / Extended::FromInteger(n) * Extended::FromInteger(100)).ToDouble();
       EXPECT_EQ(FloatToStr(inDouble, "."), *expected) << count << '/' << n;
       EXPECT_EQ(FloatToStr(inExtended, "."), *expected) << count << '/' << n;
     }
