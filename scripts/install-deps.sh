@@ -19,6 +19,9 @@ test_packages=(
   file dpkg-dev
   python3-xlib python3-pyatspi at-spi2-core dbus-daemon dbus-bin
   desktop-file-utils
+  # the display-free core built for 64-bit ARM, its tests run under emulation, with
+  # GoogleTest built from its sources
+  g++-aarch64-linux-gnu qemu-user googletest
 )
 
 case "$mode" in

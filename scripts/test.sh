@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, on a fresh Debian 12 machine too (it installs what is
 # missing): the suites in an ordinary build, again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short random fuzzing of the number conversions.
+# UndefinedBehaviorSanitizer, the display-free ones built for 64-bit ARM and run under
+# emulation, then a short random fuzzing of the number conversions.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -22,6 +23,7 @@ suite() {
 suite dev "Tests"
 # The packaging tests check cpack, not our code: the sanitize preset leaves them out.
 suite sanitize "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+suite aarch64 "Display-free tests built for 64-bit ARM, run under qemu-user"
 
 echo "== Fuzzing the conversions (short random run; the saved inputs were replayed above)"
 "$root/scripts/fuzz.sh" 20

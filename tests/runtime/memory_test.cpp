@@ -91,17 +91,20 @@ TEST(AvailableMemoryBytes, NeverMoreThanTheKernelReportsAvailable) {
   EXPECT_LE(available, std::max(*before, after.value_or(0)) + 256 * kMiB);
 }
 
-// Lowers the soft data limit for the life of the object.
+// Lowers the soft data limit for the life of the object. The limit counts as applied only when
+// it reads back: qemu-user reports success for a memory limit that it does not apply.
 class ScopedDataLimit {
  public:
   explicit ScopedDataLimit(rlim_t soft) {
     getrlimit(RLIMIT_DATA, &saved_);
     rlimit lowered = saved_;
     lowered.rlim_cur = soft;
-    applied_ = setrlimit(RLIMIT_DATA, &lowered) == 0;
+    set_ = setrlimit(RLIMIT_DATA, &lowered) == 0;
+    rlimit inForce{};
+    applied_ = set_ && getrlimit(RLIMIT_DATA, &inForce) == 0 && inForce.rlim_cur == soft;
   }
   ~ScopedDataLimit() {
-    if (applied_) setrlimit(RLIMIT_DATA, &saved_);
+    if (set_) setrlimit(RLIMIT_DATA, &saved_);
   }
   ScopedDataLimit(const ScopedDataLimit&) = delete;
   ScopedDataLimit& operator=(const ScopedDataLimit&) = delete;
@@ -110,6 +113,7 @@ class ScopedDataLimit {
 
  private:
   rlimit saved_{};
+  bool set_ = false;
   bool applied_ = false;
 };
 
@@ -123,7 +127,7 @@ std::uint64_t DataBytesFromProc() {
 TEST(AvailableMemoryBytes, ReflectsTheDataLimit) {
   constexpr std::uint64_t kRoom = 128 * kMiB;
   const ScopedDataLimit limit(static_cast<rlim_t>(DataBytesFromProc() + kRoom));
-  if (!limit.Applied()) GTEST_SKIP() << "the data limit cannot be set here";
+  if (!limit.Applied()) GTEST_SKIP() << "the data limit cannot be set, or is not in force, here";
   EXPECT_LE(AvailableMemoryBytes(), kRoom);
 }
 
