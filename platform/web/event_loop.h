@@ -37,7 +37,6 @@ class EventLoop {
 
   // Makes Run() return once the event being dispatched, and every one it is nested in, is done.
   void Quit() { quitting_ = true; }
-  bool Quitting() const { return quitting_; }
 
   // How many dispatches are under way: 1 inside a handler, 2 inside a handler run by
   // ProcessMessages() from another handler, and so on.

@@ -1,7 +1,8 @@
 // A page to try the event loop in Chromium (event_loop_test.py): "Départ" runs a loop of
 // "tosses" like the program's run, each toss pausing for the delay and then calling
 // ProcessMessages(); "Stop" ends it; "Erreur" throws from its handler; "Mesure" times the
-// yields to the browser. What the page sees is recorded in window.testResults.
+// yields to the browser; a click on the canvas asks twice for its repaint. What the page sees is
+// recorded in window.testResults.
 #include <emscripten.h>
 
 #include <exception>
@@ -73,6 +74,10 @@ class TestPage {
     }
     if (id == "fail") throw std::runtime_error("Échec voulu");
     if (id == "measure") MeasureYields();
+    if (id == "canvas") {
+      loop_.RequestPaint("canvas");
+      loop_.RequestPaint("canvas");
+    }
   }
 
   void Start() {

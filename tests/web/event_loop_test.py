@@ -161,6 +161,13 @@ class EventLoopPageTest(unittest.TestCase):
         self.assertEqual((resize["width"], resize["height"]),
                          tuple(self.browser.script("return [innerWidth, innerHeight]")))
 
+    def test_paint_requests_of_the_program_are_queued_once_per_element(self):
+        self.browser.click("canvas")
+        self.assertEqual(self.wait_for("paints"), 1)
+        self.assertEqual(self.browser.canvas_pixels("canvas", 0, 0, 1, 1), [(0, 128, 0, 255)])
+        events = self.events()
+        self.assertEqual(events[events.index(("click", "canvas", "")) + 1:], [("paint", "canvas", "")])
+
     def test_a_close_request_during_a_run_ends_the_program_once_the_run_is_over(self):
         self.start_run(ENDLESS, "0")
         self.browser.script("Module.quildraPage.requestClose()")
