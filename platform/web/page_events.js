@@ -28,25 +28,28 @@ mergeInto(LibraryManager.library, {
       const last = queue[queue.length - 1];
       // A scroll or a resize replaces the same one still queued just before it; a paint request
       // queued for the same element already covers a new one.
-      if ((kind === kinds.scroll || kind === kinds.resize) && last && last.kind === kind && last.target === target) {
+      const replaces = kind === kinds.scroll || kind === kinds.resize;
+      if (replaces && last && last.kind === kind && last.target === target) {
         Object.assign(last, {x, y, width, height});
         return;
       }
       if (kind === kinds.paint && queue.some((e) => e.kind === kind && e.target === target)) return;
       queue.push({kind, target, text, x, y, width, height});
       QuildraPage.updateCount();
-      QuildraPage.wakeIfWaiting(kind);
+      const waiting = QuildraPage.waiting;
+      if (waiting && (!waiting.paintOnly || kind === kinds.paint)) QuildraPage.wake();
     },
 
     updateCount: function() {
       if (QuildraPage.countAddress) HEAP32[QuildraPage.countAddress >>> 2] = QuildraPage.queue.length;
     },
 
-    // The program is resumed once the browser's current task is over: waking must start from
-    // JavaScript with no compiled code on the stack, and a listener must not run the program.
-    wakeIfWaiting: function(kind) {
+    // Resumes the program if it waits, once the browser's current task is over: waking must
+    // start from JavaScript with no compiled code on the stack, and a listener must not run the
+    // program.
+    wake: function() {
       const waiting = QuildraPage.waiting;
-      if (!waiting || (waiting.paintOnly && kind !== QuildraPage.kinds.paint)) return;
+      if (!waiting) return;
       QuildraPage.waiting = null;
       queueMicrotask(waiting.wake);
     },
@@ -125,6 +128,7 @@ mergeInto(LibraryManager.library, {
     QuildraPage.listeners = [];
     QuildraPage.queue = [];
     QuildraPage.countAddress = 0;
+    QuildraPage.channel.port1.close();
     delete Module['quildraPage'];
   },
 
@@ -164,7 +168,7 @@ mergeInto(LibraryManager.library, {
   quildra_page_wait: function(paintOnly) {
     return Asyncify.handleSleep((wakeUp) => {
       if (QuildraPage.indexOfNext(paintOnly) >= 0) return wakeUp();
-      QuildraPage.waiting = {paintOnly, wake: () => wakeUp()};
+      QuildraPage.waiting = {paintOnly, wake: wakeUp};
     });
   },
 
@@ -206,11 +210,7 @@ mergeInto(LibraryManager.library, {
     box.addEventListener('close', () => {
       page.openBoxes = page.openBoxes.filter((open) => open !== number);
       box.remove();
-      const waiting = page.waiting;
-      if (waiting) {
-        page.waiting = null;
-        queueMicrotask(waiting.wake);
-      }
+      page.wake();
     });
     document.body.appendChild(box);
     page.openBoxes.push(number);

@@ -4,8 +4,9 @@
 # from the disk (file://) as well as from any static host: the program's script, its
 # WebAssembly code and the fonts Liberation Sans and Liberation Sans Narrow (regular) are all
 # inside, the fonts with their licence. The program starts once both fonts are loaded, so that
-# everything it measures is measured in them. ICON is the page's icon (none by default); BODY
-# holds the page's own markup, placed before the program's script. Like every program of the
+# everything it measures is measured in them. ICON is the page's icon, a PNG file that exists
+# when CMake configures (none by default); BODY holds the page's own markup, placed before the
+# program's script. Like every program of the
 # browser build, the page's memory grows on demand up to 4 GiB (cmake/EmscriptenToolchain.cmake).
 
 set(QUILDRA_FONT_DIR /usr/share/fonts/truetype/liberation CACHE PATH
@@ -35,8 +36,8 @@ function(quildra_add_web_page target)
   set(PAGE_BODY "")
   if(page_BODY)
     file(READ ${page_BODY} PAGE_BODY)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page_BODY})
   endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page_ICON} ${page_BODY})
   quildra_base64(LIBERATION_SANS ${QUILDRA_FONT_DIR}/LiberationSans-Regular.ttf)
   quildra_base64(LIBERATION_SANS_NARROW ${QUILDRA_FONT_DIR}/LiberationSansNarrow-Regular.ttf)
   file(READ ${QUILDRA_FONT_LICENCE} FONT_LICENCE)
