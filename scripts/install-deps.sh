@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs, only those missing.
 #   scripts/install-deps.sh run    what building and starting the program needs
-#   scripts/install-deps.sh test   that, plus what the tests and benchmarks need
+#   scripts/install-deps.sh web    what building the page for the browser and testing it in
+#                                  Chromium need
+#   scripts/install-deps.sh test   all of that, plus what the tests and benchmarks need
 set -euo pipefail
 
 mode="${1:-run}"
@@ -23,11 +25,24 @@ test_packages=(
   # GoogleTest built from its sources
   g++-aarch64-linux-gnu qemu-user googletest
 )
+# Emscripten builds GoogleTest from Debian's sources (googletest) for the browser; the page
+# embeds fonts-liberation; Chromium runs it under Selenium.
+web_packages=(
+  cmake make
+  emscripten googletest
+  fonts-liberation
+  chromium chromium-driver python3-selenium
+)
+# Emscripten runs on Node.js: any will do, Debian's only when there is none.
+if ! command -v node >/dev/null 2>&1; then
+  web_packages+=(nodejs)
+fi
 
 case "$mode" in
   run) wanted=("${run_packages[@]}") ;;
-  test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  web) wanted=("${web_packages[@]}") ;;
+  test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}") ;;
+  *) echo "usage: $0 run|web|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, on a fresh Debian 12 machine too (it installs what is
-# missing): the suites in an ordinary build, again under AddressSanitizer and
+# missing): the display-free suites built for the browser and run under Node.js, the suites in an
+# ordinary build (with the browser build's page in Chromium), again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the display-free ones built for 64-bit ARM and run under
 # emulation, then a short random fuzzing of the number conversions.
 set -euo pipefail
@@ -20,8 +21,11 @@ suite() {
   ctest --preset "$preset" -j"$jobs"
 }
 
+# First, as the ordinary build's Chromium tests open its page.
+suite web "Tests built for the browser (Emscripten), under Node.js"
 suite dev "Tests"
-# The packaging tests check cpack, not our code: the sanitize preset leaves them out.
+# The packaging tests check cpack, and the Chromium tests a page that the browser build made,
+# not code of this build: the sanitize preset leaves them out.
 suite sanitize "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 suite aarch64 "Display-free tests built for 64-bit ARM, run under qemu-user"
 

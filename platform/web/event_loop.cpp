@@ -1,0 +1,124 @@
+#include "platform/web/event_loop.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+// The page's side, in page_events.js.
+extern "C" {
+void quildra_page_open(volatile std::int32_t* queuedCount);
+void quildra_page_close();
+std::int32_t quildra_page_take(std::int32_t* record, int paintOnly);
+void quildra_page_copy_taken(char* target, char* text);
+void quildra_page_post_paint(const char* target);
+void quildra_page_wait(int paintOnly);
+void quildra_page_yield();
+void quildra_page_sleep(int milliseconds);
+int quildra_page_open_box(const char* caption, const char* text);
+int quildra_page_box_open(int box);
+int quildra_page_language(char* buffer, int size);
+}
+
+namespace platform::web {
+namespace {
+
+// The browser paints at most once per display frame: letting it run more often only slows
+// the program down.
+constexpr double kFrameMilliseconds = 16;
+
+bool loopExists = false;
+
+}  // namespace
+
+EventLoop::EventLoop(Handler handler, ErrorHook onError)
+    : handler_(std::move(handler)), onError_(std::move(onError)) {
+  if (loopExists) throw std::logic_error("the page has one event loop only");
+  loopExists = true;
+  quildra_page_open(&queued_);
+  lastTurn_ = emscripten_get_now();
+}
+
+EventLoop::~EventLoop() {
+  quildra_page_close();
+  loopExists = false;
+}
+
+void EventLoop::Run() {
+  while (!quitting_) {
+    if (!DispatchNext(Filter::kAll)) {
+      quildra_page_wait(static_cast<int>(Filter::kAll));
+      lastTurn_ = emscripten_get_now();
+    }
+  }
+}
+
+void EventLoop::ProcessMessages() {
+  const double now = emscripten_get_now();
+  if (now - lastTurn_ >= kFrameMilliseconds) {
+    YieldToBrowser();
+    lastTurn_ = emscripten_get_now();
+  }
+  while (queued_ > 0 && DispatchNext(Filter::kAll)) {
+  }
+}
+
+void EventLoop::RequestPaint(const std::string& id) {
+  quildra_page_post_paint(id.c_str());
+}
+
+void EventLoop::ShowMessage(const std::string& caption, const std::string& text) {
+  const int box = quildra_page_open_box(caption.c_str(), text.c_str());
+  while (quildra_page_box_open(box)) {
+    if (!DispatchNext(Filter::kPaintOnly)) quildra_page_wait(static_cast<int>(Filter::kPaintOnly));
+  }
+  lastTurn_ = emscripten_get_now();
+}
+
+bool EventLoop::DispatchNext(Filter filter) {
+  // kind, x, y, width, height, then the UTF-8 lengths of the target and the text
+  std::array<std::int32_t, 7> record{};
+  if (quildra_page_take(record.data(), static_cast<int>(filter)) == 0) return false;
+  Event event;
+  event.kind = static_cast<EventKind>(record[0]);
+  event.x = record[1];
+  event.y = record[2];
+  event.width = record[3];
+  event.height = record[4];
+  event.target.resize(static_cast<std::size_t>(record[5]));
+  event.text.resize(static_cast<std::size_t>(record[6]));
+  quildra_page_copy_taken(event.target.data(), event.text.data());
+  Dispatch(event);
+  return true;
+}
+
+// No exception goes back into the page's script: the hook gets them all, once the handler has
+// been left.
+void EventLoop::Dispatch(const Event& event) noexcept {
+  std::exception_ptr error;
+  ++depth_;
+  try {
+    handler_(event);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  --depth_;
+  if (error) onError_(error);
+}
+
+void YieldToBrowser() {
+  quildra_page_yield();
+}
+
+void Sleep(std::int32_t milliseconds) {
+  if (milliseconds > 0) quildra_page_sleep(milliseconds);
+}
+
+std::string PageLanguage() {
+  std::string language(static_cast<std::size_t>(quildra_page_language(nullptr, 0)), '\0');
+  quildra_page_language(language.data(), static_cast<int>(language.size()) + 1);
+  return language;
+}
+
+}  // namespace platform::web

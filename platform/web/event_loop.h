@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "platform/web/event.h"
+
+namespace platform::web {
+
+// The program's event loop in the page: one C++ thread dispatches the page's events one at a
+// time, in the order they came, as on the desktop. Whenever it waits, sleeps or lets the
+// browser paint, Asyncify suspends the thread and the browser runs; events that arrive
+// meanwhile wait in the page's queue until the program takes them.
+//
+// There is one loop per program: it listens to the page from its construction to its end.
+class EventLoop {
+ public:
+  using Handler = std::function<void(const Event&)>;
+  // Receives every exception that a handler lets escape; it must not throw itself.
+  using ErrorHook = std::function<void(std::exception_ptr)>;
+
+  EventLoop(Handler handler, ErrorHook onError);
+  ~EventLoop();
+
+  EventLoop(const EventLoop&) = delete;
+  EventLoop& operator=(const EventLoop&) = delete;
+
+  // Waits for events and dispatches them until Quit() has been called.
+  void Run();
+
+  // Dispatches every queued event, letting the browser deliver input and paint first when a
+  // display frame has gone by since it last could. Otherwise, with nothing queued, it costs a
+  // clock read.
+  void ProcessMessages();
+
+  // Makes Run() return once the event being dispatched, and every one it is nested in, is done.
+  void Quit() { quitting_ = true; }
+
+  // How many dispatches are under way: 1 inside a handler, 2 inside a handler run by
+  // ProcessMessages() from another handler, and so on.
+  int DispatchDepth() const { return depth_; }
+
+  // Queues a paint request for the element `id`, unless one is queued already.
+  void RequestPaint(const std::string& id);
+
+  // Shows a modal message box with its caption, its text and an OK button, and returns once it
+  // is closed. Meanwhile the page ignores the user's input; paint requests are still dispatched.
+  void ShowMessage(const std::string& caption, const std::string& text);
+
+ private:
+  enum class Filter : int { kAll = 0, kPaintOnly = 1 };
+
+  bool DispatchNext(Filter filter);
+  void Dispatch(const Event& event) noexcept;
+
+  Handler handler_;
+  ErrorHook onError_;
+  // The page's count of queued events, written by its script between two calls.
+  volatile std::int32_t queued_ = 0;
+  double lastTurn_ = 0;  // when the browser last had its turn, in milliseconds
+  int depth_ = 0;
+  bool quitting_ = false;
+};
+
+// Lets the browser run its own tasks (input, painting) and resumes as soon as it has, without
+// the 4 ms clamping of timers.
+void YieldToBrowser();
+
+// Suspends the program for `milliseconds` while the browser goes on; returns at once for 0 or
+// less. Events arriving meanwhile wait in the queue.
+void Sleep(std::int32_t milliseconds);
+
+// The page's language, as the browser reports it ("fr-FR", "fr", ...).
+std::string PageLanguage();
+
+}  // namespace platform::web

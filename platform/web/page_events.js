@@ -1,0 +1,234 @@
+// The page's half of the program's event loop; event_loop.cpp is the other half.
+//
+// The program is one C++ thread, which Asyncify suspends whenever it lets the browser run. The
+// page's listeners never call into it: they append the events to a queue, keep the program's
+// count of queued events up to date in its memory, and wake the program up if it is waiting for
+// events. The program takes the events from the queue, in order, and dispatches them itself.
+
+mergeInto(LibraryManager.library, {
+  $QuildraPage: {
+    // The kinds of events, numbered as EventKind in event.h. The first three are the user's
+    // input, which a message box on the screen makes the page ignore.
+    kinds: {click: 1, input: 2, focus: 3, scroll: 4, resize: 5, paint: 6, language: 7, close: 8},
+    queue: [],
+    countAddress: 0,  // where the program keeps its count of queued events; 0 when closed
+    waiting: null,    // {paintOnly, wake} while the program waits for events
+    taken: null,      // the event last taken, until the program has copied its texts
+    resume: null,     // resumes the program once the browser has had its turn
+    channel: null,    // the MessageChannel of those turns
+    openBoxes: [],    // the numbers of the message boxes on the screen
+    boxesShown: 0,
+    listeners: [],    // {target, type, listener, options}, removed when the program closes
+
+    post: function(kind, target, text, x, y, width, height) {
+      const kinds = QuildraPage.kinds;
+      if (!QuildraPage.countAddress) return;
+      if (QuildraPage.openBoxes.length > 0 && kind <= kinds.focus) return;
+      const queue = QuildraPage.queue;
+      const last = queue[queue.length - 1];
+      // A scroll or a resize replaces the same one still queued just before it; a paint request
+      // queued for the same element already covers a new one.
+      const replaces = kind === kinds.scroll || kind === kinds.resize;
+      if (replaces && last && last.kind === kind && last.target === target) {
+        Object.assign(last, {x, y, width, height});
+        return;
+      }
+      if (kind === kinds.paint && queue.some((e) => e.kind === kind && e.target === target)) return;
+      queue.push({kind, target, text, x, y, width, height});
+      QuildraPage.updateCount();
+      const waiting = QuildraPage.waiting;
+      if (waiting && (!waiting.paintOnly || kind === kinds.paint)) QuildraPage.wake();
+    },
+
+    updateCount: function() {
+      if (QuildraPage.countAddress) HEAP32[QuildraPage.countAddress >>> 2] = QuildraPage.queue.length;
+    },
+
+    // Resumes the program if it waits, once the browser's current task is over: waking must
+    // start from JavaScript with no compiled code on the stack, and a listener must not run the
+    // program.
+    wake: function() {
+      const waiting = QuildraPage.waiting;
+      if (!waiting) return;
+      QuildraPage.waiting = null;
+      queueMicrotask(waiting.wake);
+    },
+
+    indexOfNext: function(paintOnly) {
+      if (!paintOnly) return QuildraPage.queue.length > 0 ? 0 : -1;
+      return QuildraPage.queue.findIndex((e) => e.kind === QuildraPage.kinds.paint);
+    },
+
+    // Lets the browser run one task of its own (input, painting), then resumes the program from
+    // a message task: unlike a timer's, its delay is never clamped to 4 ms, and a timer set
+    // after it does not count as nested.
+    resumeAfterATurn: function(wakeUp) {
+      QuildraPage.resume = wakeUp;
+      QuildraPage.channel.port2.postMessage(null);
+    },
+
+    idOf: function(node) {
+      const element = node instanceof Element ? node.closest('[id]') : null;
+      return element ? element.id : '';
+    },
+
+    listen: function(target, type, listener, options) {
+      target.addEventListener(type, listener, options);
+      QuildraPage.listeners.push({target, type, listener, options});
+    },
+  },
+
+  quildra_page_open__deps: ['$QuildraPage'],
+  quildra_page_open: function(countAddress) {
+    const page = QuildraPage;
+    const kinds = page.kinds;
+    page.countAddress = countAddress;
+    page.channel = new MessageChannel();
+    page.channel.port1.onmessage = () => {
+      const resume = page.resume;
+      page.resume = null;
+      resume();
+    };
+    page.listen(document, 'click', (e) => {
+      const id = page.idOf(e.target);
+      if (id) page.post(kinds.click, id, '', 0, 0, 0, 0);
+    });
+    page.listen(document, 'input', (e) => {
+      const id = page.idOf(e.target);
+      if (id) page.post(kinds.input, id, String(e.target.value || ''), 0, 0, 0, 0);
+    });
+    page.listen(document, 'focusin', (e) => {
+      const id = page.idOf(e.target);
+      if (id) page.post(kinds.focus, id, '', 0, 0, 0, 0);
+    });
+    page.listen(document, 'scroll', (e) => {
+      const scrolled = e.target === document ? document.scrollingElement : e.target;
+      const id = e.target === document ? '' : page.idOf(scrolled);
+      page.post(kinds.scroll, id, '', scrolled.scrollLeft, scrolled.scrollTop, 0, 0);
+    }, {capture: true, passive: true});
+    page.listen(window, 'resize', () => {
+      page.post(kinds.resize, '', '', 0, 0, window.innerWidth, window.innerHeight);
+    });
+    page.listen(window, 'languagechange', () => {
+      page.post(kinds.language, '', navigator.language, 0, 0, 0, 0);
+    });
+    // What the page's own scripts may ask of the program.
+    Module['quildraPage'] = {
+      requestPaint: (id) => page.post(kinds.paint, String(id), '', 0, 0, 0, 0),
+      requestClose: () => page.post(kinds.close, '', '', 0, 0, 0, 0),
+    };
+    page.updateCount();
+  },
+
+  quildra_page_close__deps: ['$QuildraPage'],
+  quildra_page_close: function() {
+    for (const entry of QuildraPage.listeners) {
+      entry.target.removeEventListener(entry.type, entry.listener, entry.options);
+    }
+    QuildraPage.listeners = [];
+    QuildraPage.queue = [];
+    QuildraPage.countAddress = 0;
+    QuildraPage.channel.port1.close();
+    delete Module['quildraPage'];
+  },
+
+  // Takes the next event (or the next paint request) out of the queue. Writes its kind, its
+  // numbers and the UTF-8 lengths of its two texts into record[0..6] and keeps the texts for
+  // quildra_page_copy_taken. Returns the kind, or 0 when there is none.
+  quildra_page_take__deps: ['$QuildraPage'],
+  quildra_page_take: function(record, paintOnly) {
+    const index = QuildraPage.indexOfNext(paintOnly);
+    if (index < 0) return 0;
+    const event = QuildraPage.queue.splice(index, 1)[0];
+    QuildraPage.updateCount();
+    QuildraPage.taken = event;
+    const numbers = [event.kind, event.x, event.y, event.width, event.height,
+                     lengthBytesUTF8(event.target), lengthBytesUTF8(event.text)];
+    HEAP32.set(numbers, record >>> 2);
+    return event.kind;
+  },
+
+  quildra_page_copy_taken__deps: ['$QuildraPage'],
+  quildra_page_copy_taken: function(target, text) {
+    const event = QuildraPage.taken;
+    QuildraPage.taken = null;
+    stringToUTF8(event.target, target, lengthBytesUTF8(event.target) + 1);
+    stringToUTF8(event.text, text, lengthBytesUTF8(event.text) + 1);
+  },
+
+  quildra_page_post_paint__deps: ['$QuildraPage'],
+  quildra_page_post_paint: function(target) {
+    QuildraPage.post(QuildraPage.kinds.paint, UTF8ToString(target), '', 0, 0, 0, 0);
+  },
+
+  // Suspends the program until an event (or a paint request) is queued, or a message box closes.
+  // Returns at once when there is one already. Asyncify resumes the program by calling this
+  // function again, which must then go through handleSleep whatever the queue holds.
+  quildra_page_wait__deps: ['$QuildraPage'],
+  quildra_page_wait: function(paintOnly) {
+    return Asyncify.handleSleep((wakeUp) => {
+      if (QuildraPage.indexOfNext(paintOnly) >= 0) return wakeUp();
+      QuildraPage.waiting = {paintOnly, wake: wakeUp};
+    });
+  },
+
+  quildra_page_yield__deps: ['$QuildraPage'],
+  quildra_page_yield: function() {
+    return Asyncify.handleSleep((wakeUp) => QuildraPage.resumeAfterATurn(wakeUp));
+  },
+
+  quildra_page_sleep__deps: ['$QuildraPage'],
+  quildra_page_sleep: function(milliseconds) {
+    return Asyncify.handleSleep((wakeUp) => {
+      setTimeout(() => QuildraPage.resumeAfterATurn(wakeUp), milliseconds);
+    });
+  },
+
+  // Shows a modal message box: a caption, a text and an OK button; Escape closes it too. The
+  // rest of the page is inert meanwhile. Returns the box's number for quildra_page_box_open.
+  quildra_page_open_box__deps: ['$QuildraPage'],
+  quildra_page_open_box: function(caption, text) {
+    const page = QuildraPage;
+    const number = ++page.boxesShown;
+    const box = document.createElement('dialog');
+    box.className = 'quildra-message';
+    box.setAttribute('role', 'alertdialog');
+    box.setAttribute('aria-labelledby', 'quildra-message-caption-' + number);
+    box.setAttribute('aria-describedby', 'quildra-message-text-' + number);
+    const captionLine = box.appendChild(document.createElement('p'));
+    captionLine.className = 'quildra-message-caption';
+    captionLine.id = 'quildra-message-caption-' + number;
+    captionLine.textContent = UTF8ToString(caption);
+    const textLine = box.appendChild(document.createElement('p'));
+    textLine.className = 'quildra-message-text';
+    textLine.id = 'quildra-message-text-' + number;
+    textLine.textContent = UTF8ToString(text);
+    const form = box.appendChild(document.createElement('form'));
+    form.method = 'dialog';
+    const ok = form.appendChild(document.createElement('button'));
+    ok.textContent = 'OK';
+    box.addEventListener('close', () => {
+      page.openBoxes = page.openBoxes.filter((open) => open !== number);
+      box.remove();
+      page.wake();
+    });
+    document.body.appendChild(box);
+    page.openBoxes.push(number);
+    box.showModal();
+    return number;
+  },
+
+  quildra_page_box_open__deps: ['$QuildraPage'],
+  quildra_page_box_open: function(number) {
+    return QuildraPage.openBoxes.includes(number) ? 1 : 0;
+  },
+
+  // Writes the page's language (navigator.language) into buffer when size leaves room for it
+  // and its terminating zero; returns its UTF-8 length.
+  quildra_page_language: function(buffer, size) {
+    const language = navigator.language || '';
+    const length = lengthBytesUTF8(language);
+    if (size > length) stringToUTF8(language, buffer, size);
+    return length;
+  },
+});

@@ -1,0 +1,58 @@
+# quildra_add_web_page(<target> TITLE <title> [ICON <png file>] [BODY <html file>])
+#
+# Links the executable <target> into one self-contained page, <target>.html, which works opened
+# from the disk (file://) as well as from any static host: the program's script, its
+# WebAssembly code and the fonts Liberation Sans and Liberation Sans Narrow (regular) are all
+# inside, the fonts with their licence. The program starts once both fonts are loaded, so that
+# everything it measures is measured in them. ICON is the page's icon, a PNG file that exists
+# when CMake configures (none by default); BODY holds the page's own markup, placed before the
+# program's script. Like every program of the
+# browser build, the page's memory grows on demand up to 4 GiB (cmake/EmscriptenToolchain.cmake).
+
+set(QUILDRA_FONT_DIR /usr/share/fonts/truetype/liberation CACHE PATH
+  "Where Debian's fonts-liberation puts Liberation Sans and Liberation Sans Narrow")
+set(QUILDRA_FONT_LICENCE /usr/share/doc/fonts-liberation/copyright CACHE FILEPATH
+  "The licence of the Liberation fonts")
+
+# The contents of `file` as base64, in `variable`.
+function(quildra_base64 variable file)
+  execute_process(COMMAND base64 -w0 ${file} OUTPUT_VARIABLE data RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "Cannot read ${file}")
+  endif()
+  set(${variable} "${data}" PARENT_SCOPE)
+endfunction()
+
+function(quildra_add_web_page target)
+  cmake_parse_arguments(PARSE_ARGV 1 page "" "TITLE;ICON;BODY" "")
+
+  string(REPLACE "&" "&amp;" PAGE_TITLE "${page_TITLE}")
+  string(REPLACE "<" "&lt;" PAGE_TITLE "${PAGE_TITLE}")
+  set(PAGE_ICON "data:,")
+  if(page_ICON)
+    quildra_base64(icon ${page_ICON})
+    set(PAGE_ICON "data:image/png;base64,${icon}")
+  endif()
+  set(PAGE_BODY "")
+  if(page_BODY)
+    file(READ ${page_BODY} PAGE_BODY)
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page_ICON} ${page_BODY})
+  quildra_base64(LIBERATION_SANS ${QUILDRA_FONT_DIR}/LiberationSans-Regular.ttf)
+  quildra_base64(LIBERATION_SANS_NARROW ${QUILDRA_FONT_DIR}/LiberationSansNarrow-Regular.ttf)
+  file(READ ${QUILDRA_FONT_LICENCE} FONT_LICENCE)
+  if(FONT_LICENCE MATCHES "-->")
+    message(FATAL_ERROR "${QUILDRA_FONT_LICENCE} would end the HTML comment that holds it")
+  endif()
+
+  set(shell ${CMAKE_CURRENT_BINARY_DIR}/${target}_shell.html)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page_shell.html.in ${shell} @ONLY)
+  set_target_properties(${target} PROPERTIES SUFFIX ".html" LINK_DEPENDS ${shell})
+  # SINGLE_FILE puts the WebAssembly code into the page; Debian's Emscripten has no HTML
+  # minifier.
+  target_link_options(${target} PRIVATE
+    -sSINGLE_FILE=1
+    -sENVIRONMENT=web
+    -sMINIFY_HTML=0
+    "SHELL:--shell-file ${shell}")
+endfunction()

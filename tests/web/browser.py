@@ -1,0 +1,161 @@
+"""Debian's Chromium, headless, driven through chromium-driver and Selenium, for the page tests.
+
+Chromium runs as root on machines without network: no sandbox, no GPU, and none of the
+background connections that would otherwise end in a flood of refused ones. Each browser has a
+profile of its own, removed when it closes, and asks for French pages.
+"""
+
+import contextlib
+import functools
+import http.server
+import os
+import shutil
+import tempfile
+import threading
+import time
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+CHROMIUM_FLAGS = [
+    "--headless",
+    "--no-sandbox",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+]
+
+
+def missing_tools():
+    """What this machine lacks to run the page tests, as a sentence; empty when nothing."""
+    missing = [path for path in (CHROMIUM, CHROMEDRIVER) if not os.access(path, os.X_OK)]
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        missing.append("the Python module selenium (python3-selenium)")
+    return ", ".join(missing)
+
+
+class Browser:
+    """One headless Chromium window. `language` becomes the page's navigator.language (headless
+    Chromium ignores --lang: the accept-languages preference is what it reads)."""
+
+    def __init__(self, language="fr-FR,fr", width=1280, height=900):
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+
+        self._profile = tempfile.mkdtemp(prefix="quildra-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for flag in CHROMIUM_FLAGS:
+            options.add_argument(flag)
+        options.add_argument(f"--user-data-dir={self._profile}")
+        options.add_argument(f"--window-size={width},{height}")
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        try:
+            self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        except Exception:
+            shutil.rmtree(self._profile, ignore_errors=True)
+            raise
+
+    def close(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self._profile, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.close()
+
+    def open(self, url):
+        self.driver.get(url)
+
+    def script(self, code, *arguments):
+        """Runs `code` as the body of a function in the page and returns what it returns."""
+        return self.driver.execute_script(code, *arguments)
+
+    def wait_until(self, condition, timeout=60, what="the condition"):
+        """Polls `condition` until it returns something true, and returns that."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{what} still not met after {timeout} s")
+            time.sleep(0.05)
+
+    def element(self, id):
+        from selenium.webdriver.common.by import By
+
+        return self.driver.find_element(By.ID, id)
+
+    def text_of(self, id):
+        """The text an element shows: an input's value, any other element's text content."""
+        return self.script(
+            "const e = document.getElementById(arguments[0]);"
+            "return 'value' in e && e.tagName !== 'BUTTON' ? e.value : e.textContent;",
+            id,
+        )
+
+    def click(self, id):
+        """A real click in the middle of the element, as a person makes it."""
+        self.element(id).click()
+
+    def type_into(self, id, text):
+        """Replaces the text of a field by typing: select all, then the keys of `text`."""
+        from selenium.webdriver.common.keys import Keys
+
+        field = self.element(id)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text)
+
+    def canvas_pixels(self, id, x, y, width, height):
+        """The pixels of a canvas's rectangle, row after row, as (red, green, blue, alpha)."""
+        data = self.script(
+            "const [id, x, y, w, h] = arguments;"
+            "const canvas = document.getElementById(id);"
+            "return Array.from(canvas.getContext('2d').getImageData(x, y, w, h).data);",
+            id, x, y, width, height,
+        )
+        return [tuple(data[i:i + 4]) for i in range(0, len(data), 4)]
+
+    def accessibility_tree(self):
+        """The nodes of the page's accessibility tree that assistive technologies see, each as
+        a dict with its `role` and `name`."""
+        tree = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})
+        nodes = []
+        for node in tree["nodes"]:
+            if node.get("ignored"):
+                continue
+            nodes.append({
+                "role": node.get("role", {}).get("value", ""),
+                "name": node.get("name", {}).get("value", ""),
+            })
+        return nodes
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, format, *arguments):
+        pass
+
+
+@contextlib.contextmanager
+def static_server(folder):
+    """Serves `folder` over HTTP on a free port of 127.0.0.1, as any static host would; yields
+    its base URL."""
+    handler = functools.partial(_QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/"
+    finally:
+        server.shutdown()
+        server.server_close()

@@ -1,0 +1,139 @@
+// A page to try the event loop in Chromium (event_loop_test.py): "Départ" runs a loop of
+// "tosses" like the program's run, each toss pausing for the delay and then calling
+// ProcessMessages(); "Stop" ends it; "Erreur" throws from its handler; "Mesure" times the
+// yields to the browser; a click on the canvas asks twice for its repaint. What the page sees is
+// recorded in window.testResults.
+#include <emscripten.h>
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "platform/web/event_loop.h"
+
+namespace {
+
+EM_JS(void, Record, (const char* key, double value), {
+  window.testResults = window.testResults || {events : []};
+  window.testResults[UTF8ToString(key)] = value;
+});
+
+EM_JS(void, RecordText, (const char* key, const char* text), {
+  window.testResults = window.testResults || {events : []};
+  window.testResults[UTF8ToString(key)] = UTF8ToString(text);
+});
+
+EM_JS(void, RecordEvent,
+      (int kind, const char* target, const char* text, int x, int y, int width, int height), {
+        window.testResults = window.testResults || {events : []};
+        window.testResults.events.push(
+            {kind, target : UTF8ToString(target), text : UTF8ToString(text), x, y, width, height});
+      });
+
+EM_JS(void, PaintCanvasGreen, (), {
+  const canvas = document.getElementById('canvas');
+  const context = canvas.getContext('2d');
+  context.fillStyle = 'rgb(0, 128, 0)';
+  context.fillRect(0, 0, canvas.width, canvas.height);
+});
+
+using platform::web::Event;
+using platform::web::EventKind;
+using platform::web::EventLoop;
+
+class TestPage {
+ public:
+  void Run() {
+    RecordText("language", platform::web::PageLanguage().c_str());
+    Record("ready", 1);
+    loop_.Run();
+    Record("finished", 1);
+  }
+
+ private:
+  void Handle(const Event& event) {
+    RecordEvent(static_cast<int>(event.kind), event.target.c_str(), event.text.c_str(), event.x, event.y,
+                event.width, event.height);
+    switch (event.kind) {
+      case EventKind::kClick: return Click(event.target);
+      case EventKind::kInput:
+        if (event.target == "count") countText_ = event.text;
+        if (event.target == "delay") delayText_ = event.text;
+        return;
+      case EventKind::kPaint: Record("paints", ++paints_); return PaintCanvasGreen();
+      case EventKind::kClose: return loop_.Quit();
+      default: return;
+    }
+  }
+
+  void Click(const std::string& id) {
+    if (id == "start") return Start();
+    if (id == "stop") {
+      stop_ = true;
+      Record("stoppedAt", tosses_);
+    }
+    if (id == "fail") throw std::runtime_error("Échec voulu");
+    if (id == "measure") MeasureYields();
+    if (id == "canvas") {
+      loop_.RequestPaint("canvas");
+      loop_.RequestPaint("canvas");
+    }
+  }
+
+  void Start() {
+    if (running_) {
+      Record("refusedAtDepth", loop_.DispatchDepth());
+      return;
+    }
+    running_ = true;
+    stop_ = false;
+    tosses_ = 0;
+    const int count = std::stoi(countText_);
+    const int delay = std::stoi(delayText_);
+    Record("runsStarted", runs_ + 1);
+    const double start = emscripten_get_now();
+    for (int n = 1; n <= count && !stop_; ++n) {
+      ++tosses_;
+      platform::web::Sleep(delay);
+      loop_.ProcessMessages();
+    }
+    Record("seconds", (emscripten_get_now() - start) / 1000);
+    Record("tosses", tosses_);
+    Record("runs", ++runs_);
+    running_ = false;
+  }
+
+  void MeasureYields() {
+    constexpr int kYields = 1000;
+    const double start = emscripten_get_now();
+    for (int i = 0; i < kYields; ++i) platform::web::YieldToBrowser();
+    Record("yieldMicroseconds", (emscripten_get_now() - start) * 1000 / kYields);
+  }
+
+  void Report(std::exception_ptr error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      loop_.ShowMessage("Essai", e.what());
+    }
+    Record("messagesClosed", ++messagesClosed_);
+  }
+
+  EventLoop loop_{[this](const Event& event) { Handle(event); },
+                  [this](std::exception_ptr error) { Report(error); }};
+  std::string countText_ = "1000000";
+  std::string delayText_ = "0";
+  bool running_ = false;
+  bool stop_ = false;
+  int tosses_ = 0;
+  int runs_ = 0;
+  int paints_ = 0;
+  int messagesClosed_ = 0;
+};
+
+}  // namespace
+
+int main() {
+  TestPage page;
+  page.Run();
+}
