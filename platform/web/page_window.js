@@ -267,12 +267,15 @@ mergeInto(LibraryManager.library, {
   },
 
   // Font (as CSS), text colour, background colour, and the height of a line: a label's caption
-  // stands on its font's ascent from the top, as the desktop draws it.
+  // stands on its font's ascent from the top, as the desktop draws it. A button centres its
+  // caption's ascent and descent, as the desktop does, for any line no taller than itself (a
+  // taller one would stand at its top): its line is made one pixel high.
   quildra_window_set_appearance__deps: ['$QuildraWindow'],
   quildra_window_set_appearance: function(handle, font, colour, background, lineHeight) {
-    const style = QuildraWindow.objects[handle].style;
+    const element = QuildraWindow.objects[handle];
+    const style = element.style;
     style.font = UTF8ToString(font);
-    style.lineHeight = lineHeight + 'px';
+    style.lineHeight = (element.tagName === 'BUTTON' ? 1 : lineHeight) + 'px';
     style.color = QuildraWindow.colour(colour);
     style.backgroundColor = QuildraWindow.colour(background);
   },
