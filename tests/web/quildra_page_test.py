@@ -2,8 +2,8 @@
 the keyboard, the first run, Stop, a second "Départ", the error box, the chart read from its
 canvas, the accessibility tree, and the regional settings.
 
-Usage: quildra_page_test.py PAGE. Exits with 77 (skipped) when PAGE, Chromium, chromium-driver
-or Selenium is missing.
+Usage: quildra_page_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
+chromium-driver or Selenium is missing.
 """
 
 import os
@@ -509,7 +509,7 @@ class DensePixelsTest(unittest.TestCase):
 
 def main():
     global PAGE
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
     PAGE = pathlib.Path(sys.argv[1]).resolve()
     if not PAGE.is_file():
@@ -519,7 +519,7 @@ def main():
     if missing:
         print(f"Skipped: missing {missing}")
         sys.exit(77)
-    unittest.main(argv=[sys.argv[0], "-v"])
+    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
 
 
 if __name__ == "__main__":
