@@ -28,8 +28,7 @@ void quildra_window_set_appearance(int control, const char* font, std::uint32_t 
 void quildra_window_set_text(int control, const char* text);
 void quildra_window_set_accessible_name(int control, const char* name);
 void quildra_window_focus(int control, int selectAll);
-void quildra_window_place_canvas(int box, int x, int y, int width, int height, int deviceWidth,
-                                 int deviceHeight);
+void quildra_window_place_canvas(int box, int x, int y, int deviceWidth, int deviceHeight, double ratio);
 void quildra_window_put_pixels(int box, const std::uint32_t* pixels, int width, int height, int x, int y,
                                int w, int h);
 void quildra_window_draw_text_cell(const char* font, const char* text, std::uint32_t colour,

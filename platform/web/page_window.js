@@ -311,17 +311,25 @@ mergeInto(LibraryManager.library, {
     if (selectAll && element.select) element.select();
   },
 
-  // Places a paint box's canvas over the part of the box in view (x, y, width, height, in the
-  // box's pixels), with a picture of deviceWidth × deviceHeight pixels.
+  // Places a paint box's canvas at the top left corner (x, y, in the box's pixels) of the part
+  // of the box in view, with room for a picture of deviceWidth × deviceHeight device pixels,
+  // `ratio` of them to a box pixel. The canvas only grows, at a given ratio: a new size of its
+  // picture would cost far more than the few pixels it adds. What lies beyond the part in view
+  // is out of the client area's view or clipped by the box.
   quildra_window_place_canvas__deps: ['$QuildraWindow'],
-  quildra_window_place_canvas: function(handle, x, y, width, height, deviceWidth, deviceHeight) {
+  quildra_window_place_canvas: function(handle, x, y, deviceWidth, deviceHeight, ratio) {
     const canvas = QuildraWindow.objects[handle].firstChild;
+    if (canvas.ratio !== ratio) {
+      canvas.ratio = ratio;
+      canvas.width = deviceWidth;
+      canvas.height = deviceHeight;
+    }
+    if (canvas.width < deviceWidth) canvas.width = deviceWidth;
+    if (canvas.height < deviceHeight) canvas.height = deviceHeight;
     canvas.style.left = x + 'px';
     canvas.style.top = y + 'px';
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
-    if (canvas.width !== deviceWidth) canvas.width = deviceWidth;
-    if (canvas.height !== deviceHeight) canvas.height = deviceHeight;
+    canvas.style.width = canvas.width / ratio + 'px';
+    canvas.style.height = canvas.height / ratio + 'px';
   },
 
   // Shows the rectangle (x, y, w, h) of a picture of width × height pixels, in the program's

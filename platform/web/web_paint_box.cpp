@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/web/web_form.h"
@@ -49,7 +52,7 @@ class WebPaintBox::PageCanvas : public TCanvas {
   }
 
   // The cell, in the box's font on the box's colour, is drawn by the page and copied onto the
-  // picture.
+  // picture. Every repaint writes the same few texts: their cells are drawn once.
   void DoTextOut(TPoint at, const std::string& text) override {
     if (!Ready()) return;
     const TFont& font = box_.box_.Font();
@@ -58,10 +61,16 @@ class WebPaintBox::PageCanvas : public TCanvas {
     if (Intersect(cell, {0, 0, box_.picture_.Width(), box_.picture_.Height()}).IsEmpty()) return;
     const int width = cell.Right - cell.Left;
     const int height = cell.Bottom - cell.Top;
-    cellPixels_.resize(static_cast<std::size_t>(width) * height);
-    quildra_window_draw_text_cell(CssFont(font).c_str(), text.c_str(), font.Color, box_.box_.Color(),
-                                  metrics.Ascent, box_.mapping_.ratio, cellPixels_.data(), width, height);
-    box_.picture_.Blit(cellPixels_.data(), cell);
+    const CellKey key{CssFont(font), text, font.Color, box_.box_.Color(), box_.mapping_.ratio, width, height};
+    auto found = cells_.find(key);
+    if (found == cells_.end()) {
+      if (cells_.size() >= kCellsKept) cells_.clear();
+      std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+      quildra_window_draw_text_cell(key.font.c_str(), text.c_str(), key.colour, key.background,
+                                    metrics.Ascent, key.ratio, pixels.data(), width, height);
+      found = cells_.emplace(key, std::move(pixels)).first;
+    }
+    box_.picture_.Blit(found->second.data(), cell);
     box_.Changed(cell);
   }
 
@@ -83,10 +92,27 @@ class WebPaintBox::PageCanvas : public TCanvas {
     box_.Changed({within(left, width), within(top, height), within(right, width), within(bottom, height)});
   }
 
+  // A text's cell as drawn: what it depends on.
+  struct CellKey {
+    std::string font;
+    std::string text;
+    TColor colour;
+    TColor background;
+    double ratio;
+    int width;
+    int height;
+    bool operator<(const CellKey& other) const {
+      return std::tie(font, text, colour, background, ratio, width, height) <
+             std::tie(other.font, other.text, other.colour, other.background, other.ratio, other.width,
+                      other.height);
+    }
+  };
+  static constexpr std::size_t kCellsKept = 64;
+
   WebPaintBox& box_;
   bool painting_ = false;
   TRect area_;
-  std::vector<std::uint32_t> cellPixels_;
+  std::map<CellKey, std::vector<std::uint32_t>> cells_;
 };
 
 WebPaintBox::WebPaintBox(TPaintBox& box)
@@ -184,8 +210,8 @@ void WebPaintBox::Changed(const TRect& device) {
 void WebPaintBox::Show(unsigned what) {
   if (!(what & kPicture)) return;
   if (!placed_) {
-    quildra_window_place_canvas(Element(), screen_.Left, screen_.Top, screen_.Right - screen_.Left,
-                                screen_.Bottom - screen_.Top, picture_.Width(), picture_.Height());
+    quildra_window_place_canvas(Element(), screen_.Left, screen_.Top, picture_.Width(), picture_.Height(),
+                                mapping_.ratio);
     placed_ = true;
     changed_ = {0, 0, picture_.Width(), picture_.Height()};
   }
