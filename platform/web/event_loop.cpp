@@ -27,6 +27,10 @@ namespace {
 // The browser paints at most once per display frame: letting it run more often only slows
 // the program down.
 constexpr double kFrameMilliseconds = 16;
+// The browser's clock costs a call into the page, more than the rest of a call of
+// ProcessMessages(): a run at full speed, which calls it every few microseconds, reads it once
+// every so many calls.
+constexpr unsigned kCallsPerClockRead = 16;
 
 bool loopExists = false;
 
@@ -55,8 +59,7 @@ void EventLoop::Run() {
 }
 
 void EventLoop::ProcessMessages() {
-  const double now = emscripten_get_now();
-  if (now - lastTurn_ >= kFrameMilliseconds) {
+  if (++calls_ % kCallsPerClockRead == 0 && emscripten_get_now() - lastTurn_ >= kFrameMilliseconds) {
     BeforeTurn();
     YieldToBrowser();
     lastTurn_ = emscripten_get_now();

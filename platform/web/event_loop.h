@@ -36,8 +36,8 @@ class EventLoop {
   void Run();
 
   // Dispatches every queued event, letting the browser deliver input and paint first when a
-  // display frame has gone by since it last could. Otherwise, with nothing queued, it costs a
-  // clock read.
+  // display frame has gone by since it last could (the clock is read at every 16th call).
+  // Otherwise, with nothing queued, it costs next to nothing.
   void ProcessMessages();
 
   // Makes Run() return once the event being dispatched, and every one it is nested in, is done.
@@ -74,6 +74,7 @@ class EventLoop {
   // The page's count of queued events, written by its script between two calls.
   volatile std::int32_t queued_ = 0;
   double lastTurn_ = 0;  // when the browser last had its turn, in milliseconds
+  unsigned calls_ = 0;   // of ProcessMessages()
   int depth_ = 0;
   bool quitting_ = false;
 };

@@ -94,7 +94,7 @@ class EventLoopPageTest(unittest.TestCase):
         self.browser.script(
             "window.frames = 0; const count = () => { window.frames++; requestAnimationFrame(count); };"
             "requestAnimationFrame(count);")
-        self.start_run("2000000", "0")
+        self.start_run("20000000", "0")
         self.wait_for("runs", timeout=120)
         seconds = self.result("seconds")
         rate = self.result("tosses") / seconds
