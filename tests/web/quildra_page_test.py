@@ -353,6 +353,23 @@ class RunTest(PageTest):
         self.assertGreaterEqual(seen[0], before)
         self.assertGreater(seen[-1], before)
 
+    def test_a_close_request_during_a_run_closes_the_window_once_the_run_is_over(self):
+        page = self.page
+        page.type_into("Edit1", "3000")
+        page.type_into("Edit2", "5")
+        page.click("Button1")
+        self.browser.wait_until(lambda: int(page.text("Edit9") or 0) > 10, what="a started run")
+        self.browser.script("Module.quildraPage.requestClose()")
+        time.sleep(0.3)
+        shown = page.client("return !client.parentElement.hidden")
+        tosses = int(page.text("Edit9"))
+        time.sleep(0.2)
+        self.assertTrue(shown)
+        self.assertGreater(int(page.text("Edit9")), tosses, "the run goes on")
+        page.click("Button2")
+        self.browser.wait_until(lambda: not self.browser.script("return document.querySelector('.quildra-window')"),
+                                what="the window closed")
+
     def test_the_displays_are_written_at_most_once_a_frame(self):
         page = self.page
         # Counts the writes of the tosses done into its field.
