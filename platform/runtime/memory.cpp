@@ -17,7 +17,6 @@ namespace platform {
 namespace {
 
 constexpr std::uint64_t kUnlimited = std::numeric_limits<std::uint64_t>::max();
-constexpr std::uint64_t kSafetyReserve = 64ull << 20;
 
 constexpr const char* kCgroupV2Mount = "/sys/fs/cgroup";
 constexpr const char* kCgroupV1MemoryMount = "/sys/fs/cgroup/memory";
@@ -151,7 +150,7 @@ std::uint64_t AvailableMemoryBytes() {
 
 void CheckCanAllocate(std::uint64_t bytes) {
   const std::uint64_t available = AvailableMemoryBytes();
-  if (bytes > available || available - bytes < kSafetyReserve) throw EOutOfMemory();
+  if (bytes > available || available - bytes < bytes / 8) throw EOutOfMemory();
 }
 
 ScopedAvailableMemory::ScopedAvailableMemory(std::uint64_t bytes)

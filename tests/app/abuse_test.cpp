@@ -106,6 +106,19 @@ TEST_F(AbuseTest, StorageTheMachineCannotGiveIsRefusedAndTheLastRunKept) {
   EXPECT_EQ(window->Edit9->Text(), "100");
 }
 
+// A container whose limit is all but filled, page cache aside: short runs still go, and a
+// long one is refused cleanly.
+TEST_F(AbuseTest, LittleMemoryLeftStillGivesShortRuns) {
+  platform::ScopedAvailableMemory little(1024 * 1024);
+  Run("100");
+  EXPECT_EQ(window->Edit9->Text(), "100");
+  Run("1000");
+  EXPECT_EQ(window->Edit9->Text(), "1000");
+  Run("100000");
+  EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante."}));
+  window->runState.ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 1001); });
+}
+
 TEST_F(AbuseTest, AMillionTossesAtFullSpeedGiveTheReferenceResults) {
   constexpr int kTosses = 1'000'000;
   const test_support::ReferenceRun reference = test_support::SimulateRun(0, kTosses);

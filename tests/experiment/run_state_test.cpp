@@ -204,14 +204,26 @@ TEST_P(PrepareSeriesOutOfMemory, FailsBeforeAnySeriesChanges) {
 INSTANTIATE_TEST_SUITE_P(
     Storage, PrepareSeriesOutOfMemory,
     testing::Combine(testing::Values(MemoryCase{"OneMiB", 1 * kMiB, 10'000'000},
-                                     // Enough for any one series of 40 MB (beside the 64 MiB the program
-                                     // keeps for itself), far from enough for all 22.
-                                     MemoryCase{"EnoughForOneSeriesOnly", 64 * kMiB + 100 * kMiB, 10'000'000},
+                                     // Enough for any one series of 40 MB and its reserve, far from
+                                     // enough for all 22.
+                                     MemoryCase{"EnoughForOneSeriesOnly", 100 * kMiB, 10'000'000},
                                      // The longest length allowed: refused for memory, not for range.
                                      MemoryCase{"LongestLength", 1 * kMiB, (1 << 29) - 2}),
                      testing::Values(Previous::kCreation, Previous::kRunOf30)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param));
     });
+
+// The series of start-up and of a first run of 100 tosses take a few kilobytes: a machine
+// or a container with little left still gives them.
+TEST(RunState, SmallRunsNeedOnlyALittleMemory) {
+  RunState state;
+  const platform::ScopedAvailableMemory little(64 * 1024);
+  state.alloue_courbes_initiales();
+  state.prepare_series(100);
+  ExpectEverySeriesIs(state, Zeros(101));
+  state.prepare_series(150);
+  ExpectEverySeriesIs(state, Zeros(151));
+}
 
 }  // namespace

@@ -46,7 +46,7 @@ void PrintTo(const AllocationCase& c, std::ostream* os) {
 
 class CheckCanAllocateTest : public testing::TestWithParam<AllocationCase> {};
 
-TEST_P(CheckCanAllocateTest, KeepsA64MiBReserve) {
+TEST_P(CheckCanAllocateTest, KeepsAReserveOfAnEighthOfTheRequest) {
   const auto& [available, bytes, granted] = GetParam();
   const ScopedAvailableMemory scoped(available);
   if (granted) {
@@ -62,14 +62,21 @@ TEST_P(CheckCanAllocateTest, KeepsA64MiBReserve) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Memory, CheckCanAllocateTest,
-                         testing::Values(AllocationCase{100 * kMiB, 36 * kMiB, true},
-                                         AllocationCase{100 * kMiB, 36 * kMiB + 1, false},
-                                         AllocationCase{64 * kMiB, 0, true},
-                                         AllocationCase{64 * kMiB - 1, 0, false}, AllocationCase{0, 0, false},
-                                         AllocationCase{kMax, kMax - 64 * kMiB, true},
-                                         AllocationCase{kMax, kMax - 64 * kMiB + 1, false},
-                                         AllocationCase{kMax, kMax, false},
-                                         AllocationCase{kMiB, 10'000'000, false}));
+                         testing::Values(
+                             // The series of start-up, or the envelopes of a first run of 100 tosses, in a
+                             // container with only a little room left.
+                             AllocationCase{1 * kMiB, 20 * 101 * 4, true},
+                             AllocationCase{4 * 1024, 2 * 101 * 4, true}, AllocationCase{4500, 4000, true},
+                             AllocationCase{4499, 4000, false}, AllocationCase{4500, 4008, false},
+                             AllocationCase{7, 7, true}, AllocationCase{0, 0, true},
+                             AllocationCase{0, 1, false},
+                             // A run of 10,000,000 tosses: 22 series of 40,000,004 bytes.
+                             AllocationCase{990'000'099, 880'000'088, true},
+                             AllocationCase{990'000'098, 880'000'088, false},
+                             AllocationCase{800 * kMiB, 880'000'088, false},
+                             // No estimate: only the allocator can refuse.
+                             AllocationCase{kMax, 1ull << 40, true}, AllocationCase{kMax, kMax / 9 * 8, true},
+                             AllocationCase{kMax, kMax / 8 * 8, false}, AllocationCase{kMax, kMax, false}));
 
 std::optional<std::uint64_t> MemAvailableFromProc() {
   std::ifstream meminfo("/proc/meminfo");
