@@ -8,12 +8,16 @@ namespace platform {
 // What AvailableMemoryBytes() answers where the platform gives no estimate.
 inline constexpr std::uint64_t kNoMemoryEstimate = std::numeric_limits<std::uint64_t>::max();
 
-// Memory the process can obtain now, in bytes, as the platform's probe
-// estimates it (memory_probe_linux.cpp): the smallest of the kernel's
-// MemAvailable, the room left under the cgroup memory limits (reclaimable page
-// cache counted as free) and the room left under RLIMIT_AS and RLIMIT_DATA.
-// Linux overcommits, so asking first lets a huge allocation be refused cleanly
-// instead of the process being killed later when the pages are touched.
+// Memory the process can obtain now, in bytes, as this platform's probe
+// estimates it (memory_probe_*.cpp, chosen when the program is built):
+// - Linux: the smallest of the kernel's MemAvailable, the room left under the
+//   cgroup memory limits (reclaimable page cache counted as free) and the room
+//   left under RLIMIT_AS and RLIMIT_DATA. Linux overcommits, so asking first
+//   lets a huge allocation be refused cleanly instead of the process being
+//   killed later when the pages are touched.
+// - WebAssembly: the heap's ceiling minus what is in use.
+// - Elsewhere: kNoMemoryEstimate; the allocator's own failure is then the
+//   only refusal.
 std::uint64_t AvailableMemoryBytes();
 
 // Throws EOutOfMemory unless `bytes` plus a reserve of an eighth of `bytes`
