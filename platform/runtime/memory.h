@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -29,6 +30,11 @@ std::uint64_t AvailableMemoryBytes();
 // margin that a machine or a container with little to spare would refuse.
 void CheckCanAllocate(std::uint64_t bytes);
 
+// Grows a block of the C library's heap to `bytes` as realloc does, keeping
+// its contents. nullptr when the storage cannot be obtained; the block is then
+// left as it was.
+void* GrowAllocation(void* block, std::size_t bytes) noexcept;
+
 // While it lives, AvailableMemoryBytes() returns `bytes`. Scopes nest: the
 // end of one restores the value of the enclosing one.
 class ScopedAvailableMemory {
@@ -44,6 +50,25 @@ class ScopedAvailableMemory {
  private:
   std::uint64_t bytes_;
   const ScopedAvailableMemory* enclosing_;
+};
+
+// While it lives, GrowAllocation() grants the next `granted` growths and then
+// fails like an allocator that has run out, whatever the estimate says. Scopes
+// nest like ScopedAvailableMemory.
+class ScopedFailingAllocation {
+ public:
+  explicit ScopedFailingAllocation(int granted);
+  ~ScopedFailingAllocation();
+
+  ScopedFailingAllocation(const ScopedFailingAllocation&) = delete;
+  ScopedFailingAllocation& operator=(const ScopedFailingAllocation&) = delete;
+
+  // Consumes one growth: true while some are left.
+  bool Grant() noexcept;
+
+ private:
+  int granted_;
+  ScopedFailingAllocation* enclosing_;
 };
 
 }  // namespace platform

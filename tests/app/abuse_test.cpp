@@ -5,6 +5,7 @@
 #include "platform/runtime/memory.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/reference_run.h"
+#include "tests/support/state_snapshot.h"
 
 namespace {
 
@@ -117,6 +118,24 @@ TEST_F(AbuseTest, LittleMemoryLeftStillGivesShortRuns) {
   Run("100000");
   EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante."}));
   window->runState.ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 1001); });
+}
+
+// The allocator gives out part way through the series, after the estimate said yes.
+TEST_F(AbuseTest, AnAllocatorThatGivesOutLosesNothingOfTheLastRun) {
+  Run("1000");
+  const std::string piles = window->Edit3->Text();
+  auto expected = test_support::Snapshot(window->runState);
+  expected.nombre_lancers = 5000;
+  {
+    platform::ScopedFailingAllocation failing(11);
+    Run("5000");
+  }
+  EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante."}));
+  EXPECT_EQ(test_support::Snapshot(window->runState), expected);
+  EXPECT_EQ(window->Edit3->Text(), piles);
+
+  Run("5000");
+  EXPECT_EQ(window->Edit9->Text(), "5000");
 }
 
 TEST_F(AbuseTest, AMillionTossesAtFullSpeedGiveTheReferenceResults) {

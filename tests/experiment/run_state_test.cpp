@@ -226,4 +226,53 @@ TEST(RunState, SmallRunsNeedOnlyALittleMemory) {
   ExpectEverySeriesIs(state, Zeros(151));
 }
 
+// --- Storage the allocator refuses after the estimate said yes ----------------------------
+
+struct AllocatorFailureCase {
+  Previous previous;
+  std::int32_t N;
+  int granted;  // growths the allocator gives before it fails
+};
+
+std::string AllocatorFailureName(const testing::TestParamInfo<AllocatorFailureCase>& info) {
+  return Name(info.param.previous) + "_N" + std::to_string(info.param.N) + "_Granted" +
+         std::to_string(info.param.granted);
+}
+
+class PrepareSeriesAllocatorFailure : public testing::TestWithParam<AllocatorFailureCase> {};
+
+TEST_P(PrepareSeriesAllocatorFailure, KeepsEverySeriesAsTheLastRunLeftIt) {
+  const AllocatorFailureCase& c = GetParam();
+  RunState state = StateAfter(c.previous);
+  auto expected = Snapshot(state);
+  expected.nombre_lancers = c.N;
+  {
+    const platform::ScopedFailingAllocation allocator(c.granted);
+    try {
+      state.prepare_series(c.N);
+      FAIL() << "no error for N = " << c.N;
+    } catch (const platform::EOutOfMemory& error) {
+      EXPECT_EQ(error.Message(), "Mémoire insuffisante");
+    }
+  }
+  EXPECT_EQ(Snapshot(state), expected);
+
+  // The next run gets its series.
+  state.prepare_series(c.N);
+  ExpectEverySeriesIs(state, Zeros(c.N + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, PrepareSeriesAllocatorFailure,
+    testing::Values(
+        // All 22 series grow: the failure hits courbe1, courbe2, courbe20, the lower envelope.
+        AllocatorFailureCase{Previous::kCreation, 200, 0}, AllocatorFailureCase{Previous::kCreation, 200, 1},
+        AllocatorFailureCase{Previous::kCreation, 200, 19},
+        AllocatorFailureCase{Previous::kCreation, 200, 21},
+        // Only the envelopes grow; the coins, longer, must not be cut before both have theirs.
+        AllocatorFailureCase{Previous::kCreation, 50, 1},
+        AllocatorFailureCase{Previous::kRunOf30, 100'000, 7},
+        AllocatorFailureCase{Previous::kRunOf200, 300, 21}),
+    AllocatorFailureName);
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 
@@ -71,6 +72,29 @@ INSTANTIATE_TEST_SUITE_P(Memory, CheckCanAllocateTest,
                              // No estimate: only the allocator can refuse.
                              AllocationCase{kMax, 1ull << 40, true}, AllocationCase{kMax, kMax / 9 * 8, true},
                              AllocationCase{kMax, kMax / 8 * 8, false}, AllocationCase{kMax, kMax, false}));
+
+TEST(GrowAllocation, RefusesOnceTheGrantedGrowthsAreSpent) {
+  void* block = GrowAllocation(nullptr, 16);
+  ASSERT_NE(block, nullptr);
+  static_cast<char*>(block)[15] = 'x';
+  {
+    const ScopedFailingAllocation oneMore(1);
+    void* const grown = GrowAllocation(block, 32);
+    ASSERT_NE(grown, nullptr);
+    block = grown;
+    EXPECT_EQ(static_cast<char*>(block)[15], 'x');
+    EXPECT_EQ(GrowAllocation(block, 64), nullptr);
+    {
+      const ScopedFailingAllocation none(0);
+      EXPECT_EQ(GrowAllocation(block, 64), nullptr);
+    }
+    EXPECT_EQ(GrowAllocation(block, 64), nullptr);
+  }
+  void* const grown = GrowAllocation(block, 64);
+  ASSERT_NE(grown, nullptr);
+  EXPECT_EQ(static_cast<char*>(grown)[15], 'x');
+  std::free(grown);
+}
 
 }  // namespace
 }  // namespace platform

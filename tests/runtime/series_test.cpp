@@ -166,6 +166,27 @@ TEST(Series, ASmallGrowthNeedsOnlyALittleMemory) {
   EXPECT_EQ(Contents(series), std::vector<std::int32_t>(101, 0));
 }
 
+TEST(Series, StorageTheAllocatorRefusesLeavesTheSeriesUnchanged) {
+  Series series = Numbered(5);
+  const std::int32_t* const before = series.Data();
+  {
+    const ScopedFailingAllocation exhausted(0);
+    try {
+      series.Resize(100'000);
+      ADD_FAILURE() << "grown";
+    } catch (const EOutOfMemory& error) {
+      EXPECT_EQ(error.Message(), "Mémoire insuffisante");
+    }
+    EXPECT_EQ(series.Data(), before);
+    EXPECT_EQ(Contents(series), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+    // Shrinking takes nothing from the allocator.
+    series.Resize(3);
+    EXPECT_EQ(Contents(series), (std::vector<std::int32_t>{1, 2, 3}));
+  }
+  series.Resize(6);
+  EXPECT_EQ(Contents(series), (std::vector<std::int32_t>{1, 2, 3, 0, 0, 0}));
+}
+
 // A moved-from series is left empty.
 TEST(Series, MovingHandsTheEntriesOver) {
   Series source = Numbered(3);
