@@ -34,7 +34,7 @@ std::string TForm1::DelayText() const {
   return Edit2->Text();
 }
 
-void TForm1::SetDisplay(experiment::Display display, const platform::DisplayText& text) {
+void TForm1::SetDisplay(experiment::Display display, platform::DisplayText text) {
   using experiment::Display;
   TEdit* field = nullptr;
   switch (display) {
@@ -49,7 +49,7 @@ void TForm1::SetDisplay(experiment::Display display, const platform::DisplayText
     case Display::TotalPercentage: field = Edit10; break;
     case Display::TossesDone: field = Edit9; break;
   }
-  field->SetText(text);
+  field->SetText(std::move(text));
 }
 
 void TForm1::SetPileBarWidth(int width) {

@@ -78,7 +78,7 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   // What a run uses of the window.
   std::string CountText() const override;
   std::string DelayText() const override;
-  void SetDisplay(experiment::Display display, const platform::DisplayText& text) override;
+  void SetDisplay(experiment::Display display, platform::DisplayText text) override;
   void SetPileBarWidth(int width) override;
   void SetFaceBarWidth(int width) override;
   void RefreshChart() override;

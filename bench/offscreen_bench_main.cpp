@@ -25,13 +25,24 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\n%-58s %12s %12s %8s  %s\n", "Figure", "Value", "Reference", "Ratio", "Goal");
-    for (const char* tosses : {"1000", "100000", "1000000"}) {
-      const double window = Seconds(std::string("BM_TossesThroughWindow/") + tosses + "/iterations:1");
-      const double kernel = Seconds(std::string("BM_TossesWithoutWindow/") + tosses);
-      if (window > 0 && kernel > 0) {
-        Row(std::string("Run of ") + tosses + " tosses through the window vs no window (s)", window, kernel,
-            std::string(tosses) == "1000000" ? "window run <= 30 s" : "");
+    for (const char* tosses : {"1000000", "10000000"}) {
+      const std::string median = std::string("/") + tosses + "/iterations:1/repeats:3_median";
+      const double window = Seconds("BM_TossesThroughWindow" + median);
+      const double bare = Seconds("BM_BareTosses" + median);
+      if (window > 0 && bare > 0) {
+        Row(std::string("Run of ") + tosses + " tosses through the window vs bare arithmetic (s)", window,
+            bare, "ratio <= 1.5");
       }
+    }
+    constexpr double kFrameMilliseconds = 1000.0 / 60;
+    const double stop = Seconds("BM_StopDuringALongRun/10000000/iterations:3/manual_time");
+    if (stop > 0)
+      Row("Stop pressed to the end of a 10^7 run (ms) vs a frame", stop * 1e3, kFrameMilliseconds,
+          "<= 20 ms");
+    const double uncover = Seconds("BM_UncoverDuringALongRun/10000000/iterations:3/manual_time");
+    if (uncover > 0) {
+      Row("Window uncovered to chart repainted, 10^7 run (ms) vs a frame", uncover * 1e3, kFrameMilliseconds,
+          "<= one frame");
     }
     const double small = Seconds("BM_ChartRepaint/100/repeats:5_median");
     for (const char* tosses : {"10000", "1000000", "10000000"}) {

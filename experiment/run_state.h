@@ -33,8 +33,8 @@ struct RunState {
 
   // Gives all 22 series N + 1 entries (N + 1 taken in 32-bit arithmetic), all zero, and
   // stores N. A length out of range fails with the range error before any series changes;
-  // storage the machine cannot give fails with the out-of-memory error, also before any
-  // series changes, so that the last run's results are kept.
+  // storage the machine cannot give fails with the out-of-memory error and leaves every
+  // series with its previous length and entries, so that the last run's results are kept.
   void prepare_series(std::int32_t N);
 
   // The 22 series in their order: the coins, then the upper and the lower envelope.

@@ -28,7 +28,7 @@ class RunView {
   virtual std::string CountText() const = 0;
   virtual std::string DelayText() const = 0;
   // A display's new text; a number may be written out only when the text is read.
-  virtual void SetDisplay(Display display, const platform::DisplayText& text) = 0;
+  virtual void SetDisplay(Display display, platform::DisplayText text) = 0;
   virtual void SetPileBarWidth(int width) = 0;
   virtual void SetFaceBarWidth(int width) = 0;
   // Clears the chart and has it repainted at once from the run state.

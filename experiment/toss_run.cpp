@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "experiment/toss_arithmetic.h"
-#include "platform/runtime/random.h"
+#include "experiment/toss_step.h"
 #include "platform/runtime/sleep.h"
 #include "platform/runtime/str_to_int.h"
 
@@ -31,9 +30,7 @@ void TossRun::Perform() {
   if (running_) return;
   RunningFlag running(running_);
 
-  piles_ = 0;
-  faces_ = 0;
-  counts_.fill(0);
+  counters_ = {};
   std::int32_t delay = platform::StrToInt(view_.DelayText());
   // A negative delay pauses as little as possible.
   delay = std::clamp(delay, 0, kLongestDelay);
@@ -59,40 +56,20 @@ std::int32_t TossRun::StoredTosses() {
 }
 
 void TossRun::TossStep(std::int32_t n) {
-  std::array<std::int32_t, kCoins> draws;
-  for (std::int32_t& draw : draws) draw = platform::Random(2);
-
-  if (draws[0] == 0) {
-    view_.SetDisplay(Display::PileSide, "PILE");
-    view_.SetDisplay(Display::FaceSide, "");
-    ++piles_;
-  } else {
-    view_.SetDisplay(Display::FaceSide, "FACE");
-    view_.SetDisplay(Display::PileSide, "");
-    ++faces_;
-  }
-  for (int k = 1; k < kCoins; ++k) counts_[k] += draws[k];
-
-  const PercentagesAfter percentages(n);
-  const double pile = percentages.Of(piles_);
-  const double face = percentages.Of(faces_);
-  const Interval interval = FluctuationInterval(n);
-  state_.enveloppe_haute[n] = Ordinate(interval.upper);
-  state_.enveloppe_basse[n] = Ordinate(interval.lower);
-  view_.SetPileBarWidth(BarWidth(pile));
-  view_.SetFaceBarWidth(BarWidth(face));
-  state_.courbe[0][n] = Ordinate(pile);
-  for (int k = 1; k < kCoins; ++k) state_.courbe[k][n] = Ordinate(percentages.Of(counts_[k]));
-  const double total = Total(pile, face);
-
   using platform::DisplayText;
-  view_.SetDisplay(Display::PileCount, DisplayText::Integer(piles_));
-  view_.SetDisplay(Display::FaceCount, DisplayText::Integer(faces_));
-  view_.SetDisplay(Display::PilePercentage, DisplayText::Real(pile));
-  view_.SetDisplay(Display::FacePercentage, DisplayText::Real(face));
-  view_.SetDisplay(Display::PilePercentageByBar, DisplayText::Real(pile));
-  view_.SetDisplay(Display::FacePercentageByBar, DisplayText::Real(face));
-  view_.SetDisplay(Display::TotalPercentage, DisplayText::Real(total));
+  const Coin1Shown shown = TossAndStore(n, counters_, state_);
+  view_.SetDisplay(shown.pile ? Display::PileSide : Display::FaceSide,
+                   DisplayText::Literal(shown.pile ? "PILE" : "FACE"));
+  view_.SetDisplay(shown.pile ? Display::FaceSide : Display::PileSide, DisplayText());
+  view_.SetPileBarWidth(shown.pileBarWidth);
+  view_.SetFaceBarWidth(shown.faceBarWidth);
+  view_.SetDisplay(Display::PileCount, DisplayText::Integer(counters_.piles));
+  view_.SetDisplay(Display::FaceCount, DisplayText::Integer(counters_.faces));
+  view_.SetDisplay(Display::PilePercentage, DisplayText::Real(shown.pilePercentage));
+  view_.SetDisplay(Display::FacePercentage, DisplayText::Real(shown.facePercentage));
+  view_.SetDisplay(Display::PilePercentageByBar, DisplayText::Real(shown.pilePercentage));
+  view_.SetDisplay(Display::FacePercentageByBar, DisplayText::Real(shown.facePercentage));
+  view_.SetDisplay(Display::TotalPercentage, DisplayText::Real(shown.totalPercentage));
   view_.SetDisplay(Display::TossesDone, DisplayText::Integer(n));
 }
 

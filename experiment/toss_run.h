@@ -2,6 +2,7 @@
 
 #include "experiment/run_state.h"
 #include "experiment/run_view.h"
+#include "experiment/toss_step.h"
 
 namespace experiment {
 
@@ -28,9 +29,7 @@ class TossRun {
   RunState& state_;
   RunView& view_;
   bool running_ = false;
-  std::int32_t piles_ = 0;
-  std::int32_t faces_ = 0;
-  std::array<std::int32_t, kCoins> counts_{};  // draws of 1 for coins 2 to 20
+  TossCounters counters_;
 };
 
 }  // namespace experiment

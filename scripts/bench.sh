@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in release mode and runs them on the offscreen platform: toss
-# throughput, chart repaints, peak memory of a long run and start-up time, each figure beside
-# a reference measured in the same run.
+# Builds the benchmarks in release mode and runs them: on the offscreen platform (toss
+# arithmetic, a run's speed through the window beside its bare arithmetic, how soon a long run
+# answers Stop and an uncovered window, chart repaints, peak memory of a long run, start-up
+# time), then the run's speed again on a real X server (Xvfb). Each figure stands beside a
+# reference measured in the same run, since these machines are noisy.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -12,8 +14,18 @@ cd "$root"
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j"$(nproc)" --target quildra_benchmarks memory_footprint startup_time
 
-export QT_QPA_PLATFORM=offscreen
-"$build/bench/quildra_benchmarks" 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2)
+quiet() { grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2; }
+
+echo "== On the offscreen platform"
+QT_QPA_PLATFORM=offscreen "$build/bench/quildra_benchmarks" 2> >(quiet)
 echo
-"$build/bench/memory_footprint" 10000000 2>/dev/null
-"$build/bench/startup_time" 2>/dev/null
+QT_QPA_PLATFORM=offscreen "$build/bench/memory_footprint" 10000000 2>/dev/null
+QT_QPA_PLATFORM=offscreen "$build/bench/startup_time" 2>/dev/null
+
+echo
+echo "== On a real X server (Xvfb)"
+source "$root/scripts/lib/xvfb.sh"
+start_xvfb
+trap stop_xvfb EXIT
+QT_QPA_PLATFORM=xcb "$build/bench/quildra_benchmarks" \
+  --benchmark_filter='BareTosses|TossesThroughWindow|StopDuring|UncoverDuring' 2> >(quiet)

@@ -53,6 +53,9 @@ class QtControl : public Widget, public Peer {
 
   // Shows `what` now, or when the frame comes if repaints are held.
   void Schedule(unsigned what) {
+    // Something is pending only while repaints are held, and is then already to be shown when
+    // the frame comes: the frequent case of a run at full speed costs a test.
+    if (pending_ & what) return;
     const bool waiting = pending_ != 0;
     pending_ |= what;
     if (!TheQtApplication().Pacer().Holding()) {

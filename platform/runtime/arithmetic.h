@@ -12,14 +12,20 @@ namespace platform {
 // floating-point rounding mode. Throws ERangeError for NaN, infinities and
 // values whose rounding does not fit in 64 bits.
 inline std::int64_t Round(double value) {
+  constexpr double kTwoTo52 = 4503599627370496.0;
   constexpr double kTwoTo63 = 9223372036854775808.0;
+  if (std::fabs(value) < kTwoTo52) {
+    // Truncation, its conversion back and the difference are all exact.
+    const auto truncated = static_cast<std::int64_t>(value);
+    const double fraction = value - static_cast<double>(truncated);
+    const bool odd = (truncated & 1) != 0;
+    if (fraction > 0.5 || (fraction == 0.5 && odd)) return truncated + 1;
+    if (fraction < -0.5 || (fraction == -0.5 && odd)) return truncated - 1;
+    return truncated;
+  }
+  // From 2^52 on, every double is a whole number.
   if (!(value >= -kTwoTo63 && value < kTwoTo63)) throw ERangeError();
-
-  const double below = std::floor(value);
-  const double excess = value - below;  // exact: the fraction bits of value
-  double rounded = below;
-  if (excess > 0.5 || (excess == 0.5 && std::fmod(below, 2.0) != 0.0)) rounded = below + 1.0;
-  return static_cast<std::int64_t>(rounded);
+  return static_cast<std::int64_t>(value);
 }
 
 }  // namespace platform

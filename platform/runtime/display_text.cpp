@@ -4,17 +4,28 @@
 
 namespace platform {
 
+DisplayText DisplayText::Integer(std::int64_t value) {
+  DisplayText text;
+  text.kind_ = Kind::Integer;
+  text.integer_ = value;
+  return text;
+}
+
 DisplayText DisplayText::Real(double value) {
-  return DisplayText(ShownReal{value, &DecimalSeparator()});
+  DisplayText text;
+  text.kind_ = Kind::Real;
+  text.real_ = value;
+  text.separator_ = &DecimalSeparator();
+  return text;
 }
 
 std::string DisplayText::Str() const {
-  struct Writer {
-    std::string operator()(const std::string& text) const { return text; }
-    std::string operator()(std::int64_t value) const { return IntToStr(value); }
-    std::string operator()(const ShownReal& real) const { return FloatToStr(real.value, *real.separator); }
-  };
-  return std::visit(Writer{}, value_);
+  switch (kind_) {
+    case Kind::Integer: return IntToStr(integer_);
+    case Kind::Real: return FloatToStr(real_, *separator_);
+    case Kind::Literal: break;
+  }
+  return literal_;
 }
 
 }  // namespace platform

@@ -2,37 +2,38 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <variant>
 
 namespace platform {
 
-// The text of a display, which may still be a number: an integer is written with IntToStr and
-// a real with FloatToStr only when the text is read. A display that changes many times within
-// a frame is then written once per frame, not at every change. What is read is exactly the
-// text the conversion gave when the number was shown, with the decimal separator in force
-// then.
+// A display's text, which may still be a number: an integer is written with IntToStr and a
+// real with FloatToStr only when the text is read. A display that changes many times within a
+// frame is then written out once per frame, not at every change. What is read is exactly the
+// text the conversion gives for the number shown, with the decimal separator in force when it
+// was shown. Copying one costs no more than copying a few numbers.
 class DisplayText {
  public:
-  DisplayText() = default;
-  DisplayText(std::string text) : value_(std::move(text)) {}
-  DisplayText(const char* text) : value_(std::string(text)) {}
+  // An empty text.
+  constexpr DisplayText() = default;
 
-  static DisplayText Integer(std::int64_t value) { return DisplayText(value); }
+  // A text that lasts as long as the program, such as a string literal.
+  static constexpr DisplayText Literal(const char* text) { return DisplayText(text); }
+  static DisplayText Integer(std::int64_t value);
   static DisplayText Real(double value);
 
   std::string Str() const;
 
  private:
-  struct ShownReal {
-    double value;
-    const std::string* separator;  // the decimal separator in force when it was shown
+  enum class Kind : std::uint8_t { Literal, Integer, Real };
+
+  constexpr explicit DisplayText(const char* literal) : literal_(literal) {}
+
+  Kind kind_ = Kind::Literal;
+  union {
+    const char* literal_ = "";
+    std::int64_t integer_;
+    double real_;
   };
-
-  explicit DisplayText(std::int64_t value) : value_(value) {}
-  explicit DisplayText(ShownReal value) : value_(value) {}
-
-  std::variant<std::string, std::int64_t, ShownReal> value_;
+  const std::string* separator_ = nullptr;  // of a real
 };
 
 }  // namespace platform

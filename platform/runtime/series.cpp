@@ -56,10 +56,11 @@ void Series::Resize(std::int32_t newLength) {
 // realloc lets the C library extend a large block in place (mremap), so a big
 // series does not need twice its size while growing. The new entries are
 // zeroed at once so that their pages are really taken now, not in the middle
-// of a run.
+// of a run. The allocator's own refusal, after the estimate said yes, leaves
+// the series as it was too.
 void Series::Grow(std::int32_t newLength) {
   CheckCanAllocate(ByteCount(newLength - length_));
-  void* const grown = std::realloc(entries_.get(), ByteCount(newLength));
+  void* const grown = GrowAllocation(entries_.get(), ByteCount(newLength));
   if (grown == nullptr) throw EOutOfMemory();
   (void)entries_.release();  // realloc has already freed or reused the old block
   entries_.reset(static_cast<std::int32_t*>(grown));

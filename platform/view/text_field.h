@@ -12,7 +12,7 @@ class TTextField {
  public:
   virtual ~TTextField() = default;
   virtual std::string Text() const = 0;
-  virtual void SetText(const DisplayText& text) = 0;
+  virtual void SetText(DisplayText text) = 0;
 };
 
 // A control whose width the program sets, such as a bar gauge.

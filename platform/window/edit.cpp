@@ -13,9 +13,21 @@ ControlPeer& TEdit::Peer() const {
   return *peer_;
 }
 
-void TEdit::SetText(const DisplayText& text) {
-  text_ = text;
+void TEdit::SetText(DisplayText text) {
+  shown_ = text;
+  owned_ = false;
   peer_->TextChanged();
+}
+
+void TEdit::SetText(std::string text) {
+  text_ = std::move(text);
+  owned_ = true;
+  peer_->TextChanged();
+}
+
+void TEdit::TextEditedByUser(std::string text) {
+  text_ = std::move(text);
+  owned_ = true;
 }
 
 }  // namespace platform

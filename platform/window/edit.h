@@ -21,16 +21,20 @@ class TEdit : public TWinControl, public TTextField {
   ~TEdit() override;
 
   // The whole text, a number written out as it is read.
-  std::string Text() const override { return text_.Str(); }
-  void SetText(const DisplayText& text) override;
+  std::string Text() const override { return owned_ ? text_ : shown_.Str(); }
+  void SetText(DisplayText text) override;
+  void SetText(std::string text);
 
   // The user changed the text on the screen.
-  void TextEditedByUser(std::string text) { text_ = std::move(text); }
+  void TextEditedByUser(std::string text);
 
   ControlPeer& Peer() const override;
 
  private:
-  DisplayText text_;
+  // The text is either shown_ or, when owned_, text_.
+  DisplayText shown_;
+  std::string text_;
+  bool owned_ = false;
   std::unique_ptr<EditPeer> peer_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/memory.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/reference_run.h"
+#include "tests/support/state_snapshot.h"
 
 namespace {
 
@@ -104,6 +105,37 @@ TEST_F(AbuseTest, StorageTheMachineCannotGiveIsRefusedAndTheLastRunKept) {
   // The program goes on.
   Run("100");
   EXPECT_EQ(window->Edit9->Text(), "100");
+}
+
+// A container whose limit is all but filled, page cache aside: short runs still go, and a
+// long one is refused cleanly.
+TEST_F(AbuseTest, LittleMemoryLeftStillGivesShortRuns) {
+  platform::ScopedAvailableMemory little(1024 * 1024);
+  Run("100");
+  EXPECT_EQ(window->Edit9->Text(), "100");
+  Run("1000");
+  EXPECT_EQ(window->Edit9->Text(), "1000");
+  Run("100000");
+  EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante."}));
+  window->runState.ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 1001); });
+}
+
+// The allocator gives out part way through the series, after the estimate said yes.
+TEST_F(AbuseTest, AnAllocatorThatGivesOutLosesNothingOfTheLastRun) {
+  Run("1000");
+  const std::string piles = window->Edit3->Text();
+  auto expected = test_support::Snapshot(window->runState);
+  expected.nombre_lancers = 5000;
+  {
+    platform::ScopedFailingAllocation failing(11);
+    Run("5000");
+  }
+  EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante."}));
+  EXPECT_EQ(test_support::Snapshot(window->runState), expected);
+  EXPECT_EQ(window->Edit3->Text(), piles);
+
+  Run("5000");
+  EXPECT_EQ(window->Edit9->Text(), "5000");
 }
 
 TEST_F(AbuseTest, AMillionTossesAtFullSpeedGiveTheReferenceResults) {

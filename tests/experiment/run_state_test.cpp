@@ -204,14 +204,75 @@ TEST_P(PrepareSeriesOutOfMemory, FailsBeforeAnySeriesChanges) {
 INSTANTIATE_TEST_SUITE_P(
     Storage, PrepareSeriesOutOfMemory,
     testing::Combine(testing::Values(MemoryCase{"OneMiB", 1 * kMiB, 10'000'000},
-                                     // Enough for any one series of 40 MB (beside the 64 MiB the program
-                                     // keeps for itself), far from enough for all 22.
-                                     MemoryCase{"EnoughForOneSeriesOnly", 64 * kMiB + 100 * kMiB, 10'000'000},
+                                     // Enough for any one series of 40 MB and its reserve, far from
+                                     // enough for all 22.
+                                     MemoryCase{"EnoughForOneSeriesOnly", 100 * kMiB, 10'000'000},
                                      // The longest length allowed: refused for memory, not for range.
                                      MemoryCase{"LongestLength", 1 * kMiB, (1 << 29) - 2}),
                      testing::Values(Previous::kCreation, Previous::kRunOf30)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param));
     });
+
+// The series of start-up and of a first run of 100 tosses take a few kilobytes: a machine
+// or a container with little left still gives them.
+TEST(RunState, SmallRunsNeedOnlyALittleMemory) {
+  RunState state;
+  const platform::ScopedAvailableMemory little(64 * 1024);
+  state.alloue_courbes_initiales();
+  state.prepare_series(100);
+  ExpectEverySeriesIs(state, Zeros(101));
+  state.prepare_series(150);
+  ExpectEverySeriesIs(state, Zeros(151));
+}
+
+// --- Storage the allocator refuses after the estimate said yes ----------------------------
+
+struct AllocatorFailureCase {
+  Previous previous;
+  std::int32_t N;
+  int granted;  // growths the allocator gives before it fails
+};
+
+std::string AllocatorFailureName(const testing::TestParamInfo<AllocatorFailureCase>& info) {
+  return Name(info.param.previous) + "_N" + std::to_string(info.param.N) + "_Granted" +
+         std::to_string(info.param.granted);
+}
+
+class PrepareSeriesAllocatorFailure : public testing::TestWithParam<AllocatorFailureCase> {};
+
+TEST_P(PrepareSeriesAllocatorFailure, KeepsEverySeriesAsTheLastRunLeftIt) {
+  const AllocatorFailureCase& c = GetParam();
+  RunState state = StateAfter(c.previous);
+  auto expected = Snapshot(state);
+  expected.nombre_lancers = c.N;
+  {
+    const platform::ScopedFailingAllocation allocator(c.granted);
+    try {
+      state.prepare_series(c.N);
+      FAIL() << "no error for N = " << c.N;
+    } catch (const platform::EOutOfMemory& error) {
+      EXPECT_EQ(error.Message(), "Mémoire insuffisante");
+    }
+  }
+  EXPECT_EQ(Snapshot(state), expected);
+
+  // The next run gets its series.
+  state.prepare_series(c.N);
+  ExpectEverySeriesIs(state, Zeros(c.N + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, PrepareSeriesAllocatorFailure,
+    testing::Values(
+        // All 22 series grow: the failure hits courbe1, courbe2, courbe20, the lower envelope.
+        AllocatorFailureCase{Previous::kCreation, 200, 0}, AllocatorFailureCase{Previous::kCreation, 200, 1},
+        AllocatorFailureCase{Previous::kCreation, 200, 19},
+        AllocatorFailureCase{Previous::kCreation, 200, 21},
+        // Only the envelopes grow; the coins, longer, must not be cut before both have theirs.
+        AllocatorFailureCase{Previous::kCreation, 50, 1},
+        AllocatorFailureCase{Previous::kRunOf30, 100'000, 7},
+        AllocatorFailureCase{Previous::kRunOf200, 300, 21}),
+    AllocatorFailureName);
 
 }  // namespace

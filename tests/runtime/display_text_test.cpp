@@ -12,7 +12,7 @@ using platform::DisplayText;
 
 TEST(DisplayText, ReadsAsTheConversionOfWhatWasShown) {
   const std::pair<DisplayText, const char*> cases[] = {
-      {DisplayText("PILE"), "PILE"},
+      {DisplayText::Literal("PILE"), "PILE"},
       {DisplayText(), ""},
       {DisplayText::Integer(-2147483648LL), "-2147483648"},
       {DisplayText::Integer(54), "54"},

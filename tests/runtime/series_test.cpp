@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
-constexpr std::uint64_t kReserve = 64 * kMiB;
+constexpr std::uint64_t kPlenty = 65 * kMiB;
 constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
@@ -136,12 +136,10 @@ TEST_P(SeriesRefusedResizeTest, ThrowsAndLeavesTheSeriesUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Series, SeriesRefusedResizeTest,
-    testing::Values(RefusedLengthCase{-1, kReserve + kMiB, false},
-                    RefusedLengthCase{kInt32Min, kReserve + kMiB, false},
-                    RefusedLengthCase{Series::kMaxLengthExclusive, kReserve + kMiB, false},
+    testing::Values(RefusedLengthCase{-1, kPlenty, false}, RefusedLengthCase{kInt32Min, kPlenty, false},
+                    RefusedLengthCase{Series::kMaxLengthExclusive, kPlenty, false},
                     RefusedLengthCase{Series::kMaxLengthExclusive, 0, false},
-                    RefusedLengthCase{kInt32Max, kReserve + kMiB, false},
-                    RefusedLengthCase{10'000'000, kMiB, true},
+                    RefusedLengthCase{kInt32Max, kPlenty, false}, RefusedLengthCase{10'000'000, kMiB, true},
                     RefusedLengthCase{Series::kMaxLengthExclusive - 1, 1024 * kMiB, true}));
 
 TEST(Series, LengthLimitIsTwoToThe29) {
@@ -150,13 +148,43 @@ TEST(Series, LengthLimitIsTwoToThe29) {
 
 TEST(Series, MemoryCheckCountsOnlyTheAddedEntries) {
   Series series = Numbered(1000);
-  const ScopedAvailableMemory available(kReserve + 1000 * sizeof(std::int32_t));
+  // 1000 more entries take 4000 bytes, and an eighth of that is kept in reserve.
+  const ScopedAvailableMemory available(4000 + 500);
   EXPECT_THROW(series.Resize(2001), EOutOfMemory);
   EXPECT_EQ(series.Length(), 1000);
   series.Resize(2000);
   EXPECT_EQ(series.Length(), 2000);
   EXPECT_EQ(series[999], 1000);
   EXPECT_EQ(series[1999], 0);
+}
+
+// The start-up series, 101 entries, where only a little memory is left.
+TEST(Series, ASmallGrowthNeedsOnlyALittleMemory) {
+  Series series;
+  const ScopedAvailableMemory little(64 * 1024);
+  series.Resize(101);
+  EXPECT_EQ(Contents(series), std::vector<std::int32_t>(101, 0));
+}
+
+TEST(Series, StorageTheAllocatorRefusesLeavesTheSeriesUnchanged) {
+  Series series = Numbered(5);
+  const std::int32_t* const before = series.Data();
+  {
+    const ScopedFailingAllocation exhausted(0);
+    try {
+      series.Resize(100'000);
+      ADD_FAILURE() << "grown";
+    } catch (const EOutOfMemory& error) {
+      EXPECT_EQ(error.Message(), "Mémoire insuffisante");
+    }
+    EXPECT_EQ(series.Data(), before);
+    EXPECT_EQ(Contents(series), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+    // Shrinking takes nothing from the allocator.
+    series.Resize(3);
+    EXPECT_EQ(Contents(series), (std::vector<std::int32_t>{1, 2, 3}));
+  }
+  series.Resize(6);
+  EXPECT_EQ(Contents(series), (std::vector<std::int32_t>{1, 2, 3, 0, 0, 0}));
 }
 
 // A moved-from series is left empty.

@@ -34,7 +34,7 @@ std::string FakeRunView::DelayText() const {
   return delay_text_;
 }
 
-void FakeRunView::SetDisplay(Display display, const platform::DisplayText& shown) {
+void FakeRunView::SetDisplay(Display display, platform::DisplayText shown) {
   const std::string text = shown.Str();
   events_.push_back({std::string("show ") + DisplayName(display), text});
   shows_.emplace_back(display, text);

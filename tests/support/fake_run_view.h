@@ -40,7 +40,7 @@ class FakeRunView : public experiment::RunView {
 
   std::string CountText() const override;
   std::string DelayText() const override;
-  void SetDisplay(experiment::Display display, const platform::DisplayText& text) override;
+  void SetDisplay(experiment::Display display, platform::DisplayText text) override;
   void SetPileBarWidth(int width) override;
   void SetFaceBarWidth(int width) override;
   void RefreshChart() override;

@@ -16,7 +16,8 @@ class TextFieldStub : public platform::TTextField {
     ++reads_;
     return text_;
   }
-  void SetText(const platform::DisplayText& text) override { text_ = text.Str(); }
+  void SetText(platform::DisplayText text) override { text_ = text.Str(); }
+  void SetText(std::string text) { text_ = std::move(text); }
 
   int Reads() const { return reads_; }
 

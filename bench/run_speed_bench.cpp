@@ -1,0 +1,171 @@
+// A run at delay 0 through the window beside the bare arithmetic of the same run, and how soon
+// the window answers during a long run: a press on "Stop", a window uncovered.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QTimer>
+#include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/main_window.h"
+#include "experiment/run_state.h"
+#include "experiment/toss_step.h"
+#include "platform/qt/test_hook.h"
+#include "platform/window/application.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using platform::qt::test_hook::Widget;
+
+void CountTosses(benchmark::State& state) {
+  state.counters["tosses_per_second"] = benchmark::Counter(
+      static_cast<double>(state.range(0) * state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The state a run fills stays from one repetition to the next, in both benchmarks: the series
+// of a long run are obtained from the system once, as when runs follow each other in class,
+// and the figures compare the tosses rather than the page faults of fresh memory.
+
+// What a run does without any window: the series prepared, then per toss twenty draws, 21
+// percentages, the interval and 22 stored ordinates (TossAndStore).
+void BM_BareTosses(benchmark::State& state) {
+  static experiment::RunState runState;
+  const auto tosses = static_cast<std::int32_t>(state.range(0));
+  for (auto _ : state) {
+    runState.prepare_series(tosses);
+    experiment::TossCounters counters;
+    for (std::int32_t n = 1; n <= tosses; ++n) {
+      benchmark::DoNotOptimize(experiment::TossAndStore(n, counters, runState));
+    }
+  }
+  CountTosses(state);
+}
+
+// A new main window, shown, with the count and a delay of 0 typed in.
+std::unique_ptr<TForm1> WindowReadyFor(std::int64_t tosses) {
+  auto window = std::make_unique<TForm1>();
+  window->DoCreate();
+  window->Show();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  window->Edit1->SetText(std::to_string(tosses));
+  window->Edit2->SetText("0");
+  return window;
+}
+
+// "Départ" and the whole run through the window, as the user gets it.
+void BM_TossesThroughWindow(benchmark::State& state) {
+  static std::unique_ptr<TForm1> window = WindowReadyFor(0);
+  window->Edit1->SetText(std::to_string(state.range(0)));
+  for (auto _ : state) window->Button1->Click();
+  CountTosses(state);
+}
+
+// Once the run is well under way (its first pass of the event loop, then 100 ms of tossing),
+// does `act` from another thread, where the X server's input comes from, and notes when.
+class DuringTheRun {
+ public:
+  explicit DuringTheRun(std::function<void()> act) : act_(std::move(act)) {
+    QTimer::singleShot(0, [this] {
+      user_ = std::thread([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        acted_ = Clock::now();
+        act_();
+      });
+    });
+  }
+  ~DuringTheRun() {
+    if (user_.joinable()) user_.join();
+  }
+  // When it acted; waits for it.
+  Clock::time_point Acted() {
+    if (user_.joinable()) user_.join();
+    return acted_;
+  }
+  bool HasActed() const { return acted_.load() != Clock::time_point{}; }
+
+ private:
+  std::function<void()> act_;
+  std::atomic<Clock::time_point> acted_{};
+  std::thread user_;
+};
+
+// A click on `button`, as the X server's input reaches the program: put in its queue.
+void PostClick(QWidget& button, QPointF centre, QPointF global) {
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QCoreApplication::postEvent(&button,
+                                new QMouseEvent(type, centre, global, Qt::LeftButton, held, Qt::NoModifier));
+  }
+}
+
+// From a press on "Stop" put in the program's queue to the run's end, its chart drawn.
+void BM_StopDuringALongRun(benchmark::State& state) {
+  auto window = WindowReadyFor(state.range(0));
+  QWidget& stop = Widget(*window->Button2);
+  const QPointF centre(stop.width() / 2.0, stop.height() / 2.0);
+  const QPointF global = stop.mapToGlobal(centre);
+  QPointingDevice::primaryPointingDevice();  // made here, in the window's thread
+  for (auto _ : state) {
+    DuringTheRun user([&] { PostClick(stop, centre, global); });
+    window->Button1->Click();
+    const Clock::time_point ended = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(ended - user.Acted()).count());
+    state.counters["tosses_done"] = std::stod(window->Edit9->Text());
+  }
+}
+
+// From the window uncovered during a run to the chart repainted through its paint handler.
+void BM_UncoverDuringALongRun(benchmark::State& state) {
+  auto window = WindowReadyFor(state.range(0));
+  for (auto _ : state) {
+    Clock::time_point repainted{};
+    DuringTheRun expose([&] {
+      QMetaObject::invokeMethod(qApp, [&] { platform::qt::test_hook::Uncover(*window->BoiteDessin); });
+    });
+    window->BoiteDessin->OnPaint = [&](platform::TObject* sender) {
+      window->dessine_axes_courbe(sender);
+      if (expose.HasActed() && repainted == Clock::time_point{}) {
+        repainted = Clock::now();
+        window->arret_experiences(sender);
+      }
+    };
+    window->Button1->Click();
+    state.SetIterationTime(std::chrono::duration<double>(repainted - expose.Acted()).count());
+  }
+}
+
+// Medians of three, each benchmark in turn, so that the machine's noise weighs less and alike.
+BENCHMARK(BM_BareTosses)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TossesThroughWindow)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StopDuringALongRun)
+    ->Arg(10'000'000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UncoverDuringALongRun)
+    ->Arg(10'000'000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "experiment/toss_step.h"
+
+#include "experiment/toss_arithmetic.h"
+#include "platform/runtime/random.h"
+
+namespace experiment {
+
+Coin1Shown TossAndStore(std::int32_t n, TossCounters& counters, RunState& state) {
+  std::array<std::int32_t, kCoins> draws;
+  for (std::int32_t& draw : draws) draw = platform::Random(2);
+
+  Coin1Shown shown;
+  shown.pile = draws[0] == 0;
+  ++(shown.pile ? counters.piles : counters.faces);
+  for (int k = 1; k < kCoins; ++k) counters.ones[k] += draws[k];
+
+  const PercentagesAfter percentages(n);
+  shown.pilePercentage = percentages.Of(counters.piles);
+  shown.facePercentage = percentages.Of(counters.faces);
+  const Interval interval = FluctuationInterval(n);
+  state.enveloppe_haute[n] = Ordinate(interval.upper);
+  state.enveloppe_basse[n] = Ordinate(interval.lower);
+  shown.pileBarWidth = BarWidth(shown.pilePercentage);
+  shown.faceBarWidth = BarWidth(shown.facePercentage);
+  state.courbe[0][n] = Ordinate(shown.pilePercentage);
+  for (int k = 1; k < kCoins; ++k) state.courbe[k][n] = Ordinate(percentages.Of(counters.ones[k]));
+  shown.totalPercentage = Total(shown.pilePercentage, shown.facePercentage);
+  return shown;
+}
+
+}  // namespace experiment

@@ -1,0 +1,70 @@
+// The memory estimate of the WebAssembly build, run under node or a browser.
+#include <emscripten/heap.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/memory.h"
+#include "platform/runtime/series.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+
+TEST(WebAssemblyMemory, TheEstimateStaysUnderTheHeapCeiling) {
+  const std::uint64_t ceiling = emscripten_get_heap_max();
+  const std::uint64_t available = AvailableMemoryBytes();
+  EXPECT_LT(available, ceiling);
+  // The program itself takes a few megabytes at most.
+  EXPECT_GT(available + 64 * kMiB, ceiling);
+  EXPECT_THROW(CheckCanAllocate(ceiling), EOutOfMemory);
+}
+
+// Memory taken by the program counts as in use; once given back to malloc it counts as
+// available again, although the heap never shrinks.
+TEST(WebAssemblyMemory, TheEstimateFollowsWhatIsInUse) {
+  constexpr std::size_t kTaken = 64 * kMiB;
+  const std::uint64_t before = AvailableMemoryBytes();
+  void* const block = std::malloc(kTaken);
+  ASSERT_NE(block, nullptr);
+  std::memset(block, 1, kTaken);
+  const std::uint64_t whileTaken = AvailableMemoryBytes();
+  std::free(block);
+  const std::uint64_t after = AvailableMemoryBytes();
+
+  EXPECT_LE(whileTaken + kTaken, before + kMiB);
+  EXPECT_GE(whileTaken + kTaken + kMiB, before);
+  EXPECT_LE(after, before + kMiB);
+  EXPECT_GE(after + kMiB, before);
+}
+
+// With no estimate to ask, a series longer than the heap can hold is refused by the
+// allocator itself, cleanly, and the series keeps its entries.
+TEST(WebAssemblyMemory, TheAllocatorsRefusalLeavesTheSeriesAsItWas) {
+  Series series;
+  series.Resize(3);
+  for (std::int32_t k = 0; k < 3; ++k) series[k] = k + 7;
+  // Leaves less than the 2 GiB of the longest series under the ceiling, in blocks that
+  // malloc gives (it refuses any single block of 2 GiB or more).
+  constexpr std::size_t kBlock = 256 * kMiB;
+  std::vector<void*> ballast;
+  while (AvailableMemoryBytes() > 1536 * kMiB) {
+    ballast.push_back(std::malloc(kBlock));
+    ASSERT_NE(ballast.back(), nullptr);
+  }
+  {
+    const ScopedAvailableMemory noEstimate(kNoMemoryEstimate);
+    EXPECT_THROW(series.Resize(Series::kMaxLengthExclusive - 1), EOutOfMemory);
+  }
+  for (void* block : ballast) std::free(block);
+  EXPECT_EQ(std::vector<std::int32_t>(series.Data(), series.Data() + series.Length()),
+            (std::vector<std::int32_t>{7, 8, 9}));
+}
+
+}  // namespace
+}  // namespace platform
