@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the program's page (web preset, build/web/Quildra.html), opens it in headless Chromium,
+# Builds the program's page (web preset, build/web/quildra.html), opens it in headless Chromium,
 # presses « Départ » for a run with the default settings, waits until the run is over and saves
 # the program's window as docs/screenshot-web.png. The first run after the page opens is always
 # the same, so the picture only changes when the page's look changes.
@@ -15,7 +15,7 @@ cmake --build --preset web -j"$(nproc)" --target Quildra
 
 mkdir -p "$(dirname "$output")"
 # Debian's Python, which has Debian's Selenium.
-/usr/bin/python3 - "$root/build/web/Quildra.html" "$output" <<'PYTHON'
+/usr/bin/python3 - "$root/build/web/quildra.html" "$output" <<'PYTHON'
 import pathlib
 import sys
 

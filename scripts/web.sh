@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the program as one page for the browser (web preset), build/web/Quildra.html, says
+# Builds the program as one page for the browser (web preset), build/web/quildra.html, says
 # where it is, and serves it on http://127.0.0.1:8000/ until Ctrl-C. The page also works opened
 # straight from the disk, or copied to any static web host.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-page=Quildra.html
+page=quildra.html
 
 "$root/scripts/install-deps.sh" web
 cd "$root"

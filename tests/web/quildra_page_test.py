@@ -1,4 +1,4 @@
-"""The program's page (Quildra.html) in Chromium, as a person uses it: the window as it opens,
+"""The program's page (quildra.html) in Chromium, as a person uses it: the window as it opens,
 the keyboard, the first run, Stop, a second "Départ", the error box, the chart read from its
 canvas, the accessibility tree, and the regional settings.
 
@@ -20,6 +20,9 @@ import browser
 PAGE = None  # the path of the page, from the command line
 
 WINDOW_CAPTION = "QUILDRA_INTERVALLE_DE_FLUCTUATION"
+# The application's title that the page's file name, quildra.html, gives: its first character
+# unchanged, the rest in lower case.
+TITLE = "quildra"
 CHART_CAPTION = ("Evolution  des fréquences ( %) de piles au fur et à mesure des tirages pour 20 pièces"
                  " équilibrées  et courbes enveloppantes")
 BACKGROUND = (240, 240, 240)
@@ -164,7 +167,7 @@ class PageTest(unittest.TestCase):
 class OpeningTest(PageTest):
     def test_the_window_opens_with_its_caption_size_controls_and_texts(self):
         page = self.page
-        self.assertEqual(self.browser.script("return document.title"), "Quildra")
+        self.assertEqual(self.browser.script("return document.title"), TITLE)
         frame = page.client("return client.parentElement.getBoundingClientRect().toJSON()")
         self.assertEqual((frame["width"], frame["height"]), (853, 608))
         self.assertEqual(page.client("return client.parentElement.querySelector('h1').textContent"),
@@ -419,7 +422,7 @@ class ErrorBoxTest(PageTest):
                 page.click("Button1")
                 box = page.wait_for_box()
                 lines = box.text.splitlines()
-                self.assertEqual(lines, ["Quildra", message, "OK"])
+                self.assertEqual(lines, [TITLE, message, "OK"])
                 self.assertEqual(box.get_attribute("role"), "alertdialog")
                 self.assertTrue(box.find_elements("css selector", "svg circle"), "the stop icon")
                 self.close_box()
@@ -471,7 +474,7 @@ class AccessibilityTest(PageTest):
         self.page.type_into("Edit2", "abc")
         self.page.click("Button1")
         self.page.wait_for_box()
-        self.assertIn({"role": "alertdialog", "name": "Quildra"}, self.browser.accessibility_tree())
+        self.assertIn({"role": "alertdialog", "name": TITLE}, self.browser.accessibility_tree())
 
 
 class TitleTest(unittest.TestCase):
@@ -496,9 +499,10 @@ class TitleTest(unittest.TestCase):
                 page.type_into("Edit2", "x")
                 page.click("Button1")
                 self.assertEqual(page.wait_for_box().text.splitlines()[0], "École")
-                # A folder's address: the host chooses the page; the title is the program's.
+                # A folder's address: the host chooses the page; the title is the one the name
+                # the page was built with gives.
                 page.open(base)
-                self.assertEqual(chromium.script("return document.title"), "Quildra")
+                self.assertEqual(chromium.script("return document.title"), TITLE)
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 
