@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -27,6 +28,25 @@ class ScopedSleepRecorder {
 
   std::vector<std::int32_t> calls_;
   ScopedSleepRecorder* enclosing_;
+};
+
+// While it lives, Sleep() pauses through `pause` instead of suspending the thread, for a
+// positive delay; 0 and negative delays still return at once. It is how the home of the
+// window layer pauses where the thread must not block (the browser's page, where the browser
+// goes on meanwhile). A recorder still takes the calls first. Providers nest as recorders do.
+class ScopedSleepProvider {
+ public:
+  explicit ScopedSleepProvider(std::function<void(std::int32_t milliseconds)> pause);
+  ~ScopedSleepProvider();
+
+  ScopedSleepProvider(const ScopedSleepProvider&) = delete;
+  ScopedSleepProvider& operator=(const ScopedSleepProvider&) = delete;
+
+ private:
+  friend void Sleep(std::int32_t milliseconds);
+
+  std::function<void(std::int32_t)> pause_;
+  ScopedSleepProvider* enclosing_;
 };
 
 }  // namespace platform

@@ -27,13 +27,17 @@ namespace {
 // The browser paints at most once per display frame: letting it run more often only slows
 // the program down.
 constexpr double kFrameMilliseconds = 16;
+// The browser's clock costs a call into the page, more than the rest of a call of
+// ProcessMessages(): a run at full speed, which calls it every few microseconds, reads it once
+// every so many calls.
+constexpr unsigned kCallsPerClockRead = 16;
 
 bool loopExists = false;
 
 }  // namespace
 
-EventLoop::EventLoop(Handler handler, ErrorHook onError)
-    : handler_(std::move(handler)), onError_(std::move(onError)) {
+EventLoop::EventLoop(Handler handler, ErrorHook onError, TurnHook beforeTurn)
+    : handler_(std::move(handler)), onError_(std::move(onError)), beforeTurn_(std::move(beforeTurn)) {
   if (loopExists) throw std::logic_error("the page has one event loop only");
   loopExists = true;
   quildra_page_open(&queued_);
@@ -47,21 +51,26 @@ EventLoop::~EventLoop() {
 
 void EventLoop::Run() {
   while (!quitting_) {
-    if (!DispatchNext(Filter::kAll)) {
-      quildra_page_wait(static_cast<int>(Filter::kAll));
-      lastTurn_ = emscripten_get_now();
-    }
+    if (RunPosted() || DispatchNext(Filter::kAll)) continue;
+    BeforeTurn();
+    quildra_page_wait(static_cast<int>(Filter::kAll));
+    lastTurn_ = emscripten_get_now();
   }
 }
 
 void EventLoop::ProcessMessages() {
-  const double now = emscripten_get_now();
-  if (now - lastTurn_ >= kFrameMilliseconds) {
+  if (++calls_ % kCallsPerClockRead == 0 && emscripten_get_now() - lastTurn_ >= kFrameMilliseconds) {
+    BeforeTurn();
     YieldToBrowser();
     lastTurn_ = emscripten_get_now();
   }
-  while (queued_ > 0 && DispatchNext(Filter::kAll)) {
+  while (!posted_.empty() || queued_ > 0) {
+    if (!RunPosted() && !DispatchNext(Filter::kAll)) break;
   }
+}
+
+void EventLoop::Post(std::function<void()> action) {
+  posted_.push_back(std::move(action));
 }
 
 void EventLoop::RequestPaint(const std::string& id) {
@@ -69,11 +78,18 @@ void EventLoop::RequestPaint(const std::string& id) {
 }
 
 void EventLoop::ShowMessage(const std::string& caption, const std::string& text) {
+  BeforeTurn();
   const int box = quildra_page_open_box(caption.c_str(), text.c_str());
   while (quildra_page_box_open(box)) {
-    if (!DispatchNext(Filter::kPaintOnly)) quildra_page_wait(static_cast<int>(Filter::kPaintOnly));
+    if (DispatchNext(Filter::kPaintOnly)) continue;
+    BeforeTurn();
+    quildra_page_wait(static_cast<int>(Filter::kPaintOnly));
   }
   lastTurn_ = emscripten_get_now();
+}
+
+void EventLoop::BeforeTurn() {
+  if (beforeTurn_) beforeTurn_();
 }
 
 bool EventLoop::DispatchNext(Filter filter) {
@@ -89,17 +105,25 @@ bool EventLoop::DispatchNext(Filter filter) {
   event.target.resize(static_cast<std::size_t>(record[5]));
   event.text.resize(static_cast<std::size_t>(record[6]));
   quildra_page_copy_taken(event.target.data(), event.text.data());
-  Dispatch(event);
+  Dispatch([&] { handler_(event); });
+  return true;
+}
+
+bool EventLoop::RunPosted() {
+  if (posted_.empty()) return false;
+  const std::function<void()> action = std::move(posted_.front());
+  posted_.pop_front();
+  Dispatch(action);
   return true;
 }
 
 // No exception goes back into the page's script: the hook gets them all, once the handler has
 // been left.
-void EventLoop::Dispatch(const Event& event) noexcept {
+void EventLoop::Dispatch(const std::function<void()>& work) noexcept {
   std::exception_ptr error;
   ++depth_;
   try {
-    handler_(event);
+    work();
   } catch (...) {
     error = std::current_exception();
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <string>
@@ -20,8 +21,12 @@ class EventLoop {
   using Handler = std::function<void(const Event&)>;
   // Receives every exception that a handler lets escape; it must not throw itself.
   using ErrorHook = std::function<void(std::exception_ptr)>;
+  // Runs just before the browser gets its turn while events may be waiting: when the loop waits
+  // for events, opens a message box, waits with one open, or lets the browser paint during
+  // ProcessMessages(). What the program shows should reach the page there.
+  using TurnHook = std::function<void()>;
 
-  EventLoop(Handler handler, ErrorHook onError);
+  EventLoop(Handler handler, ErrorHook onError, TurnHook beforeTurn = {});
   ~EventLoop();
 
   EventLoop(const EventLoop&) = delete;
@@ -31,12 +36,17 @@ class EventLoop {
   void Run();
 
   // Dispatches every queued event, letting the browser deliver input and paint first when a
-  // display frame has gone by since it last could. Otherwise, with nothing queued, it costs a
-  // clock read.
+  // display frame has gone by since it last could (the clock is read at every 16th call).
+  // Otherwise, with nothing queued, it costs next to nothing.
   void ProcessMessages();
 
   // Makes Run() return once the event being dispatched, and every one it is nested in, is done.
   void Quit() { quitting_ = true; }
+
+  // Runs `action` once the event being dispatched is over, as an event of its own: before the
+  // page's next event, by Run() or ProcessMessages(); a message box on the screen holds it back
+  // until it closes. What it throws goes to the error hook.
+  void Post(std::function<void()> action);
 
   // How many dispatches are under way: 1 inside a handler, 2 inside a handler run by
   // ProcessMessages() from another handler, and so on.
@@ -53,13 +63,18 @@ class EventLoop {
   enum class Filter : int { kAll = 0, kPaintOnly = 1 };
 
   bool DispatchNext(Filter filter);
-  void Dispatch(const Event& event) noexcept;
+  bool RunPosted();
+  void Dispatch(const std::function<void()>& work) noexcept;
+  void BeforeTurn();
 
   Handler handler_;
   ErrorHook onError_;
+  TurnHook beforeTurn_;
+  std::deque<std::function<void()>> posted_;
   // The page's count of queued events, written by its script between two calls.
   volatile std::int32_t queued_ = 0;
   double lastTurn_ = 0;  // when the browser last had its turn, in milliseconds
+  unsigned calls_ = 0;   // of ProcessMessages()
   int depth_ = 0;
   bool quitting_ = false;
 };

@@ -184,8 +184,8 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // Shows a modal message box: a caption, a text and an OK button; Escape closes it too. The
-  // rest of the page is inert meanwhile. Returns the box's number for quildra_page_box_open.
+  // Shows a modal message box: a caption, the stop icon, a text and an OK button; Escape closes
+  // it too. The rest of the page is inert meanwhile. Returns the box's number for quildra_page_box_open.
   quildra_page_open_box__deps: ['$QuildraPage'],
   quildra_page_open_box: function(caption, text) {
     const page = QuildraPage;
@@ -199,7 +199,13 @@ mergeInto(LibraryManager.library, {
     captionLine.className = 'quildra-message-caption';
     captionLine.id = 'quildra-message-caption-' + number;
     captionLine.textContent = UTF8ToString(caption);
-    const textLine = box.appendChild(document.createElement('p'));
+    const body = box.appendChild(document.createElement('div'));
+    body.className = 'quildra-message-body';
+    // The stop icon: a white cross on a red disc.
+    body.innerHTML = '<svg width="32" height="32" viewBox="0 0 32 32" aria-hidden="true">' +
+        '<circle cx="16" cy="16" r="15" fill="#e81123" stroke="#a80000"/>' +
+        '<path d="M10.5 10.5 21.5 21.5M21.5 10.5 10.5 21.5" stroke="#fff" stroke-width="3"/></svg>';
+    const textLine = body.appendChild(document.createElement('p'));
     textLine.className = 'quildra-message-text';
     textLine.id = 'quildra-message-text-' + number;
     textLine.textContent = UTF8ToString(text);

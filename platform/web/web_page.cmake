@@ -1,13 +1,14 @@
-# quildra_add_web_page(<target> TITLE <title> [ICON <png file>] [BODY <html file>])
+# quildra_add_web_page(<target> TITLE <title> [NAME <name>] [ICON <png file>] [BODY <html file>])
 #
-# Links the executable <target> into one self-contained page, <target>.html, which works opened
-# from the disk (file://) as well as from any static host: the program's script, its
-# WebAssembly code and the fonts Liberation Sans and Liberation Sans Narrow (regular) are all
-# inside, the fonts with their licence. The program starts once both fonts are loaded, so that
-# everything it measures is measured in them. ICON is the page's icon, a PNG file that exists
-# when CMake configures (none by default); BODY holds the page's own markup, placed before the
-# program's script. Like every program of the
-# browser build, the page's memory grows on demand up to 4 GiB (cmake/EmscriptenToolchain.cmake).
+# Links the executable <target> into one self-contained page, <name>.html (<target>.html by
+# default), which works opened from the disk (file://) as well as from any static host: the
+# program's script, its WebAssembly code and the fonts Liberation Sans and Liberation Sans
+# Narrow (regular) are all inside, the fonts with their licence. The program starts once both
+# fonts are loaded, so that everything it measures is measured in them; its argv[0] is the
+# page's file name. ICON is the page's icon, a PNG file that exists when CMake configures (none
+# by default); BODY holds the page's own markup, placed before the program's script. Like every
+# program of the browser build, the page's memory grows on demand up to 4 GiB
+# (cmake/EmscriptenToolchain.cmake).
 
 set(QUILDRA_FONT_DIR /usr/share/fonts/truetype/liberation CACHE PATH
   "Where Debian's fonts-liberation puts Liberation Sans and Liberation Sans Narrow")
@@ -24,7 +25,11 @@ function(quildra_base64 variable file)
 endfunction()
 
 function(quildra_add_web_page target)
-  cmake_parse_arguments(PARSE_ARGV 1 page "" "TITLE;ICON;BODY" "")
+  cmake_parse_arguments(PARSE_ARGV 1 page "" "TITLE;NAME;ICON;BODY" "")
+  if(NOT page_NAME)
+    set(page_NAME ${target})
+  endif()
+  set(PAGE_FILE "${page_NAME}.html")
 
   string(REPLACE "&" "&amp;" PAGE_TITLE "${page_TITLE}")
   string(REPLACE "<" "&lt;" PAGE_TITLE "${PAGE_TITLE}")
@@ -47,7 +52,7 @@ function(quildra_add_web_page target)
 
   set(shell ${CMAKE_CURRENT_BINARY_DIR}/${target}_shell.html)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page_shell.html.in ${shell} @ONLY)
-  set_target_properties(${target} PROPERTIES SUFFIX ".html" LINK_DEPENDS ${shell})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${page_NAME} SUFFIX ".html" LINK_DEPENDS ${shell})
   # SINGLE_FILE puts the WebAssembly code into the page; Debian's Emscripten has no HTML
   # minifier.
   target_link_options(${target} PRIVATE

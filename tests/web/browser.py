@@ -40,16 +40,17 @@ def missing_tools():
 
 class Browser:
     """One headless Chromium window. `language` becomes the page's navigator.language (headless
-    Chromium ignores --lang: the accept-languages preference is what it reads)."""
+    Chromium ignores --lang: the accept-languages preference is what it reads); `flags` are
+    further command-line flags of Chromium."""
 
-    def __init__(self, language="fr-FR,fr", width=1280, height=900):
+    def __init__(self, language="fr-FR,fr", width=1280, height=900, flags=()):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
 
         self._profile = tempfile.mkdtemp(prefix="quildra-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
-        for flag in CHROMIUM_FLAGS:
+        for flag in [*CHROMIUM_FLAGS, *flags]:
             options.add_argument(flag)
         options.add_argument(f"--user-data-dir={self._profile}")
         options.add_argument(f"--window-size={width},{height}")
@@ -118,11 +119,15 @@ class Browser:
 
     def canvas_pixels(self, id, x, y, width, height):
         """The pixels of a canvas's rectangle, row after row, as (red, green, blue, alpha)."""
+        return self.canvas_pixels_of("#" + id, x, y, width, height)
+
+    def canvas_pixels_of(self, selector, x, y, width, height):
+        """The same, of the canvas that the CSS selector finds."""
         data = self.script(
-            "const [id, x, y, w, h] = arguments;"
-            "const canvas = document.getElementById(id);"
+            "const [selector, x, y, w, h] = arguments;"
+            "const canvas = document.querySelector(selector);"
             "return Array.from(canvas.getContext('2d').getImageData(x, y, w, h).data);",
-            id, x, y, width, height,
+            selector, x, y, width, height,
         )
         return [tuple(data[i:i + 4]) for i in range(0, len(data), 4)]
 

@@ -1,8 +1,9 @@
 // A page to try the event loop in Chromium (event_loop_test.py): "Départ" runs a loop of
 // "tosses" like the program's run, each toss pausing for the delay and then calling
 // ProcessMessages(); "Stop" ends it; "Erreur" throws from its handler; "Mesure" times the
-// yields to the browser; a click on the canvas asks twice for its repaint. What the page sees is
-// recorded in window.testResults.
+// yields to the browser; "Plus tard" posts an action; a click on the canvas asks twice for its
+// repaint. What the page sees is recorded in window.testResults, the posted actions among the
+// events with kind 0, and the browser's turns (the loop's hook before each) are counted.
 #include <emscripten.h>
 
 #include <exception>
@@ -74,6 +75,7 @@ class TestPage {
     }
     if (id == "fail") throw std::runtime_error("Échec voulu");
     if (id == "measure") MeasureYields();
+    if (id == "later") loop_.Post([] { RecordEvent(0, "later", "", 0, 0, 0, 0); });
     if (id == "canvas") {
       loop_.RequestPaint("canvas");
       loop_.RequestPaint("canvas");
@@ -91,6 +93,7 @@ class TestPage {
     const int count = std::stoi(countText_);
     const int delay = std::stoi(delayText_);
     Record("runsStarted", runs_ + 1);
+    const int turnsBefore = turns_;
     const double start = emscripten_get_now();
     for (int n = 1; n <= count && !stop_; ++n) {
       ++tosses_;
@@ -98,6 +101,7 @@ class TestPage {
       loop_.ProcessMessages();
     }
     Record("seconds", (emscripten_get_now() - start) / 1000);
+    Record("turnsDuringRun", turns_ - turnsBefore);
     Record("tosses", tosses_);
     Record("runs", ++runs_);
     running_ = false;
@@ -120,7 +124,7 @@ class TestPage {
   }
 
   EventLoop loop_{[this](const Event& event) { Handle(event); },
-                  [this](std::exception_ptr error) { Report(error); }};
+                  [this](std::exception_ptr error) { Report(error); }, [this] { Record("turns", ++turns_); }};
   std::string countText_ = "1000000";
   std::string delayText_ = "0";
   bool running_ = false;
@@ -129,6 +133,7 @@ class TestPage {
   int runs_ = 0;
   int paints_ = 0;
   int messagesClosed_ = 0;
+  int turns_ = 0;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ import unittest
 
 import browser
 
-KINDS = {1: "click", 2: "input", 3: "focus", 4: "scroll", 5: "resize", 6: "paint", 7: "language", 8: "close"}
+KINDS = {0: "posted", 1: "click", 2: "input", 3: "focus", 4: "scroll", 5: "resize", 6: "paint", 7: "language", 8: "close"}
 PAGE = None  # the path of the test page, from the command line
 ENDLESS = "100000000"  # tosses enough for a run that only "Stop" ends
 
@@ -94,18 +94,22 @@ class EventLoopPageTest(unittest.TestCase):
         self.browser.script(
             "window.frames = 0; const count = () => { window.frames++; requestAnimationFrame(count); };"
             "requestAnimationFrame(count);")
-        self.start_run("2000000", "0")
+        self.start_run("20000000", "0")
         self.wait_for("runs", timeout=120)
         seconds = self.result("seconds")
         rate = self.result("tosses") / seconds
         frames = self.browser.script("return window.frames")
+        turns = self.result("turnsDuringRun")
         self.browser.click("measure")
         yield_microseconds = self.wait_for("yieldMicroseconds")
         print(f"\n{rate:,.0f} tosses a second at delay 0 ({seconds:.2f} s), {frames} frames painted,"
-              f" {yield_microseconds:.0f} µs a yield to the browser", file=sys.stderr)
+              f" {turns} turns, {yield_microseconds:.0f} µs a yield to the browser", file=sys.stderr)
         self.assertGreater(rate, 10 * 250)
         self.assertGreaterEqual(frames, 5)
         self.assertLess(yield_microseconds, 4000)
+        # The browser gets its turn about once a frame, each announced to the turn hook.
+        self.assertGreaterEqual(turns, 5)
+        self.assertLessEqual(turns, seconds * 1000 / 16 + 1)
 
     def test_a_stop_during_a_pause_is_seen_before_the_next_toss(self):
         self.start_run("1000", "100")
@@ -121,6 +125,7 @@ class EventLoopPageTest(unittest.TestCase):
         box = self.open_message_box()
         self.assertIn({"role": "alertdialog", "name": "Essai"}, self.browser.accessibility_tree())
         self.assertEqual(box.text.splitlines()[:2], ["Essai", "Échec voulu"])
+        self.assertTrue(box.find_elements("css selector", "svg circle"), "the stop icon")
 
         # The page's input goes nowhere meanwhile; a paint request is served at once.
         self.browser.script(
@@ -167,6 +172,22 @@ class EventLoopPageTest(unittest.TestCase):
         self.assertEqual(self.browser.canvas_pixels("canvas", 0, 0, 1, 1), [(0, 128, 0, 255)])
         events = self.events()
         self.assertEqual(events[events.index(("click", "canvas", "")) + 1:], [("paint", "canvas", "")])
+
+    def test_a_posted_action_runs_once_the_event_that_posted_it_is_over(self):
+        self.browser.script(
+            "for (const id of ['later', 'canvas'])"
+            "  document.getElementById(id).dispatchEvent(new MouseEvent('click', {bubbles: true}));")
+        self.browser.wait_until(lambda: ("paint", "canvas", "") in self.events(), what="the paint")
+        events = self.events()
+        start = events.index(("click", "later", ""))
+        self.assertEqual(events[start:start + 4], [("click", "later", ""), ("posted", "later", ""),
+                                                   ("click", "canvas", ""), ("paint", "canvas", "")])
+
+    def test_the_turn_hook_runs_whenever_the_loop_waits(self):
+        idle = self.wait_for("turns")
+        self.browser.click("fail")
+        self.open_message_box()
+        self.assertGreater(self.result("turns"), idle)
 
     def test_a_close_request_during_a_run_ends_the_program_once_the_run_is_over(self):
         self.start_run(ENDLESS, "0")

@@ -1,0 +1,417 @@
+// The page's half of the window layer; the web_*.cpp files are the other half. The program
+// tells it what to show: the window (a frame with its caption bar and a client area that
+// scrolls), the elements of the controls, the pictures of the paint boxes. It measures texts,
+// draws a text's cell for a paint box, and gives the window the keyboard behaviour of a
+// desktop window: Tab and Shift+Tab go round the window's fields and buttons, and an edit field
+// that Tab brings the focus to has its whole text selected. The page's events reach the program
+// through page_events.js.
+
+mergeInto(LibraryManager.library, {
+  $QuildraWindow__deps: ['$QuildraPage'],
+  $QuildraWindow: {
+    objects: [null],  // what the program's handles stand for; 0 stands for nothing
+    forms: 0,
+    keyboardFocus: false,  // the next focus comes from Tab or Shift+Tab
+    measuring: null,  // the 2D context texts are measured with
+    cells: null,      // the 2D context a paint box's text cells are drawn with
+
+    add: function(object) {
+      QuildraWindow.objects.push(object);
+      return QuildraWindow.objects.length - 1;
+    },
+
+    // Writes `text` into buffer when size leaves room for it and its terminating zero; returns
+    // its UTF-8 length.
+    giveString: function(text, buffer, size) {
+      const length = lengthBytesUTF8(text);
+      if (size > length) stringToUTF8(text, buffer, size);
+      return length;
+    },
+
+    context: function(name) {
+      if (!QuildraWindow[name]) {
+        QuildraWindow[name] = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
+      }
+      return QuildraWindow[name];
+    },
+
+    colour: function(rgb) {
+      return '#' + (rgb >>> 0).toString(16).padStart(6, '0');
+    },
+
+    // The fields and buttons of a window that take the focus, in keyboard order.
+    tabStops: function(form) {
+      return Array.from(form.content.querySelectorAll('input, button')).filter((e) => e.tabIndex >= 0);
+    },
+
+    // Tab and Shift+Tab stay in the window: from its last stop Tab goes back to its first.
+    onKeyDown: function(form, event) {
+      if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        QuildraWindow.keyboardFocus = true;
+        const stops = QuildraWindow.tabStops(form);
+        const index = stops.indexOf(document.activeElement);
+        const last = stops.length - 1;
+        const next = event.shiftKey ? (index === 0 ? stops[last] : null) : (index === last ? stops[0] : null);
+        if (next) {
+          event.preventDefault();
+          next.focus();
+        }
+      } else if (event.key === 'Enter' && event.repeat && event.target.tagName === 'BUTTON') {
+        // A button held down clicks once, as on the desktop.
+        event.preventDefault();
+      }
+    },
+
+    onFocusIn: function(event) {
+      if (QuildraWindow.keyboardFocus && event.target.tagName === 'INPUT') event.target.select();
+      QuildraWindow.keyboardFocus = false;
+    },
+
+    // A change of the client area's size, or of the screen's pixel ratio, is a resize for the
+    // program.
+    postResize: function(form) {
+      const client = form.client;
+      QuildraPage.post(QuildraPage.kinds.resize, client.id, '', 0, 0, client.clientWidth, client.clientHeight);
+    },
+
+    watchPixelRatio: function(form) {
+      const query = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
+      const changed = () => {
+        if (!form.frame.isConnected) return;
+        QuildraWindow.postResize(form);
+        QuildraWindow.watchPixelRatio(form);
+      };
+      query.addEventListener('change', changed, {once: true});
+    },
+  },
+
+  // A window, hidden: a frame with a caption bar (icon and caption) and a client area that
+  // scrolls, whose content holds the controls. Returns its handle.
+  quildra_window_create_form__deps: ['$QuildraWindow'],
+  quildra_window_create_form: function() {
+    const number = ++QuildraWindow.forms;
+    const frame = document.createElement('section');
+    frame.className = 'quildra-window';
+    frame.hidden = true;
+    const bar = frame.appendChild(document.createElement('div'));
+    bar.className = 'quildra-caption';
+    const icon = bar.appendChild(document.createElement('img'));
+    icon.alt = '';
+    icon.hidden = true;
+    const caption = bar.appendChild(document.createElement('h1'));
+    caption.id = 'quildra-caption-' + number;
+    frame.setAttribute('aria-labelledby', caption.id);
+    const client = frame.appendChild(document.createElement('div'));
+    client.className = 'quildra-client';
+    client.id = 'quildra-client-' + number;
+    const content = client.appendChild(document.createElement('div'));
+    content.className = 'quildra-content';
+    const form = {frame, icon, caption, client, content, observer: null};
+    frame.addEventListener('keydown', (event) => QuildraWindow.onKeyDown(form, event), true);
+    frame.addEventListener('focusin', QuildraWindow.onFocusIn);
+    frame.addEventListener('pointerdown', () => { QuildraWindow.keyboardFocus = false; }, true);
+    form.observer = new ResizeObserver(() => QuildraWindow.postResize(form));
+    form.observer.observe(client);
+    QuildraWindow.watchPixelRatio(form);
+    document.body.appendChild(frame);
+    return QuildraWindow.add(form);
+  },
+
+  quildra_window_destroy_form__deps: ['$QuildraWindow'],
+  quildra_window_destroy_form: function(handle) {
+    const form = QuildraWindow.objects[handle];
+    form.observer.disconnect();
+    form.frame.remove();
+    QuildraWindow.objects[handle] = null;
+  },
+
+  quildra_window_form_client_id__deps: ['$QuildraWindow'],
+  quildra_window_form_client_id: function(handle, buffer, size) {
+    return QuildraWindow.giveString(QuildraWindow.objects[handle].client.id, buffer, size);
+  },
+
+  quildra_window_set_caption__deps: ['$QuildraWindow'],
+  quildra_window_set_caption: function(handle, text) {
+    QuildraWindow.objects[handle].caption.textContent = UTF8ToString(text);
+  },
+
+  // The outer size of the window, frame and caption bar included; the page may be smaller.
+  quildra_window_set_form_size__deps: ['$QuildraWindow'],
+  quildra_window_set_form_size: function(handle, width, height) {
+    const style = QuildraWindow.objects[handle].frame.style;
+    style.width = width + 'px';
+    style.height = height + 'px';
+  },
+
+  quildra_window_set_form_colour__deps: ['$QuildraWindow'],
+  quildra_window_set_form_colour: function(handle, colour) {
+    QuildraWindow.objects[handle].client.style.backgroundColor = QuildraWindow.colour(colour);
+  },
+
+  // The window's icon, as rows of (red, green, blue, alpha) bytes: in its caption bar, and as
+  // the page's icon.
+  quildra_window_set_icon__deps: ['$QuildraWindow'],
+  quildra_window_set_icon: function(handle, pixels, width, height) {
+    const form = QuildraWindow.objects[handle];
+    if (width <= 0 || height <= 0) {
+      form.icon.hidden = true;
+      return;
+    }
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const bytes = HEAPU8.slice(pixels, pixels + width * height * 4);
+    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(bytes.buffer), width, height), 0, 0);
+    const url = canvas.toDataURL('image/png');
+    form.icon.src = url;
+    form.icon.hidden = false;
+    let link = document.querySelector('link[rel="icon"]');
+    if (!link) {
+      link = document.head.appendChild(document.createElement('link'));
+      link.rel = 'icon';
+    }
+    link.href = url;
+  },
+
+  quildra_window_show_form__deps: ['$QuildraWindow'],
+  quildra_window_show_form: function(handle, visible) {
+    QuildraWindow.objects[handle].frame.hidden = !visible;
+  },
+
+  // The size of the client area's content: the scroll bars reach its right and bottom edges.
+  quildra_window_set_extent__deps: ['$QuildraWindow'],
+  quildra_window_set_extent: function(handle, width, height) {
+    const style = QuildraWindow.objects[handle].content.style;
+    style.width = width + 'px';
+    style.height = height + 'px';
+  },
+
+  // The part of the content in view: left, top, width and height, into view[0..3], all 0 when
+  // the window is hidden. Returns the screen's device pixels to a CSS pixel.
+  quildra_window_view__deps: ['$QuildraWindow'],
+  quildra_window_view: function(handle, view) {
+    const form = QuildraWindow.objects[handle];
+    const client = form.client;
+    const shown = !form.frame.hidden;
+    const numbers = shown ? [client.scrollLeft, client.scrollTop, client.clientWidth, client.clientHeight] : [0, 0, 0, 0];
+    HEAP32.set(numbers.map(Math.round), view >>> 2);
+    return window.devicePixelRatio || 1;
+  },
+
+  // The element of a control of kind 1 (label), 2 (edit field), 3 (button) or 4 (paint box),
+  // with `id`, not yet in a window. Returns its handle.
+  quildra_window_create_control__deps: ['$QuildraWindow'],
+  quildra_window_create_control: function(kind, id) {
+    let element;
+    if (kind === 1) {
+      element = document.createElement('div');
+      element.className = 'quildra-label';
+    } else if (kind === 2) {
+      element = document.createElement('input');
+      element.className = 'quildra-edit';
+      element.type = 'text';
+      element.autocomplete = 'off';
+      element.spellcheck = false;
+      element.setAttribute('autocapitalize', 'off');
+      element.setAttribute('autocorrect', 'off');
+    } else if (kind === 3) {
+      element = document.createElement('button');
+      element.className = 'quildra-button';
+      element.type = 'button';
+    } else {
+      element = document.createElement('div');
+      element.className = 'quildra-paintbox';
+      element.setAttribute('role', 'img');
+      const canvas = element.appendChild(document.createElement('canvas'));
+      canvas.width = 0;
+      canvas.height = 0;
+      canvas.setAttribute('aria-hidden', 'true');
+    }
+    element.id = UTF8ToString(id);
+    return QuildraWindow.add(element);
+  },
+
+  quildra_window_destroy_control__deps: ['$QuildraWindow'],
+  quildra_window_destroy_control: function(handle) {
+    QuildraWindow.objects[handle].remove();
+    QuildraWindow.objects[handle] = null;
+  },
+
+  // Puts a control's element in the window's content, before the element `before` (0: last).
+  quildra_window_insert_control__deps: ['$QuildraWindow'],
+  quildra_window_insert_control: function(form, handle, before) {
+    const objects = QuildraWindow.objects;
+    objects[form].content.insertBefore(objects[handle], before ? objects[before] : null);
+  },
+
+  // The window's keyboard order: the elements of `handles` (count of them) in that order, after
+  // the others; its other fields and buttons take no focus from the keyboard.
+  quildra_window_set_tab_order__deps: ['$QuildraWindow'],
+  quildra_window_set_tab_order: function(form, handles, count) {
+    const objects = QuildraWindow.objects;
+    const content = objects[form].content;
+    const ordered = Array.from(HEAP32.subarray(handles >>> 2, (handles >>> 2) + count), (h) => objects[h]);
+    for (const element of content.querySelectorAll('input, button')) {
+      if (!ordered.includes(element)) element.tabIndex = -1;
+    }
+    for (const element of ordered) content.appendChild(element);
+  },
+
+  quildra_window_set_bounds__deps: ['$QuildraWindow'],
+  quildra_window_set_bounds: function(handle, left, top, width, height) {
+    const style = QuildraWindow.objects[handle].style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+  },
+
+  // Font (as CSS), text colour, background colour, and the height of a line: a label's caption
+  // stands on its font's ascent from the top, as the desktop draws it. A button centres its
+  // caption's ascent and descent, as the desktop does, for any line no taller than itself (a
+  // taller one would stand at its top): its line is made one pixel high.
+  quildra_window_set_appearance__deps: ['$QuildraWindow'],
+  quildra_window_set_appearance: function(handle, font, colour, background, lineHeight) {
+    const element = QuildraWindow.objects[handle];
+    const style = element.style;
+    style.font = UTF8ToString(font);
+    style.lineHeight = (element.tagName === 'BUTTON' ? 1 : lineHeight) + 'px';
+    style.color = QuildraWindow.colour(colour);
+    style.backgroundColor = QuildraWindow.colour(background);
+  },
+
+  // A label's or a button's caption, an edit field's text.
+  quildra_window_set_text__deps: ['$QuildraWindow'],
+  quildra_window_set_text: function(handle, text) {
+    const element = QuildraWindow.objects[handle];
+    const value = UTF8ToString(text);
+    if (element.tagName === 'INPUT') {
+      if (element.value !== value) element.value = value;
+    } else if (element.textContent !== value) {
+      element.textContent = value;
+    }
+  },
+
+  quildra_window_set_accessible_name__deps: ['$QuildraWindow'],
+  quildra_window_set_accessible_name: function(handle, name) {
+    const element = QuildraWindow.objects[handle];
+    const value = UTF8ToString(name);
+    if (value) {
+      element.setAttribute('aria-label', value);
+    } else {
+      element.removeAttribute('aria-label');
+    }
+  },
+
+  // Gives the element the keyboard focus, with its whole text selected when `selectAll`.
+  quildra_window_focus__deps: ['$QuildraWindow'],
+  quildra_window_focus: function(handle, selectAll) {
+    const element = QuildraWindow.objects[handle];
+    element.focus();
+    if (selectAll && element.select) element.select();
+  },
+
+  // Places a paint box's canvas at the top left corner (x, y, in the box's pixels) of the part
+  // of the box in view, with room for a picture of deviceWidth × deviceHeight device pixels,
+  // `ratio` of them to a box pixel. The canvas only grows, at a given ratio: a new size of its
+  // picture would cost far more than the few pixels it adds. What lies beyond the part in view
+  // is out of the client area's view or clipped by the box.
+  quildra_window_place_canvas__deps: ['$QuildraWindow'],
+  quildra_window_place_canvas: function(handle, x, y, deviceWidth, deviceHeight, ratio) {
+    const canvas = QuildraWindow.objects[handle].firstChild;
+    if (canvas.ratio !== ratio) {
+      canvas.ratio = ratio;
+      canvas.width = deviceWidth;
+      canvas.height = deviceHeight;
+    }
+    if (canvas.width < deviceWidth) canvas.width = deviceWidth;
+    if (canvas.height < deviceHeight) canvas.height = deviceHeight;
+    canvas.style.left = x + 'px';
+    canvas.style.top = y + 'px';
+    canvas.style.width = canvas.width / ratio + 'px';
+    canvas.style.height = canvas.height / ratio + 'px';
+  },
+
+  // Shows the rectangle (x, y, w, h) of a picture of width × height pixels, in the program's
+  // memory at `pixels`, on the paint box's canvas.
+  quildra_window_put_pixels__deps: ['$QuildraWindow'],
+  quildra_window_put_pixels: function(handle, pixels, width, height, x, y, w, h) {
+    const canvas = QuildraWindow.objects[handle].firstChild;
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0, x, y, w, h);
+  },
+
+  // Draws a text's cell of width × height device pixels: filled with `background`, the text in
+  // `colour` and `font` on the baseline `ascent` logical pixels from the top, `ratio` device
+  // pixels to a logical one; its pixels go to `pixels` in the program's memory.
+  quildra_window_draw_text_cell__deps: ['$QuildraWindow'],
+  quildra_window_draw_text_cell: function(font, text, colour, background, ascent, ratio, pixels, width, height) {
+    const context = QuildraWindow.context('cells');
+    const canvas = context.canvas;
+    if (canvas.width < width) canvas.width = width;
+    if (canvas.height < height) canvas.height = height;
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.fillStyle = QuildraWindow.colour(background);
+    context.fillRect(0, 0, width, height);
+    context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    context.font = UTF8ToString(font);
+    context.textBaseline = 'alphabetic';
+    context.fillStyle = QuildraWindow.colour(colour);
+    context.fillText(UTF8ToString(text), 0, ascent);
+    HEAPU8.set(context.getImageData(0, 0, width, height).data, pixels);
+  },
+
+  // The width of a text in a font, its line's height (ascent and descent) and its ascent, in
+  // whole pixels, into extent[0..2].
+  quildra_window_measure__deps: ['$QuildraWindow'],
+  quildra_window_measure: function(font, text, extent) {
+    const context = QuildraWindow.context('measuring');
+    context.font = UTF8ToString(font);
+    const metrics = context.measureText(UTF8ToString(text));
+    let ascent = metrics.fontBoundingBoxAscent;
+    let descent = metrics.fontBoundingBoxDescent;
+    if (ascent === undefined) {
+      // Browsers without font metrics on the canvas: those of the Liberation fonts.
+      const size = parseFloat(context.font) || 16;
+      ascent = 0.905 * size;
+      descent = 0.212 * size;
+    }
+    ascent = Math.round(ascent);
+    HEAP32.set([Math.round(metrics.width), ascent + Math.round(descent), ascent], extent >>> 2);
+  },
+
+  quildra_window_lower_case__deps: ['$QuildraWindow'],
+  quildra_window_lower_case: function(text, buffer, size) {
+    return QuildraWindow.giveString(UTF8ToString(text).toLowerCase(), buffer, size);
+  },
+
+  // The page's file path, its escapes decoded.
+  quildra_window_page_path__deps: ['$QuildraWindow'],
+  quildra_window_page_path: function(buffer, size) {
+    let path = location.pathname;
+    try {
+      path = decodeURIComponent(path);
+    } catch (error) {
+      // Kept as it is.
+    }
+    return QuildraWindow.giveString(path, buffer, size);
+  },
+
+  // The decimal separator of the page's language, "." when it cannot be told.
+  quildra_window_decimal_separator__deps: ['$QuildraWindow'],
+  quildra_window_decimal_separator: function(buffer, size) {
+    let separator = '.';
+    try {
+      const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+      const decimal = parts.find((part) => part.type === 'decimal');
+      if (decimal) separator = decimal.value;
+    } catch (error) {
+      // No language, or one the browser does not know: ".".
+    }
+    return QuildraWindow.giveString(separator, buffer, size);
+  },
+
+  quildra_window_set_document_title: function(text) {
+    document.title = UTF8ToString(text);
+  },
+});

@@ -1,0 +1,167 @@
+#include "platform/web/web_application.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "platform/web/page_window.h"
+#include "platform/window/application.h"
+#include "platform/window/form.h"
+
+namespace platform {
+
+namespace web {
+
+namespace {
+
+// About one frame of a 60 Hz display.
+constexpr double kFrameMilliseconds = 16;
+
+WebApplication* theApplication = nullptr;
+
+}  // namespace
+
+WebApplication& TheWebApplication() {
+  return *theApplication;
+}
+
+WebApplication::WebApplication(TApplication& application, int argc, char** argv)
+    : application_(application),
+      programName_(argc > 0 && argv[0] ? argv[0] : ""),
+      loop_(
+          [this](const Event& event) { Handle(event); },
+          // Every handler of the program reports its own errors; this is for anything else.
+          [this](std::exception_ptr error) { application_.Dispatch([&] { std::rethrow_exception(error); }); },
+          [this] { ShowPending(); }),
+      pause_([this](std::int32_t milliseconds) { Pause(milliseconds); }) {
+  theApplication = this;
+}
+
+WebApplication::~WebApplication() {
+  if (theApplication == this) theApplication = nullptr;
+}
+
+// The page's file path; for the address of a folder, whose page the host chooses, the name
+// the page was built with.
+std::string WebApplication::ProgramPath() const {
+  const std::string path = TextFromPage(quildra_window_page_path);
+  if (path.empty() || path.back() == '/') return programName_;
+  return path;
+}
+
+std::string WebApplication::DecimalSeparator() const {
+  return TextFromPage(quildra_window_decimal_separator);
+}
+
+void WebApplication::WatchRegionalSettings(std::function<void()> changed) {
+  regionalSettingsChanged_ = std::move(changed);
+}
+
+// The browser's tab shows the application's title, as the desktop's task bar does.
+void WebApplication::Run(TForm& mainForm) {
+  quildra_window_set_document_title(application_.Title().c_str());
+  mainForm.Show();
+  loop_.Run();
+}
+
+void WebApplication::ProcessMessages() {
+  loop_.ProcessMessages();
+}
+
+void WebApplication::HandlersReturned() {
+  ShowPending();
+}
+
+void WebApplication::ShowErrorBox(const std::string& caption, const std::string& text) {
+  loop_.ShowMessage(caption, text);
+}
+
+void WebApplication::Post(std::function<void()> action) {
+  loop_.Post(std::move(action));
+}
+
+void WebApplication::Quit() {
+  loop_.Quit();
+}
+
+void WebApplication::AtNextFrame(FrameClient& client) {
+  pending_.push_back(&client);
+}
+
+void WebApplication::Forget(FrameClient& client) {
+  std::erase(pending_, &client);
+}
+
+void WebApplication::ShowPending() {
+  lastShown_ = emscripten_get_now();
+  for (FrameClient* client : std::exchange(pending_, {})) client->ShowPending();
+}
+
+void WebApplication::AddTarget(const std::string& id, PageTarget& target) {
+  targets_[id] = &target;
+}
+
+void WebApplication::RemoveTarget(const std::string& id) {
+  targets_.erase(id);
+}
+
+void WebApplication::AddView(PageTarget& view) {
+  views_.push_back(&view);
+}
+
+void WebApplication::RemoveView(PageTarget& view) {
+  std::erase(views_, &view);
+}
+
+PageTarget* WebApplication::Target(const std::string& id) const {
+  const auto found = targets_.find(id);
+  return found == targets_.end() ? nullptr : found->second;
+}
+
+void WebApplication::Handle(const Event& event) {
+  switch (event.kind) {
+    case EventKind::kClick:
+      if (PageTarget* target = Target(event.target)) target->Clicked();
+      break;
+    case EventKind::kInput:
+      if (PageTarget* target = Target(event.target)) target->TextTyped(event.text);
+      break;
+    case EventKind::kPaint:
+      if (PageTarget* target = Target(event.target)) target->PaintRequested();
+      break;
+    case EventKind::kScroll:
+    case EventKind::kResize:
+      if (PageTarget* target = Target(event.target)) {
+        target->ViewChanged();
+      } else {
+        for (PageTarget* view : std::vector<PageTarget*>(views_)) view->ViewChanged();
+      }
+      break;
+    case EventKind::kLanguage:
+      if (regionalSettingsChanged_) regionalSettingsChanged_();
+      break;
+    case EventKind::kClose:
+      if (TForm* form = application_.MainForm()) form->Close();
+      break;
+    case EventKind::kFocus: break;
+  }
+}
+
+// The browser goes on during the pause. It paints then if a frame comes: what was held back
+// for the frame is shown first when one is due, or will surely come within the pause.
+void WebApplication::Pause(std::int32_t milliseconds) {
+  if (milliseconds >= kFrameMilliseconds || emscripten_get_now() - lastShown_ >= kFrameMilliseconds) {
+    ShowPending();
+  }
+  web::Sleep(milliseconds);
+}
+
+}  // namespace web
+
+std::unique_ptr<ApplicationPeer> CreateApplicationPeer(TApplication& application, int& argc, char** argv) {
+  return std::make_unique<web::WebApplication>(application, argc, argv);
+}
+
+}  // namespace platform

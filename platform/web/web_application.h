@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/runtime/sleep.h"
+#include "platform/web/event_loop.h"
+#include "platform/window/peers.h"
+
+namespace platform::web {
+
+// What shows part of the program's state on the page and holds its writes back for the moment
+// the browser can paint: a control writes its latest state there, once.
+class FrameClient {
+ public:
+  virtual void ShowPending() = 0;
+
+ protected:
+  ~FrameClient() = default;
+};
+
+// What the page's events are aimed at, by the id of its element.
+class PageTarget {
+ public:
+  virtual void Clicked() {}
+  virtual void TextTyped(std::string text) { (void)text; }
+  virtual void PaintRequested() {}
+  // The part of the page in view changed: scrolled, resized, or at another pixel ratio.
+  virtual void ViewChanged() {}
+
+ protected:
+  ~PageTarget() = default;
+};
+
+// The application in the browser's page: the page's event loop, the pacing of what the page
+// shows, the pause between tosses, the error box and the page's language.
+//
+// A run at full speed changes the window's texts and bars after every toss: the page's elements
+// are written once per display frame only, just before the browser gets its turn, with the
+// latest state. The page is written at once whenever the program waits for events or opens a
+// box, and before a pause when a frame is due or the pause is as long as a frame.
+class WebApplication : public ApplicationPeer {
+ public:
+  WebApplication(TApplication& application, int argc, char** argv);
+  ~WebApplication() override;
+
+  std::string ProgramPath() const override;
+  std::string DecimalSeparator() const override;
+  void WatchRegionalSettings(std::function<void()> changed) override;
+  void Run(TForm& mainForm) override;
+  void ProcessMessages() override;
+  void HandlersReturned() override;
+  void ShowErrorBox(const std::string& caption, const std::string& text) override;
+  void Post(std::function<void()> action) override;
+  void Quit() override;
+
+  // `client` shows what it holds back at the next frame. A client asks once until then.
+  void AtNextFrame(FrameClient& client);
+  // `client` is going away: nothing more of it is shown.
+  void Forget(FrameClient& client);
+  // Shows now what was held back for the next frame.
+  void ShowPending();
+
+  void AddTarget(const std::string& id, PageTarget& target);
+  void RemoveTarget(const std::string& id);
+  // A target told of every change of the page's view (the windows).
+  void AddView(PageTarget& view);
+  void RemoveView(PageTarget& view);
+
+  // Queues a paint request for the element `id`.
+  void RequestPaint(const std::string& id) { loop_.RequestPaint(id); }
+
+ private:
+  void Handle(const Event& event);
+  PageTarget* Target(const std::string& id) const;
+  void Pause(std::int32_t milliseconds);
+
+  TApplication& application_;
+  std::string programName_;
+  std::function<void()> regionalSettingsChanged_;
+  std::unordered_map<std::string, PageTarget*> targets_;
+  std::vector<PageTarget*> views_;
+  std::vector<FrameClient*> pending_;
+  double lastShown_ = 0;  // when the page was last written, in milliseconds
+  EventLoop loop_;
+  ScopedSleepProvider pause_;
+};
+
+// The application's peer of this home.
+WebApplication& TheWebApplication();
+
+}  // namespace platform::web

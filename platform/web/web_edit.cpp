@@ -1,0 +1,35 @@
+#include "platform/web/web_control.h"
+#include "platform/window/edit.h"
+
+namespace platform {
+
+namespace web {
+
+namespace {
+
+// An edit field. What the user types comes back to the control at once; the program's texts are
+// written when the next frame comes, and only if the field does not show them already. The
+// page's script selects the whole text when Tab brings the focus (page_window.js).
+class WebEdit : public WebControl<EditPeer> {
+ public:
+  explicit WebEdit(TEdit& edit) : WebControl(edit, ElementKind::kEdit), edit_(edit) {}
+
+  void TextChanged() override { Schedule(kText); }
+
+ protected:
+  void Show(unsigned) override { quildra_window_set_text(Element(), edit_.Text().c_str()); }
+  void TextTyped(std::string text) override { edit_.TextEditedByUser(std::move(text)); }
+
+ private:
+  TEdit& edit_;
+};
+
+}  // namespace
+
+}  // namespace web
+
+std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit) {
+  return std::make_unique<web::WebEdit>(edit);
+}
+
+}  // namespace platform

@@ -1,0 +1,230 @@
+#include "platform/web/web_paint_box.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/web/web_form.h"
+
+namespace platform {
+
+namespace web {
+
+// The canvas of a paint box: it draws on the box's picture, clipped to the area being painted
+// during a repaint, or else to the part in view.
+class WebPaintBox::PageCanvas : public TCanvas {
+ public:
+  explicit PageCanvas(WebPaintBox& box) : box_(box) {}
+
+  void BeginPaint(const TRect& area) {
+    painting_ = true;
+    area_ = area;
+  }
+  void EndPaint() { painting_ = false; }
+
+  TRect ClipRect() const override {
+    if (painting_) return area_;
+    box_.Follow();
+    return box_.screen_;
+  }
+
+ protected:
+  void DoLine(TPoint from, TPoint to) override {
+    if (!Ready()) return;
+    const DeviceMapping& m = box_.mapping_;
+    const TColor colour = Pen().Color();
+    if (Pen().Width() <= 1) {
+      const std::int64_t x0 = m.PixelX(from.X), y0 = m.PixelY(from.Y);
+      const std::int64_t x1 = m.PixelX(to.X), y1 = m.PixelY(to.Y);
+      box_.picture_.ThinLine(x0, y0, x1, y1, colour);
+      Touched(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1);
+      return;
+    }
+    const double width = Pen().Width() * m.ratio;
+    const double x0 = m.X(from.X), y0 = m.Y(from.Y), x1 = m.X(to.X), y1 = m.Y(to.Y);
+    box_.picture_.WideLine(x0, y0, x1, y1, width, colour);
+    const double reach = width / 2 + 1;
+    Touched(std::floor(std::min(x0, x1) - reach), std::floor(std::min(y0, y1) - reach),
+            std::ceil(std::max(x0, x1) + reach), std::ceil(std::max(y0, y1) + reach));
+  }
+
+  // The cell, in the box's font on the box's colour, is drawn by the page and copied onto the
+  // picture. Every repaint writes the same few texts: their cells are drawn once.
+  void DoTextOut(TPoint at, const std::string& text) override {
+    if (!Ready()) return;
+    const TFont& font = box_.box_.Font();
+    const PageTextMetrics metrics = MeasureInPage(font, text);
+    const TRect cell = box_.mapping_.ToDevice({at.X, at.Y, at.X + metrics.Width, at.Y + metrics.Height});
+    if (Intersect(cell, {0, 0, box_.picture_.Width(), box_.picture_.Height()}).IsEmpty()) return;
+    const int width = cell.Right - cell.Left;
+    const int height = cell.Bottom - cell.Top;
+    const CellKey key{CssFont(font), text, font.Color, box_.box_.Color(), box_.mapping_.ratio, width, height};
+    auto found = cells_.find(key);
+    if (found == cells_.end()) {
+      if (cells_.size() >= kCellsKept) cells_.clear();
+      std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+      quildra_window_draw_text_cell(key.font.c_str(), text.c_str(), key.colour, key.background,
+                                    metrics.Ascent, key.ratio, pixels.data(), width, height);
+      found = cells_.emplace(key, std::move(pixels)).first;
+    }
+    box_.picture_.Blit(found->second.data(), cell);
+    box_.Changed(cell);
+  }
+
+ private:
+  // Outside a repaint, the picture first follows the view. False when nothing of the box is in
+  // view.
+  bool Ready() {
+    if (!painting_) box_.Follow();
+    return box_.picture_.Width() > 0 && box_.picture_.Height() > 0;
+  }
+
+  // The device pixels from (left, top) to (right, bottom) may have changed.
+  void Touched(double left, double top, double right, double bottom) {
+    const auto within = [](double value, int most) {
+      return static_cast<int>(std::clamp(value, 0.0, 1.0 * most));
+    };
+    const int width = box_.picture_.Width();
+    const int height = box_.picture_.Height();
+    box_.Changed({within(left, width), within(top, height), within(right, width), within(bottom, height)});
+  }
+
+  // A text's cell as drawn: what it depends on.
+  struct CellKey {
+    std::string font;
+    std::string text;
+    TColor colour;
+    TColor background;
+    double ratio;
+    int width;
+    int height;
+    bool operator<(const CellKey& other) const {
+      return std::tie(font, text, colour, background, ratio, width, height) <
+             std::tie(other.font, other.text, other.colour, other.background, other.ratio, other.width,
+                      other.height);
+    }
+  };
+  static constexpr std::size_t kCellsKept = 64;
+
+  WebPaintBox& box_;
+  bool painting_ = false;
+  TRect area_;
+  std::map<CellKey, std::vector<std::uint32_t>> cells_;
+};
+
+WebPaintBox::WebPaintBox(TPaintBox& box)
+    : WebControl(box, ElementKind::kPaintBox), box_(box), canvas_(std::make_unique<PageCanvas>(*this)) {}
+
+WebPaintBox::~WebPaintBox() = default;
+
+TCanvas& WebPaintBox::Canvas() {
+  return *canvas_;
+}
+
+// A new size makes the whole box be drawn afresh by OnPaint.
+void WebPaintBox::BoundsChanged() {
+  WebControl::BoundsChanged();
+  if (box_.Width() == width_ && box_.Height() == height_) return;
+  width_ = box_.Width();
+  height_ = box_.Height();
+  upToDate_ = {};
+  TheWebApplication().RequestPaint(box_.Name());
+}
+
+void WebPaintBox::Repaint() {
+  Follow();
+  upToDate_ = {};
+  PaintStale();
+}
+
+void WebPaintBox::ViewChanged() {
+  Follow();
+  PaintStale();
+}
+
+void WebPaintBox::PaintRequested() {
+  Follow();
+  PaintStale();
+}
+
+// The part still in view keeps its pixels when they fall on whole device pixels of the new
+// picture; the rest is stale, and a paint request has OnPaint draw it.
+void WebPaintBox::Follow() {
+  const WebForm::PageView view = WebFormOf(box_.Owner()).View();
+  const TRect area{box_.Left(), box_.Top(), box_.Left() + box_.Width(), box_.Top() + box_.Height()};
+  TRect now = Intersect(view.Area, area);
+  if (!now.IsEmpty())
+    now = {now.Left - area.Left, now.Top - area.Top, now.Right - area.Left, now.Bottom - area.Top};
+  if (now == screen_ && view.Ratio == mapping_.ratio) return;
+
+  TRect kept = Intersect(now, screen_);
+  const double shiftX = (screen_.Left - now.Left) * view.Ratio;
+  const double shiftY = (screen_.Top - now.Top) * view.Ratio;
+  if (view.Ratio != mapping_.ratio || shiftX != std::round(shiftX) || shiftY != std::round(shiftY)) kept = {};
+  const int width = static_cast<int>(std::lround((now.Right - now.Left) * view.Ratio));
+  const int height = static_cast<int>(std::lround((now.Bottom - now.Top) * view.Ratio));
+  Raster next;
+  if (kept.IsEmpty()) {
+    next.Reset(width, height, box_.Color());
+  } else {
+    next.Reset(width, height, box_.Color(), picture_,
+               {static_cast<int>(std::lround(shiftX)), static_cast<int>(std::lround(shiftY))});
+  }
+  picture_ = std::move(next);
+  mapping_ = {{now.Left, now.Top}, view.Ratio};
+  screen_ = now;
+  upToDate_ = Intersect(upToDate_, kept);
+  placed_ = false;
+  Schedule(kPicture);
+  if (!Subtract(screen_, upToDate_).empty()) TheWebApplication().RequestPaint(box_.Name());
+}
+
+void WebPaintBox::PaintStale() {
+  const std::vector<TRect> stale = Subtract(screen_, upToDate_);
+  if (stale.empty()) return;
+  std::vector<TRect> device;
+  TRect bounds;
+  for (const TRect& part : stale) {
+    device.push_back(mapping_.ToDevice(part));
+    bounds = Union(bounds, part);
+  }
+  picture_.SetClip(device);
+  for (const TRect& part : device) picture_.Fill(part, box_.Color());
+  // Up to date from now on, unless OnPaint resizes the box.
+  upToDate_ = screen_;
+  canvas_->BeginPaint(bounds);
+  box_.Paint();
+  canvas_->EndPaint();
+  picture_.ClipToWhole();
+  Changed(mapping_.ToDevice(bounds));
+}
+
+void WebPaintBox::Changed(const TRect& device) {
+  changed_ = Union(changed_, Intersect(device, {0, 0, picture_.Width(), picture_.Height()}));
+  Schedule(kPicture);
+}
+
+void WebPaintBox::Show(unsigned what) {
+  if (!(what & kPicture)) return;
+  if (!placed_) {
+    quildra_window_place_canvas(Element(), screen_.Left, screen_.Top, picture_.Width(), picture_.Height(),
+                                mapping_.ratio);
+    placed_ = true;
+    changed_ = {0, 0, picture_.Width(), picture_.Height()};
+  }
+  if (changed_.IsEmpty()) return;
+  quildra_window_put_pixels(Element(), picture_.Pixels(), picture_.Width(), picture_.Height(), changed_.Left,
+                            changed_.Top, changed_.Right - changed_.Left, changed_.Bottom - changed_.Top);
+  changed_ = {};
+}
+
+}  // namespace web
+
+std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box) {
+  return std::make_unique<web::WebPaintBox>(box);
+}
+
+}  // namespace platform

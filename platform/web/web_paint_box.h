@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/web/raster.h"
+#include "platform/web/web_control.h"
+#include "platform/window/paint_box.h"
+
+namespace platform::web {
+
+// The paint box in the page: an element of the box's size, and a canvas over the part of it
+// in view only, however wide the box (a chart of millions of tosses). The picture of that part
+// is kept in device pixels: areas shown, scrolled into view, resized or refreshed are cleared
+// and drawn by OnPaint; what is still in view when the page scrolls keeps its pixels; drawing
+// outside OnPaint lands on the picture and shows at the next frame.
+class WebPaintBox : public WebControl<PaintBoxPeer> {
+ public:
+  explicit WebPaintBox(TPaintBox& box);
+  ~WebPaintBox() override;
+
+  TCanvas& Canvas() override;
+  void BoundsChanged() override;
+  void Repaint() override;
+  void ViewChanged() override;
+
+ protected:
+  void PaintRequested() override;
+  void Show(unsigned what) override;
+
+ private:
+  class PageCanvas;
+  static constexpr unsigned kPicture = 4;
+
+  // The picture follows the part of the box in view.
+  void Follow();
+  // Clears what is not up to date and has OnPaint draw it.
+  void PaintStale();
+  // Device pixels of the picture changed: they show at the next frame.
+  void Changed(const TRect& device);
+
+  TPaintBox& box_;
+  Raster picture_;
+  DeviceMapping mapping_;  // from the box's pixels to the picture's
+  TRect screen_;           // the part of the box the picture shows, in the box's pixels
+  TRect upToDate_;         // the part OnPaint drew since it was last made stale
+  TRect changed_;          // the picture's pixels not shown yet
+  bool placed_ = false;    // whether the canvas stands over `screen_`
+  int width_ = 0;
+  int height_ = 0;
+  std::unique_ptr<PageCanvas> canvas_;
+};
+
+}  // namespace platform::web

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The program's page beside the desktop: a run of 1,000,000 tosses at delay 0 through the
+# window, in headless Chromium and on Qt's offscreen platform, and the page's chart scrolled
+# after 100 and after 1,000,000 tosses. Builds the page (web preset) and the desktop's
+# benchmarks (bench preset) first.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+"$root/scripts/install-deps.sh" test
+cd "$root"
+cmake --preset web >/dev/null
+cmake --build --preset web -j"$(nproc)" --target Quildra
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j"$(nproc)" --target quildra_benchmarks
+
+echo "== Desktop (Qt, offscreen)"
+QT_QPA_PLATFORM=offscreen "$root/build/bench/bench/quildra_benchmarks" \
+  --benchmark_filter='(BareTosses|TossesThroughWindow)/1000000/' 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2)
+echo "== Page (headless Chromium)"
+/usr/bin/python3 "$root/bench/page_bench.py" "$root/build/web/quildra.html"

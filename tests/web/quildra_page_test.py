@@ -1,0 +1,547 @@
+"""The program's page (quildra.html) in Chromium, as a person uses it: the window as it opens,
+the keyboard, the first run, Stop, a second "Départ", the error box, the chart read from its
+canvas, the accessibility tree, and the regional settings.
+
+Usage: quildra_page_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
+chromium-driver or Selenium is missing.
+"""
+
+import os
+import pathlib
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+import urllib.parse
+
+import browser
+
+PAGE = None  # the path of the page, from the command line
+
+WINDOW_CAPTION = "QUILDRA_INTERVALLE_DE_FLUCTUATION"
+# The application's title that the page's file name, quildra.html, gives: its first character
+# unchanged, the rest in lower case.
+TITLE = "quildra"
+CHART_CAPTION = ("Evolution  des fréquences ( %) de piles au fur et à mesure des tirages pour 20 pièces"
+                 " équilibrées  et courbes enveloppantes")
+BACKGROUND = (240, 240, 240)
+BLACK = (0, 0, 0)
+RED = (255, 0, 0)
+
+# Every control: its kind of element, its place in the client area, and its text at start.
+CONTROLS = {
+    "Label1": ("DIV", 13, 13, "Nombre de lancers"), "Label2": ("DIV", 7, 47, "durée tirage"),
+    "Label3": ("DIV", 20, 80, "PILE"), "Label5": ("DIV", 100, 80, "FACE"),
+    "Label7": ("DIV", 20, 133, "PILE (%)"), "Label8": ("DIV", 93, 133, "FACE(%)"),
+    "Label11": ("DIV", 327, 87, "Résultat"), "TOTAL": ("DIV", 173, 80, "TOTAL"),
+    "Label4": ("DIV", 173, 133, "TOTAL(%)"), "Label6": ("DIV", 160, 47, "milliseconde(s)"),
+    "Labelp": ("DIV", 93, 193, ""), "Labelf": ("DIV", 93, 220, ""),
+    "Label9": ("DIV", 13, 192, "PILE(%)"), "Label10": ("DIV", 13, 220, "FACE(%)"),
+    "Label12": ("DIV", 287, 220, "%"), "Label13": ("DIV", 288, 192, "%"),
+    "BoiteDessin": ("DIV", 13, 253, ""), "Label14": ("DIV", 63, 257, CHART_CAPTION),
+    "Edit1": ("INPUT", 167, 7, "100"), "Edit2": ("INPUT", 100, 40, "1"),
+    "Button1": ("BUTTON", 260, 13, "Départ"), "Button2": ("BUTTON", 340, 13, "Stop"),
+    "Edit3": ("INPUT", 13, 100, "0"), "Edit4": ("INPUT", 13, 153, "0"),
+    "Edit5": ("INPUT", 93, 100, "0"), "Edit6": ("INPUT", 93, 153, "0"),
+    "Edit7": ("INPUT", 293, 113, ""), "Edit8": ("INPUT", 360, 113, ""),
+    "Edit9": ("INPUT", 173, 100, "0"), "Edit10": ("INPUT", 173, 153, "0"),
+    "Edit11": ("INPUT", 240, 192, ""), "Edit12": ("INPUT", 240, 220, ""),
+    "Button4": ("BUTTON", 320, 193, "Départ"), "Button5": ("BUTTON", 393, 193, "Stop"),
+}
+TAB_ORDER = ["Edit1", "Edit2", "Button1", "Button2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+             "Edit9", "Edit10", "Edit11", "Edit12", "Button4", "Button5"]
+
+# The pixel of a paint box's canvas at a point of the box, as (red, green, blue); None when the
+# point is not in view.
+BOX_PIXEL = """
+const [id, x, y] = arguments;
+const canvas = document.getElementById(id).querySelector('canvas');
+const left = parseFloat(canvas.style.left), top = parseFloat(canvas.style.top);
+const ratio = canvas.width / parseFloat(canvas.style.width);
+const cx = Math.floor((x - left) * ratio), cy = Math.floor((y - top) * ratio);
+if (!(cx >= 0 && cy >= 0 && cx < canvas.width && cy < canvas.height)) return null;
+return Array.from(canvas.getContext('2d').getImageData(cx, cy, 1, 1).data.slice(0, 3));
+"""
+
+
+class QuildraPage:
+    """The page in one browser, with what a test reads and does in it."""
+
+    def __init__(self, browser_):
+        self.browser = browser_
+
+    def open(self, url):
+        self.browser.open(url)
+        self.browser.wait_until(
+            lambda: self.browser.script(
+                "const c = document.querySelector('#BoiteDessin canvas'); return c && c.width > 0"),
+            what="the window's first repaint")
+        self.settle()
+
+    def settle(self):
+        """Waits until the program waits for events with none queued: it has shown everything
+        (page_events.js keeps the queue and the program's waiting state)."""
+        idle = "return Boolean(QuildraPage.waiting) && QuildraPage.queue.length === 0"
+        self.browser.wait_until(lambda: self.browser.script(idle), what="the program waiting for events")
+
+    def text(self, id):
+        return self.browser.text_of(id)
+
+    def type_into(self, id, text):
+        self.browser.type_into(id, text)
+
+    def click(self, id):
+        self.browser.click(id)
+
+    def run(self, count, delay="0"):
+        """Types the count and the delay, presses "Départ" and waits for the run's end."""
+        self.type_into("Edit1", count)
+        self.type_into("Edit2", delay)
+        self.click("Button1")
+        self.browser.wait_until(lambda: self.text("Edit9") == count, timeout=120, what=f"{count} tosses")
+        self.settle()
+
+    def width(self, id):
+        return self.browser.script("return document.getElementById(arguments[0]).offsetWidth", id)
+
+    def box_pixel(self, x, y):
+        pixel = self.browser.script(BOX_PIXEL, "BoiteDessin", x, y)
+        return tuple(pixel) if pixel else None
+
+    def client(self, script, *arguments):
+        """Runs `script` with `client` standing for the window's client area."""
+        return self.browser.script("const client = document.querySelector('.quildra-client');" + script,
+                                   *arguments)
+
+    def scroll_to(self, x, y):
+        """Scrolls the client area, and waits for the chart to follow."""
+        left = self.client("client.scrollTo(arguments[0], arguments[1]); return client.scrollLeft", x, y)
+        self.browser.wait_until(
+            lambda: self.browser.script(
+                "const c = document.querySelector('#BoiteDessin canvas'); return parseFloat(c.style.left)")
+            == max(0, left - 13), what="the chart following the scroll")
+        self.settle()
+
+    def repaint_chart(self):
+        """Has the whole chart in view repainted, as the desktop does when the window is
+        uncovered: the browser's window is made small, the chart scrolled out of view and back."""
+        driver = self.browser.driver
+        size = driver.get_window_size()
+        driver.set_window_size(300, 300)
+        self.scroll_to(1000, 1000)
+        self.scroll_to(0, 0)
+        driver.set_window_size(size["width"], size["height"])
+        self.settle()
+
+    def message_box(self):
+        return self.browser.script("return document.querySelector('dialog[open]')")
+
+    def wait_for_box(self):
+        return self.browser.wait_until(self.message_box, timeout=30, what="the error box")
+
+    def boxes_within(self, seconds):
+        """Whether a box opens within `seconds`."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.message_box():
+                return True
+            time.sleep(0.05)
+        return False
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = browser.Browser()
+        cls.page = QuildraPage(cls.browser)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def setUp(self):
+        self.page.open(PAGE.as_uri())
+
+
+class OpeningTest(PageTest):
+    def test_the_window_opens_with_its_caption_size_controls_and_texts(self):
+        page = self.page
+        self.assertEqual(self.browser.script("return document.title"), TITLE)
+        frame = page.client("return client.parentElement.getBoundingClientRect().toJSON()")
+        self.assertEqual((frame["width"], frame["height"]), (853, 608))
+        self.assertEqual(page.client("return client.parentElement.querySelector('h1').textContent"),
+                         WINDOW_CAPTION)
+        for id, (tag, left, top, text) in CONTROLS.items():
+            with self.subTest(id=id):
+                element = self.browser.script(
+                    "const e = document.getElementById(arguments[0]);"
+                    "return e && [e.tagName, e.offsetLeft, e.offsetTop]", id)
+                self.assertEqual(element, [tag, left, top])
+                self.assertEqual(page.text(id), text)
+        self.assertEqual(len(self.browser.script("return document.querySelectorAll('.quildra-content > *')")),
+                         len(CONTROLS))
+
+    def test_edit_fields_are_28_pixels_high_and_labels_as_wide_as_their_caption(self):
+        for id, (tag, _, _, text) in CONTROLS.items():
+            size = self.browser.script(
+                "const e = document.getElementById(arguments[0]);"
+                "const range = document.createRange(); range.selectNodeContents(e);"
+                "return [e.offsetWidth, e.offsetHeight, range.getBoundingClientRect().width]", id)
+            with self.subTest(id=id):
+                if tag == "INPUT":
+                    self.assertEqual(size[1], 28)
+                elif tag == "DIV" and text:
+                    self.assertAlmostEqual(size[0], size[2], delta=1)
+
+    def test_colours_and_fonts_are_those_of_the_layout(self):
+        styles = {id: self.browser.script(
+            "const s = getComputedStyle(document.getElementById(arguments[0]));"
+            "return [s.backgroundColor, s.fontFamily, s.fontSize]", id)
+            for id in ("Edit1", "Edit3", "Edit5", "Edit9", "Labelp", "Labelf", "Label6", "Label14", "Button4")}
+        self.assertEqual(styles["Edit1"], ["rgb(255, 255, 255)", '"Liberation Sans"', "16px"])
+        self.assertEqual(styles["Edit3"][0], "rgb(0, 255, 0)")
+        self.assertEqual(styles["Edit5"][0], "rgb(255, 255, 0)")
+        self.assertEqual(styles["Edit9"][0], "rgb(240, 240, 240)")
+        self.assertEqual(styles["Labelp"][0], "rgb(0, 255, 0)")
+        self.assertEqual(styles["Labelf"][0], "rgb(255, 255, 0)")
+        self.assertEqual(styles["Label6"][1:], ['"Liberation Sans"', "13px"])
+        self.assertEqual(styles["Label14"][1:], ['"Liberation Sans Narrow"', "19px"])
+        self.assertEqual(styles["Button4"][1:], ['"Liberation Sans Narrow"', "19px"])
+
+    def test_the_focus_is_in_the_tosses_count_with_its_text_selected(self):
+        self.assertEqual(self.browser.script(
+            "const e = document.activeElement; return [e.id, e.selectionStart, e.selectionEnd]"),
+            ["Edit1", 0, 3])
+
+    def test_the_chart_reaches_beyond_the_client_area_which_shows_both_scroll_bars(self):
+        self.assertEqual(self.page.width("BoiteDessin"), 1000)
+        bars = self.page.client(
+            "return [client.offsetWidth - client.clientWidth, client.offsetHeight - client.clientHeight,"
+            " client.scrollWidth, client.scrollHeight, getComputedStyle(client).overflow]")
+        self.assertGreater(bars[0], 0, "vertical scroll bar")
+        self.assertGreater(bars[1], 0, "horizontal scroll bar")
+        self.assertEqual(bars[2:4], [13 + 1000, 253 + 600])
+        self.assertEqual(bars[4], "auto")  # touch scrolling on tablets
+
+    def test_the_page_icon_is_the_program_s(self):
+        icon = self.browser.script(
+            "const link = document.querySelector('link[rel=icon]');"
+            "const image = new Image(); image.src = link.href;"
+            "return image.decode().then(() => {"
+            "  const c = document.createElement('canvas'); c.width = image.width; c.height = image.height;"
+            "  const g = c.getContext('2d'); g.drawImage(image, 0, 0);"
+            "  return [image.width, image.height, g.getImageData(16, 16, 1, 1).data[3],"
+            "          g.getImageData(0, 0, 1, 1).data[3]];"
+            "})")
+        self.assertEqual(icon, [32, 32, 255, 0])
+
+    def test_before_any_run_the_chart_shows_its_frame_and_grid_only(self):
+        page = self.page
+        for i in range(2, 5):
+            self.assertEqual(page.box_pixel(400, 60 * i), BLACK, i)
+        self.assertEqual(page.box_pixel(400, 61), BACKGROUND)
+        self.assertEqual(page.box_pixel(5, 200), BLACK)  # the left axis
+
+
+class KeyboardTest(PageTest):
+    def active(self):
+        return self.browser.script(
+            "const e = document.activeElement;"
+            "return [e.id, e.tagName === 'INPUT' ? e.selectionEnd - e.selectionStart : null,"
+            " e.tagName === 'INPUT' ? e.value.length : null]")
+
+    def keys(self, *keys):
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.browser.driver).send_keys(*keys).perform()
+
+    def test_tab_goes_round_the_fields_and_buttons_selecting_each_field_s_text(self):
+        from selenium.webdriver.common.keys import Keys
+        from selenium.webdriver.common.action_chains import ActionChains
+        visited = [self.active()[0]]
+        for _ in TAB_ORDER:
+            self.keys(Keys.TAB)
+            id, selected, length = self.active()
+            visited.append(id)
+            if length is not None:
+                self.assertEqual(selected, length, id)
+        self.assertEqual(visited, TAB_ORDER + ["Edit1"])
+        ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.active()[0], "Button5")
+
+    def test_a_click_places_the_caret_and_coming_back_to_the_page_keeps_the_selection(self):
+        self.page.click("Edit2")
+        self.assertEqual(self.active(), ["Edit2", 0, 1])
+        self.browser.script("document.getElementById('Edit1').setSelectionRange(1, 3)")
+        self.page.click("Edit1")
+        self.assertEqual(self.active()[:2], ["Edit1", 0])
+        self.browser.script("document.getElementById('Edit1').setSelectionRange(1, 3)")
+        driver = self.browser.driver
+        here = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        driver.close()
+        driver.switch_to.window(here)
+        self.assertEqual(self.browser.script(
+            "const e = document.activeElement; return [e.id, e.selectionStart, e.selectionEnd]"),
+            ["Edit1", 1, 3])
+
+    def test_space_and_enter_press_the_focused_button(self):
+        from selenium.webdriver.common.keys import Keys
+        for key, tosses in ((Keys.SPACE, "7"), (Keys.ENTER, "8")):
+            self.page.type_into("Edit1", tosses)
+            self.browser.element("Button4").send_keys(key)
+            self.browser.wait_until(lambda: self.page.text("Edit9") == tosses, what=f"the run after {key!r}")
+
+
+class RunTest(PageTest):
+    def test_the_first_run_after_start_gives_the_known_tosses_and_draws_the_chart(self):
+        page = self.page
+        page.click("Button1")
+        self.browser.wait_until(lambda: page.text("Edit9") == "100", what="100 tosses")
+        page.settle()
+        shown = {id: page.text(id) for id in ("Edit3", "Edit5", "Edit4", "Edit11", "Edit6", "Edit12", "Edit7",
+                                              "Edit8", "Edit10")}
+        self.assertEqual(shown, {"Edit3": "54", "Edit5": "46", "Edit4": "54", "Edit11": "54", "Edit6": "46",
+                                 "Edit12": "46", "Edit7": "", "Edit8": "FACE", "Edit10": "100"})
+        self.assertEqual((page.width("Labelp"), page.width("Labelf")), (108, 92))
+        # Where the desktop draws them: the upper envelope runs along the 70 % grid line over
+        # tosses 24 to 26 and is drawn after it; at toss 60 it lies at y = 222.
+        self.assertEqual(page.box_pixel(250, 180), RED)
+        self.assertEqual(page.box_pixel(600, 222), RED)
+        # Coin 1 at toss 30, in black.
+        self.assertEqual(page.box_pixel(300, 600 - 6 * round(100 * 15 / 30)), BLACK)
+
+    def test_scrolled_the_chart_keeps_what_is_in_view_and_repaints_what_comes_into_view(self):
+        page = self.page
+        page.run("100", "0")
+        page.scroll_to(40, 0)
+        # The end-of-run picture, still in view, kept its pixels.
+        self.assertEqual(page.box_pixel(250, 180), RED)
+        # What came into view on the right was painted through the chart's repaint.
+        right = page.client("return client.clientWidth") + 40 - 13 - 1
+        self.assertEqual(page.box_pixel(right, 120), BLACK)
+        # Scrolled out of view and back, the chart is repainted, the grid over the envelope.
+        page.repaint_chart()
+        self.assertEqual(page.box_pixel(250, 180), BLACK)
+        self.assertEqual(page.box_pixel(600, 222), RED)
+
+    def test_stop_ends_a_paced_run_and_its_chart_is_drawn(self):
+        page = self.page
+        page.type_into("Edit1", "3000")
+        page.type_into("Edit2", "5")
+        page.click("Button1")
+        self.browser.wait_until(lambda: int(page.text("Edit9") or 0) > 90, what="a started run")
+        page.click("Button2")
+        page.settle()
+        stopped = int(page.text("Edit9"))
+        time.sleep(0.5)
+        self.assertEqual(int(page.text("Edit9")), stopped)
+        self.assertLess(stopped, 3000)
+        self.assertEqual(page.box_pixel(600, 222), RED)
+
+    def test_a_second_depart_during_a_run_is_refused_and_the_run_goes_on(self):
+        page = self.page
+        page.type_into("Edit1", "3000")
+        page.type_into("Edit2", "5")
+        page.click("Button1")
+        self.browser.wait_until(lambda: int(page.text("Edit9") or 0) > 20, what="a started run")
+        before = int(page.text("Edit9"))
+        page.click("Button4")
+        seen = []
+        for _ in range(10):
+            seen.append(int(page.text("Edit9")))
+            time.sleep(0.05)
+        page.click("Button5")
+        self.assertEqual(seen, sorted(seen))
+        self.assertGreaterEqual(seen[0], before)
+        self.assertGreater(seen[-1], before)
+
+    def test_a_close_request_during_a_run_closes_the_window_once_the_run_is_over(self):
+        page = self.page
+        page.type_into("Edit1", "3000")
+        page.type_into("Edit2", "5")
+        page.click("Button1")
+        self.browser.wait_until(lambda: int(page.text("Edit9") or 0) > 10, what="a started run")
+        self.browser.script("Module.quildraPage.requestClose()")
+        time.sleep(0.3)
+        shown = page.client("return !client.parentElement.hidden")
+        tosses = int(page.text("Edit9"))
+        time.sleep(0.2)
+        self.assertTrue(shown)
+        self.assertGreater(int(page.text("Edit9")), tosses, "the run goes on")
+        page.click("Button2")
+        self.browser.wait_until(lambda: not self.browser.script("return document.querySelector('.quildra-window')"),
+                                what="the window closed")
+
+    def test_the_displays_are_written_at_most_once_a_frame(self):
+        page = self.page
+        # Counts the writes of the tosses done into its field.
+        page.browser.script(
+            "window.writes = 0;"
+            "const value = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');"
+            "Object.defineProperty(document.getElementById('Edit9'), 'value', {configurable: true,"
+            "  get() { return value.get.call(this); },"
+            "  set(text) { window.writes++; value.set.call(this, text); }});")
+        for count, delay in (("300000", "0"), ("200", "1")):
+            with self.subTest(delay=delay):
+                writes = page.browser.script("return window.writes")
+                start = time.monotonic()
+                page.run(count, delay)
+                milliseconds = (time.monotonic() - start) * 1000
+                writes = page.browser.script("return window.writes") - writes
+                self.assertGreater(writes, 1, "the display follows the run")
+                self.assertLessEqual(writes, milliseconds / 16 + 2)
+
+    def test_numbers_use_the_decimal_separator_of_the_page_s_language(self):
+        page = self.page
+        page.run("3")  # PILE, FACE, PILE
+        self.assertEqual((page.text("Edit4"), page.text("Edit6")), ("66,6666666666667", "33,3333333333333"))
+        self.browser.script(
+            "Object.defineProperty(navigator, 'language', {get: () => 'en-US', configurable: true});"
+            "window.dispatchEvent(new Event('languagechange'));")
+        page.run("3")
+        self.assertIn(".", page.text("Edit4"))
+        self.assertNotIn(",", page.text("Edit4"))
+
+
+class ErrorBoxTest(PageTest):
+    def close_box(self):
+        self.page.message_box().find_element("css selector", "button").click()
+        self.browser.wait_until(lambda: not self.page.message_box(), what="the box closed")
+
+    def test_each_mistake_is_reported_once_and_the_last_run_stays(self):
+        page = self.page
+        page.run("100", "1")
+        cases = [("100", "abc", "'abc' n'est pas une valeur entière correcte."),
+                 ("-2", "1", "Erreur de vérification d'étendue."),
+                 ("536870910", "1", "Mémoire insuffisante.")]
+        for count, delay, message in cases:
+            with self.subTest(message=message):
+                page.type_into("Edit1", count)
+                page.type_into("Edit2", delay)
+                page.click("Button1")
+                box = page.wait_for_box()
+                lines = box.text.splitlines()
+                self.assertEqual(lines, [TITLE, message, "OK"])
+                self.assertEqual(box.get_attribute("role"), "alertdialog")
+                self.assertTrue(box.find_elements("css selector", "svg circle"), "the stop icon")
+                self.close_box()
+                self.assertFalse(page.boxes_within(0.5), "a second box")
+                self.assertEqual([page.text(id) for id in ("Edit9", "Edit3", "Edit5")], ["100", "54", "46"])
+                self.assertEqual((page.width("Labelp"), page.width("Labelf")), (108, 92))
+        # The last run's curves come back with the chart's next repaint.
+        page.type_into("Edit1", "100")
+        page.repaint_chart()
+        self.assertEqual(page.box_pixel(600, 222), RED)
+
+    def test_a_repaint_that_meets_the_same_mistake_does_not_report_it_again(self):
+        page = self.page
+        page.type_into("Edit1", "abc")
+        page.click("Button1")
+        page.wait_for_box()
+        self.close_box()
+        page.scroll_to(150, 0)  # the chart's repaint converts "abc" again
+        self.assertFalse(page.boxes_within(0.5), "a second box")
+        # The same mistake made again gets its box again.
+        page.click("Button1")
+        self.assertEqual(page.wait_for_box().text.splitlines()[1], "'abc' n'est pas une valeur entière correcte.")
+
+    def test_the_box_is_modal_and_waits_for_ok(self):
+        page = self.page
+        page.type_into("Edit2", "abc")
+        page.click("Button1")
+        page.wait_for_box()
+        self.browser.script("document.getElementById('Button4').click()")
+        self.assertEqual(len(self.browser.script("return document.querySelectorAll('dialog[open]')")), 1)
+        self.assertEqual(page.text("Edit9"), "0")
+        self.close_box()
+
+
+class AccessibilityTest(PageTest):
+    def test_fields_buttons_and_chart_carry_the_names_of_their_labels(self):
+        nodes = self.browser.accessibility_tree()
+        fields = sorted(n["name"] for n in nodes if n["role"] == "textbox")
+        self.assertEqual(fields, sorted(["Nombre de lancers", "durée tirage milliseconde(s)", "PILE",
+                                         "PILE (%)", "FACE", "FACE(%)", "Résultat", "Résultat", "TOTAL",
+                                         "TOTAL(%)", "%", "%"]))
+        buttons = sorted(n["name"] for n in nodes if n["role"] == "button")
+        self.assertEqual(buttons, ["Départ", "Départ", "Stop", "Stop"])
+        # The accessibility tree collapses blanks.
+        self.assertIn({"role": "image", "name": " ".join(CHART_CAPTION.split())}, nodes)
+        self.assertIn({"role": "region", "name": WINDOW_CAPTION}, nodes)
+
+    def test_the_error_box_is_an_alert_named_after_the_application(self):
+        self.page.type_into("Edit2", "abc")
+        self.page.click("Button1")
+        self.page.wait_for_box()
+        self.assertIn({"role": "alertdialog", "name": TITLE}, self.browser.accessibility_tree())
+
+
+class TitleTest(unittest.TestCase):
+    """The application's title comes from the page's file name, as it comes from the
+    executable's on the desktop, from the disk and from a static host alike."""
+
+    def test_the_title_follows_the_page_s_file_name(self):
+        folder = tempfile.mkdtemp(prefix="quildra-page-")
+        try:
+            cases = [("PROJET.Final.html", "Projet"), ("ÉCOLE.HTML", "École"), ("index.html", "index")]
+            for name, _ in cases:
+                shutil.copy(PAGE, os.path.join(folder, name))
+            with browser.Browser() as chromium, browser.static_server(folder) as base:
+                page = QuildraPage(chromium)
+                for name, title in cases:
+                    with self.subTest(name=name):
+                        page.open(pathlib.Path(folder, name).as_uri())
+                        self.assertEqual(chromium.script("return document.title"), title)
+                # The error box's caption is the title too, and a static host gives the same.
+                page.open(base + urllib.parse.quote("ÉCOLE.HTML"))
+                self.assertEqual(chromium.script("return document.title"), "École")
+                page.type_into("Edit2", "x")
+                page.click("Button1")
+                self.assertEqual(page.wait_for_box().text.splitlines()[0], "École")
+                # A folder's address: the host chooses the page; the title is the one the name
+                # the page was built with gives.
+                page.open(base)
+                self.assertEqual(chromium.script("return document.title"), TITLE)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+class DensePixelsTest(unittest.TestCase):
+    """On a screen of two device pixels to a CSS pixel the chart is drawn at the screen's
+    resolution, its lines still solid."""
+
+    def test_the_chart_is_sharp_and_solid_at_twice_the_pixels(self):
+        with browser.Browser(flags=["--force-device-scale-factor=2"]) as chromium:
+            page = QuildraPage(chromium)
+            page.open(PAGE.as_uri())
+            page.run("100", "0")
+            canvas = chromium.script(
+                "const c = document.querySelector('#BoiteDessin canvas');"
+                "return [c.width, parseFloat(c.style.width), parseFloat(c.style.left), parseFloat(c.style.top)]")
+            self.assertEqual(canvas[0], 2 * canvas[1])
+            # The 90 % grid line is one device pixel thin.
+            column = chromium.canvas_pixels_of("#BoiteDessin canvas", 2 * 400, 2 * 60 - 2, 1, 5)
+            self.assertEqual([p[:3] for p in column], [BACKGROUND, BACKGROUND, BLACK, BACKGROUND, BACKGROUND])
+            # Below the caption and the texts, every pixel is the background, black or red.
+            block = chromium.canvas_pixels_of("#BoiteDessin canvas", 2 * 100, 2 * 100, 2 * 300, 2 * 150)
+            self.assertEqual({p[:3] for p in block}, {BACKGROUND, BLACK, RED})
+
+
+def main():
+    global PAGE
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    PAGE = pathlib.Path(sys.argv[1]).resolve()
+    if not PAGE.is_file():
+        print(f"Skipped: no page at {PAGE} (build the web preset first)")
+        sys.exit(77)
+    missing = browser.missing_tools()
+    if missing:
+        print(f"Skipped: missing {missing}")
+        sys.exit(77)
+    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
+
+
+if __name__ == "__main__":
+    main()
