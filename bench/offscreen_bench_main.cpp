@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "bench/kept_windows.h"
 #include "platform/window/application.h"
 
 namespace {
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  bench::CloseKeptWindows();
   benchmark::Shutdown();
   return 0;
 }

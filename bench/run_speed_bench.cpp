@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app/main_window.h"
+#include "bench/kept_windows.h"
 #include "experiment/run_state.h"
 #include "experiment/toss_step.h"
 #include "platform/qt/test_hook.h"
@@ -60,9 +61,13 @@ std::unique_ptr<TForm1> WindowReadyFor(std::int64_t tosses) {
   return window;
 }
 
+// The window the run-speed benchmark keeps from one repetition to the next.
+std::unique_ptr<TForm1> keptWindow;
+
 // "Départ" and the whole run through the window, as the user gets it.
 void BM_TossesThroughWindow(benchmark::State& state) {
-  static std::unique_ptr<TForm1> window = WindowReadyFor(0);
+  if (!keptWindow) keptWindow = WindowReadyFor(0);
+  TForm1* window = keptWindow.get();
   window->Edit1->SetText(std::to_string(state.range(0)));
   for (auto _ : state) window->Button1->Click();
   CountTosses(state);
@@ -169,3 +174,7 @@ BENCHMARK(BM_UncoverDuringALongRun)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void bench::CloseKeptWindows() {
+  keptWindow.reset();
+}
