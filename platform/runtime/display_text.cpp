@@ -1,31 +1,13 @@
 #include "platform/runtime/display_text.h"
 
-#include "platform/runtime/number_text.h"
-
 namespace platform {
 
-DisplayText DisplayText::Integer(std::int64_t value) {
-  DisplayText text;
-  text.kind_ = Kind::Integer;
-  text.integer_ = value;
-  return text;
-}
-
-DisplayText DisplayText::Real(double value) {
-  DisplayText text;
-  text.kind_ = Kind::Real;
-  text.real_ = value;
-  text.separator_ = &DecimalSeparator();
-  return text;
-}
+const std::string DisplayText::kIntegerForm;
 
 std::string DisplayText::Str() const {
-  switch (kind_) {
-    case Kind::Integer: return IntToStr(integer_);
-    case Kind::Real: return FloatToStr(real_, *separator_);
-    case Kind::Literal: break;
-  }
-  return literal_;
+  if (form_ == nullptr) return literal_;
+  if (form_ == &kIntegerForm) return IntToStr(integer_);
+  return FloatToStr(real_, *form_);
 }
 
 }  // namespace platform

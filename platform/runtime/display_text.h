@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+
+#include "platform/runtime/number_text.h"
 
 namespace platform {
 
@@ -17,23 +20,38 @@ class DisplayText {
 
   // A text that lasts as long as the program, such as a string literal.
   static constexpr DisplayText Literal(const char* text) { return DisplayText(text); }
-  static DisplayText Integer(std::int64_t value);
-  static DisplayText Real(double value);
+  static DisplayText Integer(std::int64_t value) {
+    DisplayText text;
+    text.integer_ = value;
+    text.form_ = &kIntegerForm;
+    return text;
+  }
+  static DisplayText Real(double value) {
+    DisplayText text;
+    text.real_ = value;
+    text.form_ = &DecimalSeparator();
+    return text;
+  }
 
   std::string Str() const;
 
  private:
-  enum class Kind : std::uint8_t { Literal, Integer, Real };
-
   constexpr explicit DisplayText(const char* literal) : literal_(literal) {}
 
-  Kind kind_ = Kind::Literal;
+  // Marks an integer in `form_`.
+  static const std::string kIntegerForm;
+
+  // Two words, so that a display text is passed in registers at every toss.
   union {
     const char* literal_ = "";
     std::int64_t integer_;
     double real_;
   };
-  const std::string* separator_ = nullptr;  // of a real
+  // How the text is written out: none for a literal, `kIntegerForm` for an integer, and for a
+  // real the decimal separator in force when it was shown.
+  const std::string* form_ = nullptr;
 };
+static_assert(std::is_trivially_copyable_v<DisplayText> && sizeof(DisplayText) <= 16,
+              "a display text is passed in registers");
 
 }  // namespace platform
