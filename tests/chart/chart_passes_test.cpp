@@ -65,7 +65,7 @@ class ChartPass : public testing::Test {
 struct CreationCase {
   const char* name;
   const char* text;
-  std::int64_t width_asked;
+  std::int64_t widthAsked;
   int W;
 };
 
@@ -78,7 +78,7 @@ TEST_P(CreationPass, DrawsTheFrameAndTwentyFlatCurvesOverAHundredTosses) {
   chart::CreationPass(state, count, area);
 
   EXPECT_EQ(area.SizeRequests(),
-            (std::vector<std::string>{"width " + std::to_string(c.width_asked), "height 600"}));
+            (std::vector<std::string>{"width " + std::to_string(c.widthAsked), "height 600"}));
   EXPECT_EQ(area.Width(), c.W);
   EXPECT_EQ(FirstOps(8), FrameOps(c.W, 600, 300));
   const auto drawing = ReadDrawing(area.Canvas(), 600);
@@ -105,7 +105,7 @@ struct EndOfRunCase {
   const char* text;     // the count typed, read afresh
   std::int32_t tosses;  // stored by the run
   std::int32_t bound;   // nombre_lancers when the run ends
-  std::int64_t width_asked;
+  std::int64_t widthAsked;
   int W;
   std::int32_t points;  // drawn per curve
 };
@@ -120,7 +120,7 @@ TEST_P(EndOfRunPass, DrawsTheFrameTheCoinsThenTheIntervalOverTheRunsTosses) {
   chart::EndOfRunPass(state, count, area);
 
   EXPECT_EQ(area.SizeRequests(),
-            (std::vector<std::string>{"width " + std::to_string(c.width_asked), "height 600"}));
+            (std::vector<std::string>{"width " + std::to_string(c.widthAsked), "height 600"}));
   EXPECT_EQ(FirstOps(8), FrameOps(c.W, 600, 300));
   const auto drawing = ReadDrawing(area.Canvas(), 600);
   EXPECT_EQ(drawing.order, "F" + std::string(22, 'C'));
@@ -195,7 +195,7 @@ TEST_F(ChartPass, RepaintWithASmallerCountDrawsThatMany) {
 
 struct EmptyWidthCase {
   const char* text;
-  std::int64_t width_asked;
+  std::int64_t widthAsked;
 };
 
 class RepaintWithoutTosses : public ChartPass, public testing::WithParamInterface<EmptyWidthCase> {};
@@ -205,7 +205,7 @@ TEST_P(RepaintWithoutTosses, GivesTheChartNoWidth) {
   count.SetText(GetParam().text);
   chart::RepaintPass(state, count, area);
   EXPECT_EQ(area.SizeRequests(),
-            (std::vector<std::string>{"width " + std::to_string(GetParam().width_asked), "height 600"}));
+            (std::vector<std::string>{"width " + std::to_string(GetParam().widthAsked), "height 600"}));
   EXPECT_EQ(area.Width(), 0);
   EXPECT_EQ(state.largeur, 0);
   const auto drawing = ReadDrawing(area.Canvas(), 600);

@@ -31,7 +31,7 @@ platform::Series SeriesOf(const std::vector<std::int32_t>& entries) {
 struct ResizeCase {
   const char* name;
   std::int64_t width;
-  std::int64_t max_extent;
+  std::int64_t maxExtent;
   int W;
   int H;
 };
@@ -41,7 +41,7 @@ class Resize : public testing::TestWithParam<ResizeCase> {};
 TEST_P(Resize, SetsTheWidthThenTheHeightAndReadsBothBack) {
   const ResizeCase& c = GetParam();
   RecordingSurface area;
-  area.SetMaxExtent(c.max_extent);
+  area.SetMaxExtent(c.maxExtent);
   const chart::Extent extent = chart::Resize(area, c.width);
   EXPECT_EQ(area.SizeRequests(),
             (std::vector<std::string>{"width " + std::to_string(c.width), "height 600"}));
@@ -219,11 +219,11 @@ class ClippedCurve : public testing::Test {
       }
     }
     for (std::size_t k = 0; k < full.size(); ++k) {
-      const bool was_drawn = !drawn.empty() && k >= first && k < first + drawn.size();
+      const bool wasDrawn = !drawn.empty() && k >= first && k < first + drawn.size();
       if (Meets(full[k], clip, 1, vertically)) {
-        EXPECT_TRUE(was_drawn) << "segment " << k + 1 << " missing";
+        EXPECT_TRUE(wasDrawn) << "segment " << k + 1 << " missing";
       }
-      if (was_drawn) {
+      if (wasDrawn) {
         EXPECT_TRUE(Meets(full[k], clip, 3, false)) << "segment " << k + 1 << " drawn, far off";
       }
     }

@@ -66,17 +66,17 @@ class RunOnTheChart : public testing::Test {
 };
 
 TEST_F(RunOnTheChart, HundredTossesFromStart) {
-  std::string repaint_order;
+  std::string repaintOrder;
   view.SetOnRefreshChart([&] {
     area.Canvas().Clear();
     chart::RepaintPass(state, count, area);
-    repaint_order = ReadDrawing(area.Canvas(), 600).order;
+    repaintOrder = ReadDrawing(area.Canvas(), 600).order;
   });
   Type("100");
   run.Perform();
 
   // Repainted before the first toss: the series are all zero, so no curve yet.
-  EXPECT_EQ(repaint_order, "FG");
+  EXPECT_EQ(repaintOrder, "FG");
 
   EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width 1000", "height 600"}));
   const auto drawing = ReadDrawing(area.Canvas(), 600);

@@ -127,7 +127,7 @@ class PrepareSeriesWithoutFreeMemory : public PrepareSeries {};
 TEST_P(PrepareSeriesWithoutFreeMemory, StillSucceedsWhenNoSeriesGrows) {
   const PreparedCase& c = GetParam();
   RunState state = StateAfter(c.previous);
-  const platform::ScopedAvailableMemory short_of_memory(1 * kMiB);
+  const platform::ScopedAvailableMemory shortOfMemory(1 * kMiB);
   ASSERT_NO_THROW(state.prepare_series(c.N));
   EXPECT_EQ(state.nombre_lancers, c.N);
   ExpectEverySeriesIs(state, Zeros(c.length));

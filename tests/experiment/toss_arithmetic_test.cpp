@@ -93,8 +93,8 @@ struct IntervalCase {
   std::int32_t n;
   double upper;  // NaN when not exact
   double lower;
-  std::int32_t upper_ordinate;
-  std::int32_t lower_ordinate;
+  std::int32_t upperOrdinate;
+  std::int32_t lowerOrdinate;
 };
 
 class Interval : public testing::TestWithParam<IntervalCase> {};
@@ -106,8 +106,8 @@ TEST_P(Interval, BoundsAndTheirOrdinates) {
     EXPECT_EQ(interval.upper, c.upper);
     EXPECT_EQ(interval.lower, c.lower);
   }
-  EXPECT_EQ(Ordinate(interval.upper), c.upper_ordinate);
-  EXPECT_EQ(Ordinate(interval.lower), c.lower_ordinate);
+  EXPECT_EQ(Ordinate(interval.upper), c.upperOrdinate);
+  EXPECT_EQ(Ordinate(interval.lower), c.lowerOrdinate);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,10 +126,10 @@ TEST(Interval, TwoTossesIsFiftyPlusOrMinusSeventyPointSevenOne) {
 // Every toss count up to 50000 (ties at 64, 1600 and 40000) rounds like the exact bounds.
 TEST(Interval, OrdinatesRoundLikeTheExactBoundsForEveryTossCount) {
   for (std::int32_t n = 1; n <= 50000; ++n) {
-    const std::int64_t half_width = test_support::RoundedHalfWidth(n);
+    const std::int64_t halfWidth = test_support::RoundedHalfWidth(n);
     const experiment::Interval interval = FluctuationInterval(n);
-    ASSERT_EQ(Ordinate(interval.upper), 6 * (50 + half_width)) << n;
-    ASSERT_EQ(Ordinate(interval.lower), 6 * (50 - half_width)) << n;
+    ASSERT_EQ(Ordinate(interval.upper), 6 * (50 + halfWidth)) << n;
+    ASSERT_EQ(Ordinate(interval.lower), 6 * (50 - halfWidth)) << n;
   }
 }
 

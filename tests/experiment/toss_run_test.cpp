@@ -111,7 +111,7 @@ struct BadTextCase {
   const char* delay;
   const char* count;
   const char* message;
-  int count_reads;
+  int countReads;
 };
 
 class TossRunBadText : public TossRunTest, public testing::WithParamInterface<BadTextCase> {};
@@ -121,7 +121,7 @@ TEST_P(TossRunBadText, IsRefusedBeforeAnythingChanges) {
   StartWith("30");  // results the refused start must keep
   const auto before = Snapshot(state);
   const std::uint32_t seed = platform::RandSeed;
-  const std::size_t sleeps_before = sleeps.Calls().size();
+  const std::size_t sleepsBefore = sleeps.Calls().size();
 
   FakeRunView typed(c.count, c.delay);
   TossRun refused(state, typed);
@@ -131,10 +131,10 @@ TEST_P(TossRunBadText, IsRefusedBeforeAnythingChanges) {
   } catch (const platform::EConvertError& error) {
     EXPECT_EQ(error.Message(), c.message);
   }
-  EXPECT_EQ(typed.CountReads(), c.count_reads);
+  EXPECT_EQ(typed.CountReads(), c.countReads);
   EXPECT_EQ(Snapshot(state), before);
   EXPECT_EQ(platform::RandSeed, seed);
-  EXPECT_EQ(sleeps.Calls().size(), sleeps_before);
+  EXPECT_EQ(sleeps.Calls().size(), sleepsBefore);
   EXPECT_TRUE(typed.Shows().empty());
   EXPECT_TRUE(typed.PileBarWidths().empty());
   EXPECT_TRUE(typed.FaceBarWidths().empty());
@@ -199,7 +199,7 @@ TEST_F(TossRunTest, WritesEachTossInOrderThenPausesThenLetsEventsThrough) {
   std::vector<FakeRunView::Event> expected{{"read delay", "0"}, {"read count", "3"}, {"refresh chart", ""}};
   for (int n = 1; n <= 3; ++n) {
     const int piles = reference.piles[n];
-    if (reference.coin1_pile[n - 1]) {
+    if (reference.coin1Pile[n - 1]) {
       expected.push_back({"show PileSide", "PILE"});
       expected.push_back({"show FaceSide", ""});
     } else {
@@ -234,14 +234,14 @@ TEST_F(TossRunTest, FirstRunAfterStartFollowsTheGeneratorFromZero) {
   const ReferenceRun reference = SimulateRun(0, 100);
 
   EXPECT_EQ(Coin1Sides(view).substr(0, 5), "PFPPF");
-  EXPECT_EQ(Coin1Sides(view), Sides(reference.coin1_pile));
+  EXPECT_EQ(Coin1Sides(view), Sides(reference.coin1Pile));
   for (int coin = 2; coin <= 20; ++coin) {
     const bool one = coin == 3 || coin == 6 || coin == 14 || coin == 17 || coin == 19;
     EXPECT_EQ(state.courbe[coin - 1][1], one ? 600 : 0) << "coin " << coin;
   }
   ExpectSeriesOf(state, reference, 100);
   EXPECT_EQ(state.nombre_lancers, 100);
-  EXPECT_EQ(platform::RandSeed, reference.seed_after);
+  EXPECT_EQ(platform::RandSeed, reference.seedAfter);
 
   EXPECT_EQ(view.Last(Display::PileCount), "54");
   EXPECT_EQ(view.Last(Display::FaceCount), "46");
@@ -260,17 +260,17 @@ TEST_F(TossRunTest, FirstRunAfterStartFollowsTheGeneratorFromZero) {
   EXPECT_EQ(view.ShownOn(Display::PilePercentageByBar), view.ShownOn(Display::PilePercentage));
   EXPECT_EQ(view.ShownOn(Display::FacePercentageByBar), view.ShownOn(Display::FacePercentage));
   std::vector<std::string> piles, faces;
-  std::vector<int> pile_bars, face_bars;
+  std::vector<int> pileBars, faceBars;
   for (int n = 1; n <= 100; ++n) {
     piles.push_back(std::to_string(reference.piles[n]));
     faces.push_back(std::to_string(n - reference.piles[n]));
-    pile_bars.push_back(static_cast<int>(2 * RoundedPercent(reference.piles[n], n)));
-    face_bars.push_back(static_cast<int>(2 * RoundedPercent(n - reference.piles[n], n)));
+    pileBars.push_back(static_cast<int>(2 * RoundedPercent(reference.piles[n], n)));
+    faceBars.push_back(static_cast<int>(2 * RoundedPercent(n - reference.piles[n], n)));
   }
   EXPECT_EQ(view.ShownOn(Display::PileCount), piles);
   EXPECT_EQ(view.ShownOn(Display::FaceCount), faces);
-  EXPECT_EQ(view.PileBarWidths(), pile_bars);
-  EXPECT_EQ(view.FaceBarWidths(), face_bars);
+  EXPECT_EQ(view.PileBarWidths(), pileBars);
+  EXPECT_EQ(view.FaceBarWidths(), faceBars);
 
   EXPECT_EQ(view.RefreshChartCalls(), 1);
   EXPECT_EQ(view.ProcessMessagesCalls(), 100);
@@ -281,12 +281,12 @@ TEST_F(TossRunTest, FirstRunAfterStartFollowsTheGeneratorFromZero) {
 
 TEST_F(TossRunTest, SecondRunContinuesTheGenerator) {
   StartWith("100");
-  FakeRunView second_view("100", "0");
-  TossRun second(state, second_view);
+  FakeRunView secondView("100", "0");
+  TossRun second(state, secondView);
   second.Perform();
 
-  EXPECT_EQ(Coin1Sides(second_view).substr(0, 5), "PPPFP");
-  ExpectSeriesOf(state, SimulateRun(SimulateRun(0, 100).seed_after, 100), 100);
+  EXPECT_EQ(Coin1Sides(secondView).substr(0, 5), "PPPFP");
+  ExpectSeriesOf(state, SimulateRun(SimulateRun(0, 100).seedAfter, 100), 100);
 }
 
 TEST_F(TossRunTest, LongRunStoresTheIntervalOfEveryToss) {
