@@ -14,6 +14,7 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/sleep.h"
 #include "tests/support/fake_run_view.h"
+#include "tests/support/known_answers.h"
 #include "tests/support/reference_run.h"
 #include "tests/support/state_snapshot.h"
 
@@ -29,6 +30,8 @@ using test_support::ReferenceRun;
 using test_support::RoundedPercent;
 using test_support::SimulateRun;
 using test_support::Snapshot;
+using test_support::known::EnvelopeAfter;
+using test_support::known::kFirstRunEnd;
 
 constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
 
@@ -230,30 +233,30 @@ TEST_F(TossRunTest, WritesEachTossInOrderThenPausesThenLetsEventsThrough) {
 }
 
 TEST_F(TossRunTest, FirstRunAfterStartFollowsTheGeneratorFromZero) {
-  StartWith("100");
-  const ReferenceRun reference = SimulateRun(0, 100);
+  StartWith(std::to_string(kFirstRunEnd.tosses));
+  const ReferenceRun reference = SimulateRun(0, kFirstRunEnd.tosses);
 
-  EXPECT_EQ(Coin1Sides(view).substr(0, 5), "PFPPF");
+  EXPECT_EQ(Coin1Sides(view).substr(0, 5), test_support::known::kFirstRunSides);
   EXPECT_EQ(Coin1Sides(view), Sides(reference.coin1Pile));
   for (int coin = 2; coin <= 20; ++coin) {
-    const bool one = coin == 3 || coin == 6 || coin == 14 || coin == 17 || coin == 19;
-    EXPECT_EQ(state.courbe[coin - 1][1], one ? 600 : 0) << "coin " << coin;
+    EXPECT_EQ(state.courbe[coin - 1][1], test_support::known::DrawsOneAtFirstToss(coin) ? 600 : 0)
+        << "coin " << coin;
   }
-  ExpectSeriesOf(state, reference, 100);
-  EXPECT_EQ(state.nombre_lancers, 100);
+  ExpectSeriesOf(state, reference, kFirstRunEnd.tosses);
+  EXPECT_EQ(state.nombre_lancers, kFirstRunEnd.tosses);
   EXPECT_EQ(platform::RandSeed, reference.seedAfter);
 
-  EXPECT_EQ(view.Last(Display::PileCount), "54");
-  EXPECT_EQ(view.Last(Display::FaceCount), "46");
-  EXPECT_EQ(view.Last(Display::PilePercentage), "54");
-  EXPECT_EQ(view.Last(Display::PilePercentageByBar), "54");
-  EXPECT_EQ(view.Last(Display::FacePercentage), "46");
-  EXPECT_EQ(view.Last(Display::FacePercentageByBar), "46");
-  EXPECT_EQ(view.Last(Display::FaceSide), "FACE");
-  EXPECT_EQ(view.Last(Display::PileSide), "");
-  EXPECT_EQ(view.Last(Display::TossesDone), "100");
-  EXPECT_EQ(view.PileBarWidths().back(), 108);
-  EXPECT_EQ(view.FaceBarWidths().back(), 92);
+  EXPECT_EQ(view.Last(Display::PileCount), std::to_string(kFirstRunEnd.piles));
+  EXPECT_EQ(view.Last(Display::FaceCount), std::to_string(kFirstRunEnd.faces));
+  EXPECT_EQ(view.Last(Display::PilePercentage), std::to_string(kFirstRunEnd.pilePercentage));
+  EXPECT_EQ(view.Last(Display::PilePercentageByBar), std::to_string(kFirstRunEnd.pilePercentage));
+  EXPECT_EQ(view.Last(Display::FacePercentage), std::to_string(kFirstRunEnd.facePercentage));
+  EXPECT_EQ(view.Last(Display::FacePercentageByBar), std::to_string(kFirstRunEnd.facePercentage));
+  EXPECT_EQ(view.Last(Display::FaceSide), kFirstRunEnd.faceSide);
+  EXPECT_EQ(view.Last(Display::PileSide), kFirstRunEnd.pileSide);
+  EXPECT_EQ(view.Last(Display::TossesDone), std::to_string(kFirstRunEnd.tosses));
+  EXPECT_EQ(view.PileBarWidths().back(), kFirstRunEnd.pileBar);
+  EXPECT_EQ(view.FaceBarWidths().back(), kFirstRunEnd.faceBar);
 
   EXPECT_EQ(view.ShownOn(Display::TossesDone), Numbers(1, 100));
   EXPECT_EQ(view.ShownOn(Display::TotalPercentage), std::vector<std::string>(100, "100"));
@@ -280,26 +283,20 @@ TEST_F(TossRunTest, FirstRunAfterStartFollowsTheGeneratorFromZero) {
 }
 
 TEST_F(TossRunTest, SecondRunContinuesTheGenerator) {
-  StartWith("100");
+  StartWith(std::to_string(kFirstRunEnd.tosses));
   FakeRunView secondView("100", "0");
   TossRun second(state, secondView);
   second.Perform();
 
-  EXPECT_EQ(Coin1Sides(secondView).substr(0, 5), "PPPFP");
-  ExpectSeriesOf(state, SimulateRun(SimulateRun(0, 100).seedAfter, 100), 100);
+  EXPECT_EQ(Coin1Sides(secondView).substr(0, 5), test_support::known::kSecondRunSides);
+  ExpectSeriesOf(state, SimulateRun(SimulateRun(0, kFirstRunEnd.tosses).seedAfter, 100), 100);
 }
 
 TEST_F(TossRunTest, LongRunStoresTheIntervalOfEveryToss) {
   StartWith("40000");
-  struct Bound {
-    int n;
-    std::int32_t upper;
-    std::int32_t lower;
-  };
-  for (const Bound& b : {Bound{1, 900, -300}, Bound{2, 726, -126}, Bound{4, 600, 0}, Bound{64, 372, 228},
-                         Bound{1600, 312, 288}, Bound{40000, 300, 300}}) {
-    EXPECT_EQ(state.enveloppe_haute[b.n], b.upper) << b.n;
-    EXPECT_EQ(state.enveloppe_basse[b.n], b.lower) << b.n;
+  for (const test_support::known::Envelope& e : test_support::known::kEnvelopes) {
+    EXPECT_EQ(state.enveloppe_haute[e.n], e.upperEntry) << e.n;
+    EXPECT_EQ(state.enveloppe_basse[e.n], e.lowerEntry) << e.n;
   }
   ExpectSeriesOf(state, SimulateRun(0, 40000), 40000);
   EXPECT_EQ(view.Last(Display::TossesDone), "40000");
@@ -319,8 +316,8 @@ TEST_F(TossRunTest, ZeroTossesShowsNothingButStillDrawsTheEnd) {
 
 TEST_F(TossRunTest, OneToss) {
   StartWith("1");
-  EXPECT_EQ(Contents(state.enveloppe_haute), (std::vector<std::int32_t>{0, 900}));
-  EXPECT_EQ(Contents(state.enveloppe_basse), (std::vector<std::int32_t>{0, -300}));
+  EXPECT_EQ(Contents(state.enveloppe_haute), (std::vector<std::int32_t>{0, EnvelopeAfter(1).upperEntry}));
+  EXPECT_EQ(Contents(state.enveloppe_basse), (std::vector<std::int32_t>{0, EnvelopeAfter(1).lowerEntry}));
   EXPECT_EQ(Contents(state.courbe[0]), (std::vector<std::int32_t>{0, 600}));  // PILE
   EXPECT_EQ(view.Last(Display::PileSide), "PILE");
   EXPECT_EQ(view.Last(Display::FaceSide), "");
@@ -395,7 +392,7 @@ TEST_F(TossRunTest, StartDuringARunIsRefused) {
   EXPECT_EQ(sleeps.Calls(), std::vector<std::int32_t>(100, 0));
   // The counts go on from where they were: the refused start reset nothing.
   EXPECT_EQ(view.Last(Display::TossesDone), "100");
-  EXPECT_EQ(view.Last(Display::PileCount), "54");
+  EXPECT_EQ(view.Last(Display::PileCount), std::to_string(kFirstRunEnd.piles));
   ExpectSeriesOf(state, SimulateRun(0, 100), 100);
 }
 
