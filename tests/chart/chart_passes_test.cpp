@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ struct CreationCase {
   int W;
 };
 
+void PrintTo(const CreationCase& c, std::ostream* out) {
+  *out << "count \"" << c.text << "\": width " << c.widthAsked << " asked, " << c.W << " given";
+}
+
 class CreationPass : public ChartPass, public testing::WithParamInterface<CreationCase> {};
 
 TEST_P(CreationPass, DrawsTheFrameAndTwentyFlatCurvesOverAHundredTosses) {
@@ -109,6 +114,11 @@ struct EndOfRunCase {
   int W;
   std::int32_t points;  // drawn per curve
 };
+
+void PrintTo(const EndOfRunCase& c, std::ostream* out) {
+  *out << "count \"" << c.text << "\", " << c.tosses << " tosses stored, bound " << c.bound << ": width "
+       << c.widthAsked << " asked, " << c.W << " given, " << c.points << " points per curve";
+}
 
 class EndOfRunPass : public ChartPass, public testing::WithParamInterface<EndOfRunCase> {};
 
@@ -198,6 +208,10 @@ struct EmptyWidthCase {
   std::int64_t widthAsked;
 };
 
+void PrintTo(const EmptyWidthCase& c, std::ostream* out) {
+  *out << "count \"" << c.text << "\": width " << c.widthAsked << " asked";
+}
+
 class RepaintWithoutTosses : public ChartPass, public testing::WithParamInterface<EmptyWidthCase> {};
 
 TEST_P(RepaintWithoutTosses, GivesTheChartNoWidth) {
@@ -233,6 +247,12 @@ struct GuardCase {
   bool shown;
 };
 
+void PrintTo(const GuardCase& c, std::ostream* out) {
+  *out << "coin 1 over " << c.length << " entries";
+  for (const auto& [toss, value] : c.set) *out << ", [" << toss << "] = " << value;
+  *out << (c.shown ? ": shown" : ": not shown");
+}
+
 class CurvesShownOnRepaint : public testing::TestWithParam<GuardCase> {};
 
 TEST_P(CurvesShownOnRepaint, DependsOnCoinOnesTenthToss) {
@@ -263,6 +283,10 @@ struct PassCase {
   const char* name;
   Pass pass;
 };
+
+void PrintTo(const PassCase& c, std::ostream* out) {
+  *out << c.name << " pass";
+}
 
 class PassWithBadCount : public ChartPass, public testing::WithParamInterface<PassCase> {};
 

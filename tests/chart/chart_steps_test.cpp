@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct ResizeCase {
   int W;
   int H;
 };
+
+void PrintTo(const ResizeCase& c, std::ostream* out) {
+  *out << "width " << c.width << " asked, largest extent " << c.maxExtent << ": " << c.W << " x " << c.H;
+}
 
 class Resize : public testing::TestWithParam<ResizeCase> {};
 
@@ -73,6 +78,10 @@ struct MiddleCase {
   int H;
   std::int32_t milieu;  // H / 2, a half going to the even neighbour
 };
+
+void PrintTo(const MiddleCase& c, std::ostream* out) {
+  *out << "H " << c.H << ": milieu " << c.milieu;
+}
 
 class FrameMiddle : public testing::TestWithParam<MiddleCase> {};
 
@@ -119,6 +128,11 @@ struct CurveCase {
   platform::TColor colour;
   int lines;  // how many of the stored entries are drawn
 };
+
+void PrintTo(const CurveCase& c, std::ostream* out) {
+  *out << c.points << " points, H " << c.H << ", colour " << test_support::ColourText(c.colour) << ": "
+       << c.lines << " lines";
+}
 
 class CurveStep : public testing::TestWithParam<CurveCase> {
  protected:

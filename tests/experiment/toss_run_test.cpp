@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,10 @@ struct BadTextCase {
   int countReads;
 };
 
+void PrintTo(const BadTextCase& c, std::ostream* out) {
+  *out << "delay \"" << c.delay << "\", count \"" << c.count << "\"";
+}
+
 class TossRunBadText : public TossRunTest, public testing::WithParamInterface<BadTextCase> {};
 
 TEST_P(TossRunBadText, IsRefusedBeforeAnythingChanges) {
@@ -167,6 +172,10 @@ struct DelayCase {
   const char* text;
   std::int32_t pause;
 };
+
+void PrintTo(const DelayCase& c, std::ostream* out) {
+  *out << "delay \"" << c.text << "\": " << c.pause << " ms pauses";
+}
 
 class TossRunDelay : public TossRunTest, public testing::WithParamInterface<DelayCase> {};
 
@@ -404,6 +413,10 @@ struct BoundCase {
   int tosses;
 };
 
+void PrintTo(const BoundCase& c, std::ostream* out) {
+  *out << "bound " << c.bound << " at toss 10: " << c.tosses << " tosses";
+}
+
 class TossRunBoundChanged : public TossRunTest, public testing::WithParamInterface<BoundCase> {};
 
 TEST_P(TossRunBoundChanged, DuringTheRun) {
@@ -433,6 +446,11 @@ struct RefusedRunCase {
   std::optional<std::uint64_t> available;
   const char* message;
 };
+
+void PrintTo(const RefusedRunCase& c, std::ostream* out) {
+  *out << "count \"" << c.count << "\"";
+  if (c.available) *out << " with " << *c.available << " bytes free";
+}
 
 class TossRunRefusedSeries : public TossRunTest, public testing::WithParamInterface<RefusedRunCase> {};
 
