@@ -101,7 +101,8 @@ inline void PrintTo(const Envelope& e, std::ostream* out) {
   *out << e.n << " tosses";
 }
 
-// The first generator state from which coin 1 shows `piles` PILE in `tosses` tosses.
+// The first generator state from which coin 1 shows `piles` PILE in `tosses` tosses, as the
+// independent model of a run (SimulateRun) finds it; an error when no state below 2^16 does.
 std::uint32_t FirstStateGiving(std::int32_t piles, std::int32_t tosses);
 
 }  // namespace test_support::known
