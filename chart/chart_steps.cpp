@@ -49,14 +49,14 @@ void CurveStep(platform::TCanvas& canvas, const platform::Series& series, std::i
   if (last < 1) return;
 
   // Segment k joins point k - 1 (the corner for k = 1) to point k; with the pen's round
-  // ends it reaches `reach` pixels beyond both. It is drawn when its right end comes within
+  // ends it reaches `kReach` pixels beyond both. It is drawn when its right end comes within
   // reach of the clip's left edge and its left end within reach of the clip's last column.
   const platform::TRect clip = canvas.ClipRect();
-  constexpr std::int64_t reach = kCurvePenWidth;
-  const std::int64_t last_column = std::int64_t{clip.Right} - 1;
-  if (last_column < kAxisX - reach) return;  // every segment lies right of the axis
-  const std::int64_t first = std::max<std::int64_t>(1, CeilDiv(clip.Left - reach, kPixelsPerToss));
-  const std::int64_t end = std::min({last, FloorDiv(last_column + reach, kPixelsPerToss) + 1,
+  constexpr std::int64_t kReach = kCurvePenWidth;
+  const std::int64_t lastColumn = std::int64_t{clip.Right} - 1;
+  if (lastColumn < kAxisX - kReach) return;  // every segment lies right of the axis
+  const std::int64_t first = std::max<std::int64_t>(1, CeilDiv(clip.Left - kReach, kPixelsPerToss));
+  const std::int64_t end = std::min({last, FloorDiv(lastColumn + kReach, kPixelsPerToss) + 1,
                                      std::int64_t{std::numeric_limits<int>::max() / kPixelsPerToss}});
   if (first > end) return;
   if (first > 1) {

@@ -162,7 +162,7 @@ TEST_F(AbuseTest, AMillionTossesAtFullSpeedGiveTheReferenceResults) {
   EXPECT_EQ(window->Edit9->Text(), std::to_string(kTosses));
   EXPECT_EQ(window->Labelp->Width(), 2 * test_support::RoundedPercent(piles, kTosses));
   ExpectSeriesMatch(reference, kTosses);
-  EXPECT_EQ(platform::RandSeed, reference.seed_after);
+  EXPECT_EQ(platform::RandSeed, reference.seedAfter);
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 // Runs through the real window: "Départ", "Stop", the displays, the bars and the stored series.
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "platform/runtime/number_text.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/known_answers.h"
 
 namespace {
+
+namespace known = test_support::known;
+using known::kFirstRunEnd;
 
 struct Seen {
   std::string pile, face, piles, faces, pilePct, facePct, total;
@@ -26,38 +32,41 @@ class TossRunTest : public MainWindowTest {
   }
 };
 
+// The texts of the PILE and FACE side fields after a toss on side 'P' or 'F'.
+std::pair<std::string, std::string> SideFields(char side) {
+  return side == 'P' ? std::pair<std::string, std::string>{"PILE", ""}
+                     : std::pair<std::string, std::string>{"", "FACE"};
+}
+
 TEST_F(TossRunTest, FirstRunAfterStartGivesTheKnownTosses) {
   std::map<int, Seen> seen;
   OnEveryToss([&](int n) { seen[n] = Displays(); });
-  Run("100", "1");
+  Run(std::to_string(kFirstRunEnd.tosses), "1");
 
-  const char* sides[] = {"PILE", "FACE", "PILE", "PILE", "FACE"};
-  for (int n = 1; n <= 5; ++n) {
+  for (int n = 1; n <= static_cast<int>(known::kFirstRunSides.size()); ++n) {
     ASSERT_TRUE(seen.count(n)) << n;
-    const bool pile = std::string(sides[n - 1]) == "PILE";
-    EXPECT_EQ(seen[n].pile, pile ? "PILE" : "") << n;
-    EXPECT_EQ(seen[n].face, pile ? "" : "FACE") << n;
+    const auto [pile, face] = SideFields(known::kFirstRunSides[n - 1]);
+    EXPECT_EQ(seen[n].pile, pile) << n;
+    EXPECT_EQ(seen[n].face, face) << n;
   }
   for (const auto& [n, s] : seen) EXPECT_EQ(s.total, "100") << n;
 
-  // Coins 3, 6, 14, 17 and 19 draw 1 at the first toss.
   for (int coin = 2; coin <= 20; ++coin) {
-    const bool one = coin == 3 || coin == 6 || coin == 14 || coin == 17 || coin == 19;
-    EXPECT_EQ(window->runState.courbe[coin - 1][1], one ? 600 : 0) << coin;
+    EXPECT_EQ(window->runState.courbe[coin - 1][1], known::DrawsOneAtFirstToss(coin) ? 600 : 0) << coin;
   }
-  EXPECT_EQ(window->Edit3->Text(), "54");
-  EXPECT_EQ(window->Edit5->Text(), "46");
-  EXPECT_EQ(window->Edit4->Text(), "54");
-  EXPECT_EQ(window->Edit11->Text(), "54");
-  EXPECT_EQ(window->Edit6->Text(), "46");
-  EXPECT_EQ(window->Edit12->Text(), "46");
-  EXPECT_EQ(window->Edit8->Text(), "FACE");
-  EXPECT_EQ(window->Edit7->Text(), "");
-  EXPECT_EQ(window->Edit9->Text(), "100");
+  EXPECT_EQ(window->Edit3->Text(), std::to_string(kFirstRunEnd.piles));
+  EXPECT_EQ(window->Edit5->Text(), std::to_string(kFirstRunEnd.faces));
+  EXPECT_EQ(window->Edit4->Text(), std::to_string(kFirstRunEnd.pilePercentage));
+  EXPECT_EQ(window->Edit11->Text(), std::to_string(kFirstRunEnd.pilePercentage));
+  EXPECT_EQ(window->Edit6->Text(), std::to_string(kFirstRunEnd.facePercentage));
+  EXPECT_EQ(window->Edit12->Text(), std::to_string(kFirstRunEnd.facePercentage));
+  EXPECT_EQ(window->Edit8->Text(), kFirstRunEnd.faceSide);
+  EXPECT_EQ(window->Edit7->Text(), kFirstRunEnd.pileSide);
+  EXPECT_EQ(window->Edit9->Text(), std::to_string(kFirstRunEnd.tosses));
   EXPECT_EQ(window->Edit10->Text(), "100");
-  EXPECT_EQ(window->Labelp->Width(), 108);
-  EXPECT_EQ(window->Labelf->Width(), 92);
-  EXPECT_EQ(pauses.Calls(), std::vector<std::int32_t>(100, 1));
+  EXPECT_EQ(window->Labelp->Width(), kFirstRunEnd.pileBar);
+  EXPECT_EQ(window->Labelf->Width(), kFirstRunEnd.faceBar);
+  EXPECT_EQ(pauses.Calls(), std::vector<std::int32_t>(kFirstRunEnd.tosses, 1));
   EXPECT_TRUE(errors.empty());
 }
 
@@ -78,59 +87,38 @@ TEST_F(TossRunTest, TheWidgetsShowTheLastTossOnceTheRunIsOver) {
 }
 
 TEST_F(TossRunTest, SecondRunContinuesTheSequence) {
-  Run("100");
+  Run(std::to_string(kFirstRunEnd.tosses));
   std::map<int, std::string> pile;
   OnEveryToss([&](int n) { pile[n] = window->Edit7->Text(); });
   Run("100");
-  const char* sides[] = {"PILE", "PILE", "PILE", "FACE", "PILE"};
-  for (int n = 1; n <= 5; ++n) EXPECT_EQ(pile[n], std::string(sides[n - 1]) == "PILE" ? "PILE" : "") << n;
+  for (int n = 1; n <= static_cast<int>(known::kSecondRunSides.size()); ++n) {
+    EXPECT_EQ(pile[n], SideFields(known::kSecondRunSides[n - 1]).first) << n;
+  }
 }
 
 TEST_F(TossRunTest, IntervalEntriesFollowTheTossNumber) {
   Run("40000");
-  struct Entry {
-    int n, upper, lower;
-  };
-  const Entry entries[] = {{1, 900, -300}, {2, 726, -126},   {4, 600, 0},
-                           {64, 372, 228}, {1600, 312, 288}, {40000, 300, 300}};
-  for (const Entry& e : entries) {
-    EXPECT_EQ(window->runState.enveloppe_haute[e.n], e.upper) << e.n;
-    EXPECT_EQ(window->runState.enveloppe_basse[e.n], e.lower) << e.n;
+  for (const known::Envelope& e : known::kEnvelopes) {
+    EXPECT_EQ(window->runState.enveloppe_haute[e.n], e.upperEntry) << e.n;
+    EXPECT_EQ(window->runState.enveloppe_basse[e.n], e.lowerEntry) << e.n;
   }
 }
 
-// Generator states, found beforehand, after which coin 1 shows the given count.
-struct Exact {
-  std::uint32_t state;
-  const char* count;
-  const char* piles;
-  const char* pilePct;
-  int ordinate;
-  int bar;
-};
-
 TEST_F(TossRunTest, ExactHalvesRoundToTheEvenNeighbour) {
-  const Exact cases[] = {
-      {12, "40", "23", "57.5", 348, 116},    // 23 in 40: exactly 57.5 %, rounded up to 58
-      {46, "200", "109", "54.5", 324, 108},  // 109 in 200: exactly 54.5 %, rounded down to 54
-      {144, "8", "1", "12.5", 72, 24},
-      {7, "8", "3", "37.5", 228, 76},
-  };
-  for (const Exact& c : cases) {
-    SCOPED_TRACE(c.count);
-    platform::RandSeed = c.state;
-    Run(c.count);
-    const int n = std::stoi(c.count);
-    EXPECT_EQ(window->Edit3->Text(), c.piles);
-    EXPECT_EQ(window->Edit4->Text(), c.pilePct);
-    EXPECT_EQ(window->runState.courbe[0][n], c.ordinate);
+  for (const known::CoinOneCount& c : known::kExactHalves) {
+    SCOPED_TRACE(testing::PrintToString(c));
+    platform::RandSeed = known::FirstStateGiving(c.piles, c.tosses);
+    Run(std::to_string(c.tosses));
+    EXPECT_EQ(window->Edit3->Text(), std::to_string(c.piles));
+    EXPECT_EQ(window->Edit4->Text(), c.shown);
+    EXPECT_EQ(window->runState.courbe[0][c.tosses], c.entry);
     EXPECT_EQ(window->Labelp->Width(), c.bar);
   }
 }
 
 TEST_F(TossRunTest, ThirdsUseTheRegionalDecimalSeparator) {
   platform::SetDecimalSeparator(",");
-  platform::RandSeed = 20;  // coin 1: one PILE in three tosses
+  platform::RandSeed = known::FirstStateGiving(1, 3);
   Run("3");
   platform::SetDecimalSeparator(".");
   EXPECT_EQ(window->Edit4->Text(), "33,3333333333333");
@@ -150,9 +138,9 @@ TEST_F(TossRunTest, NoTossForZeroAndOneTossForOne) {
   Run("1");
   EXPECT_EQ(window->Edit9->Text(), "1");
   EXPECT_EQ(window->Edit10->Text(), "100");
-  EXPECT_EQ(window->runState.enveloppe_haute[1], 900);
-  EXPECT_EQ(window->runState.enveloppe_basse[1], -300);
-  // The first toss of the sequence is PILE.
+  EXPECT_EQ(window->runState.enveloppe_haute[1], known::EnvelopeAfter(1).upperEntry);
+  EXPECT_EQ(window->runState.enveloppe_basse[1], known::EnvelopeAfter(1).lowerEntry);
+  // The first toss of the sequence is PILE (known::kFirstRunSides).
   EXPECT_EQ(window->Edit4->Text(), "100");
   EXPECT_EQ(window->Edit6->Text(), "0");
   EXPECT_EQ(window->Labelp->Width(), 200);
@@ -188,9 +176,9 @@ TEST_F(TossRunTest, DepartDuringARunIsRefusedAndTheRunGoesOn) {
       window->Edit1->SetText("100");
     }
   });
-  Run("100");
-  EXPECT_EQ(window->Edit9->Text(), "100");
-  EXPECT_EQ(window->Edit3->Text(), "54");
+  Run(std::to_string(kFirstRunEnd.tosses));
+  EXPECT_EQ(window->Edit9->Text(), std::to_string(kFirstRunEnd.tosses));
+  EXPECT_EQ(window->Edit3->Text(), std::to_string(kFirstRunEnd.piles));
   EXPECT_EQ(window->runState.courbe[0].Length(), 101);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,9 +66,13 @@ class ChartPass : public testing::Test {
 struct CreationCase {
   const char* name;
   const char* text;
-  std::int64_t width_asked;
+  std::int64_t widthAsked;
   int W;
 };
+
+void PrintTo(const CreationCase& c, std::ostream* out) {
+  *out << "count \"" << c.text << "\": width " << c.widthAsked << " asked, " << c.W << " given";
+}
 
 class CreationPass : public ChartPass, public testing::WithParamInterface<CreationCase> {};
 
@@ -78,7 +83,7 @@ TEST_P(CreationPass, DrawsTheFrameAndTwentyFlatCurvesOverAHundredTosses) {
   chart::CreationPass(state, count, area);
 
   EXPECT_EQ(area.SizeRequests(),
-            (std::vector<std::string>{"width " + std::to_string(c.width_asked), "height 600"}));
+            (std::vector<std::string>{"width " + std::to_string(c.widthAsked), "height 600"}));
   EXPECT_EQ(area.Width(), c.W);
   EXPECT_EQ(FirstOps(8), FrameOps(c.W, 600, 300));
   const auto drawing = ReadDrawing(area.Canvas(), 600);
@@ -105,10 +110,15 @@ struct EndOfRunCase {
   const char* text;     // the count typed, read afresh
   std::int32_t tosses;  // stored by the run
   std::int32_t bound;   // nombre_lancers when the run ends
-  std::int64_t width_asked;
+  std::int64_t widthAsked;
   int W;
   std::int32_t points;  // drawn per curve
 };
+
+void PrintTo(const EndOfRunCase& c, std::ostream* out) {
+  *out << "count \"" << c.text << "\", " << c.tosses << " tosses stored, bound " << c.bound << ": width "
+       << c.widthAsked << " asked, " << c.W << " given, " << c.points << " points per curve";
+}
 
 class EndOfRunPass : public ChartPass, public testing::WithParamInterface<EndOfRunCase> {};
 
@@ -120,7 +130,7 @@ TEST_P(EndOfRunPass, DrawsTheFrameTheCoinsThenTheIntervalOverTheRunsTosses) {
   chart::EndOfRunPass(state, count, area);
 
   EXPECT_EQ(area.SizeRequests(),
-            (std::vector<std::string>{"width " + std::to_string(c.width_asked), "height 600"}));
+            (std::vector<std::string>{"width " + std::to_string(c.widthAsked), "height 600"}));
   EXPECT_EQ(FirstOps(8), FrameOps(c.W, 600, 300));
   const auto drawing = ReadDrawing(area.Canvas(), 600);
   EXPECT_EQ(drawing.order, "F" + std::string(22, 'C'));
@@ -195,8 +205,12 @@ TEST_F(ChartPass, RepaintWithASmallerCountDrawsThatMany) {
 
 struct EmptyWidthCase {
   const char* text;
-  std::int64_t width_asked;
+  std::int64_t widthAsked;
 };
+
+void PrintTo(const EmptyWidthCase& c, std::ostream* out) {
+  *out << "count \"" << c.text << "\": width " << c.widthAsked << " asked";
+}
 
 class RepaintWithoutTosses : public ChartPass, public testing::WithParamInterface<EmptyWidthCase> {};
 
@@ -205,7 +219,7 @@ TEST_P(RepaintWithoutTosses, GivesTheChartNoWidth) {
   count.SetText(GetParam().text);
   chart::RepaintPass(state, count, area);
   EXPECT_EQ(area.SizeRequests(),
-            (std::vector<std::string>{"width " + std::to_string(GetParam().width_asked), "height 600"}));
+            (std::vector<std::string>{"width " + std::to_string(GetParam().widthAsked), "height 600"}));
   EXPECT_EQ(area.Width(), 0);
   EXPECT_EQ(state.largeur, 0);
   const auto drawing = ReadDrawing(area.Canvas(), 600);
@@ -232,6 +246,12 @@ struct GuardCase {
   std::map<std::int32_t, std::int32_t> set;  // entries that are not zero
   bool shown;
 };
+
+void PrintTo(const GuardCase& c, std::ostream* out) {
+  *out << "coin 1 over " << c.length << " entries";
+  for (const auto& [toss, value] : c.set) *out << ", [" << toss << "] = " << value;
+  *out << (c.shown ? ": shown" : ": not shown");
+}
 
 class CurvesShownOnRepaint : public testing::TestWithParam<GuardCase> {};
 
@@ -263,6 +283,10 @@ struct PassCase {
   const char* name;
   Pass pass;
 };
+
+void PrintTo(const PassCase& c, std::ostream* out) {
+  *out << c.name << " pass";
+}
 
 class PassWithBadCount : public ChartPass, public testing::WithParamInterface<PassCase> {};
 

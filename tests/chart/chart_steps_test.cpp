@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,17 +32,21 @@ platform::Series SeriesOf(const std::vector<std::int32_t>& entries) {
 struct ResizeCase {
   const char* name;
   std::int64_t width;
-  std::int64_t max_extent;
+  std::int64_t maxExtent;
   int W;
   int H;
 };
+
+void PrintTo(const ResizeCase& c, std::ostream* out) {
+  *out << "width " << c.width << " asked, largest extent " << c.maxExtent << ": " << c.W << " x " << c.H;
+}
 
 class Resize : public testing::TestWithParam<ResizeCase> {};
 
 TEST_P(Resize, SetsTheWidthThenTheHeightAndReadsBothBack) {
   const ResizeCase& c = GetParam();
   RecordingSurface area;
-  area.SetMaxExtent(c.max_extent);
+  area.SetMaxExtent(c.maxExtent);
   const chart::Extent extent = chart::Resize(area, c.width);
   EXPECT_EQ(area.SizeRequests(),
             (std::vector<std::string>{"width " + std::to_string(c.width), "height 600"}));
@@ -73,6 +78,10 @@ struct MiddleCase {
   int H;
   std::int32_t milieu;  // H / 2, a half going to the even neighbour
 };
+
+void PrintTo(const MiddleCase& c, std::ostream* out) {
+  *out << "H " << c.H << ": milieu " << c.milieu;
+}
 
 class FrameMiddle : public testing::TestWithParam<MiddleCase> {};
 
@@ -119,6 +128,11 @@ struct CurveCase {
   platform::TColor colour;
   int lines;  // how many of the stored entries are drawn
 };
+
+void PrintTo(const CurveCase& c, std::ostream* out) {
+  *out << c.points << " points, H " << c.H << ", colour " << test_support::ColourText(c.colour) << ": "
+       << c.lines << " lines";
+}
 
 class CurveStep : public testing::TestWithParam<CurveCase> {
  protected:
@@ -219,11 +233,11 @@ class ClippedCurve : public testing::Test {
       }
     }
     for (std::size_t k = 0; k < full.size(); ++k) {
-      const bool was_drawn = !drawn.empty() && k >= first && k < first + drawn.size();
+      const bool wasDrawn = !drawn.empty() && k >= first && k < first + drawn.size();
       if (Meets(full[k], clip, 1, vertically)) {
-        EXPECT_TRUE(was_drawn) << "segment " << k + 1 << " missing";
+        EXPECT_TRUE(wasDrawn) << "segment " << k + 1 << " missing";
       }
-      if (was_drawn) {
+      if (wasDrawn) {
         EXPECT_TRUE(Meets(full[k], clip, 3, false)) << "segment " << k + 1 << " drawn, far off";
       }
     }

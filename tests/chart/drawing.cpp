@@ -13,17 +13,17 @@ void PrintTo(const Curve& curve, std::ostream* out) {
 Drawing ReadDrawing(const test_support::RecordingCanvas& canvas, int H) {
   Drawing drawing;
   const std::string corner = "move 5 " + std::to_string(H);
-  std::size_t next_segment = 0;
+  std::size_t nextSegment = 0;
   auto note = [&](char part) {
     if (drawing.order.empty() || drawing.order.back() != part) drawing.order += part;
   };
-  bool in_curve = false;
-  int pen_ops_after_corner = 0;
+  bool inCurve = false;
+  int penOpsAfterCorner = 0;
   for (const std::string& op : canvas.Ops()) {
     if (op.rfind("pen ", 0) == 0) {
       // A curve takes the colour its pen is given right after the move, even with no line.
       const auto hash = op.find('#');
-      if (in_curve && pen_ops_after_corner++ < 2 && hash != std::string::npos) {
+      if (inCurve && penOpsAfterCorner++ < 2 && hash != std::string::npos) {
         drawing.curves.back().colour =
             static_cast<platform::TColor>(std::stoul(op.substr(hash + 1, 6), nullptr, 16));
       }
@@ -32,22 +32,22 @@ Drawing ReadDrawing(const test_support::RecordingCanvas& canvas, int H) {
     if (op == corner) {
       drawing.curves.emplace_back();
       drawing.order += 'C';
-      in_curve = true;
-      pen_ops_after_corner = 0;
+      inCurve = true;
+      penOpsAfterCorner = 0;
       continue;
     }
     if (op.rfind("line ", 0) != 0) continue;
-    const Segment& segment = canvas.Segments().at(next_segment++);
-    if (segment.width == 3 && in_curve) {
+    const Segment& segment = canvas.Segments().at(nextSegment++);
+    if (segment.width == 3 && inCurve) {
       Curve& curve = drawing.curves.back();
       if (segment.colour != curve.colour) drawing.order += '?';
       curve.points.push_back(segment.to);
     } else if (segment.width == 4) {
-      in_curve = false;
+      inCurve = false;
       drawing.frame.push_back(segment);
       note('F');
     } else if (segment.width == 0) {
-      in_curve = false;
+      inCurve = false;
       drawing.grid.push_back(segment);
       note('G');
     } else {
@@ -64,12 +64,12 @@ Curve ExpectedCurve(const platform::Series& series, std::int32_t points, platfor
 }
 
 std::vector<Curve> ExpectedCurves(experiment::RunState& state, std::int32_t points, int H,
-                                  bool with_interval) {
+                                  bool withInterval) {
   std::vector<Curve> curves;
   for (const platform::Series& coin : state.courbe) {
     curves.push_back(ExpectedCurve(coin, points, platform::clBlack, H));
   }
-  if (with_interval) {
+  if (withInterval) {
     curves.push_back(ExpectedCurve(state.enveloppe_haute, points, platform::clRed, H));
     curves.push_back(ExpectedCurve(state.enveloppe_basse, points, platform::clRed, H));
   }

@@ -38,8 +38,7 @@ Drawing ReadDrawing(const test_support::RecordingCanvas& canvas, int H);
 // The curve the chart must show for entries 1..points of `series`.
 Curve ExpectedCurve(const platform::Series& series, std::int32_t points, platform::TColor colour, int H);
 // The 20 black coin curves then the 2 red interval curves.
-std::vector<Curve> ExpectedCurves(experiment::RunState& state, std::int32_t points, int H,
-                                  bool with_interval);
+std::vector<Curve> ExpectedCurves(experiment::RunState& state, std::int32_t points, int H, bool withInterval);
 
 // The ops of the frame for W × H, "50%" at `milieu`, from a pen that was neither black nor
 // 4 pixels wide.

@@ -13,6 +13,7 @@
 #include "platform/runtime/sleep.h"
 #include "tests/chart/drawing.h"
 #include "tests/support/fake_run_view.h"
+#include "tests/support/known_answers.h"
 #include "tests/support/recording_surface.h"
 #include "tests/support/reference_run.h"
 #include "tests/support/text_field_stub.h"
@@ -26,6 +27,8 @@ using platform::TPoint;
 using test_support::FakeRunView;
 using test_support::RecordingSurface;
 using test_support::TextFieldStub;
+using test_support::known::EnvelopeAfter;
+using test_support::known::kFirstRunEnd;
 
 // The curve a reference series gives over `points` tosses.
 Curve CurveOf(const std::vector<std::int32_t>& entries, std::int32_t points, platform::TColor colour) {
@@ -66,17 +69,17 @@ class RunOnTheChart : public testing::Test {
 };
 
 TEST_F(RunOnTheChart, HundredTossesFromStart) {
-  std::string repaint_order;
+  std::string repaintOrder;
   view.SetOnRefreshChart([&] {
     area.Canvas().Clear();
     chart::RepaintPass(state, count, area);
-    repaint_order = ReadDrawing(area.Canvas(), 600).order;
+    repaintOrder = ReadDrawing(area.Canvas(), 600).order;
   });
   Type("100");
   run.Perform();
 
   // Repainted before the first toss: the series are all zero, so no curve yet.
-  EXPECT_EQ(repaint_order, "FG");
+  EXPECT_EQ(repaintOrder, "FG");
 
   EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width 1000", "height 600"}));
   const auto drawing = ReadDrawing(area.Canvas(), 600);
@@ -87,11 +90,11 @@ TEST_F(RunOnTheChart, HundredTossesFromStart) {
   const auto& coin1 = area.Canvas().Segments().at(2);
   EXPECT_EQ(coin1.from, (TPoint{5, 600}));
   EXPECT_EQ(coin1.to, (TPoint{10, 0}));
-  EXPECT_EQ(drawing.curves[0].points.back(), (TPoint{1000, 600 - 324}));
+  EXPECT_EQ(drawing.curves[0].points.back(), (TPoint{1000, 600 - 6 * kFirstRunEnd.pilePercentage}));
   // The interval: 150 % and -50 % after one toss, 60 % and 40 % after a hundred.
   EXPECT_EQ(drawing.curves[20].colour, platform::clRed);
-  EXPECT_EQ(drawing.curves[20].points.front(), (TPoint{10, 600 - 900}));
-  EXPECT_EQ(drawing.curves[21].points.front(), (TPoint{10, 600 + 300}));
+  EXPECT_EQ(drawing.curves[20].points.front(), (TPoint{10, 600 - EnvelopeAfter(1).upperEntry}));
+  EXPECT_EQ(drawing.curves[21].points.front(), (TPoint{10, 600 - EnvelopeAfter(1).lowerEntry}));
   EXPECT_EQ(drawing.curves[20].points.back(), (TPoint{1000, 600 - 360}));
   EXPECT_EQ(drawing.curves[21].points.back(), (TPoint{1000, 600 - 240}));
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ std::string Name(Previous previous) {
 
 // The window's state at creation, or after a run of N tosses whose results (entries 1..N,
 // the ones a run writes) are all different and non-zero.
+void PrintTo(Previous previous, std::ostream* out) {
+  *out << Name(previous);
+}
+
 RunState StateAfter(Previous previous) {
   RunState state;
   state.alloue_courbes_initiales();
@@ -93,6 +98,10 @@ struct PreparedCase {
   std::int32_t length;  // of every series afterwards
 };
 
+void PrintTo(const PreparedCase& c, std::ostream* out) {
+  *out << "N = " << c.N << " " << Name(c.previous) << ": " << c.length << " entries";
+}
+
 std::string PreparedName(const testing::TestParamInfo<PreparedCase>& info) {
   const std::int32_t N = info.param.N;
   return Name(info.param.previous) + "_N" + (N < 0 ? "Minus" + std::to_string(-N) : std::to_string(N));
@@ -127,7 +136,7 @@ class PrepareSeriesWithoutFreeMemory : public PrepareSeries {};
 TEST_P(PrepareSeriesWithoutFreeMemory, StillSucceedsWhenNoSeriesGrows) {
   const PreparedCase& c = GetParam();
   RunState state = StateAfter(c.previous);
-  const platform::ScopedAvailableMemory short_of_memory(1 * kMiB);
+  const platform::ScopedAvailableMemory shortOfMemory(1 * kMiB);
   ASSERT_NO_THROW(state.prepare_series(c.N));
   EXPECT_EQ(state.nombre_lancers, c.N);
   ExpectEverySeriesIs(state, Zeros(c.length));
@@ -146,6 +155,10 @@ struct RefusedCase {
   const char* name;
   std::int32_t N;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+  *out << "N = " << c.N;
+}
 
 class PrepareSeriesRangeError : public testing::TestWithParam<std::tuple<RefusedCase, Previous>> {};
 
@@ -182,6 +195,10 @@ struct MemoryCase {
   std::uint64_t available;
   std::int32_t N;
 };
+
+void PrintTo(const MemoryCase& c, std::ostream* out) {
+  *out << "N = " << c.N << " with " << c.available << " bytes free";
+}
 
 class PrepareSeriesOutOfMemory : public testing::TestWithParam<std::tuple<MemoryCase, Previous>> {};
 
@@ -233,6 +250,10 @@ struct AllocatorFailureCase {
   std::int32_t N;
   int granted;  // growths the allocator gives before it fails
 };
+
+void PrintTo(const AllocatorFailureCase& c, std::ostream* out) {
+  *out << "N = " << c.N << " " << Name(c.previous) << ", " << c.granted << " growths granted";
+}
 
 std::string AllocatorFailureName(const testing::TestParamInfo<AllocatorFailureCase>& info) {
   return Name(info.param.previous) + "_N" + std::to_string(info.param.N) + "_Granted" +

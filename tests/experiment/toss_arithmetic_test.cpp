@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/runtime/number_text.h"
+#include "tests/support/known_answers.h"
 #include "tests/support/reference_run.h"
 
 namespace {
@@ -17,31 +18,23 @@ using experiment::Ordinate;
 using experiment::Percentage;
 using experiment::Total;
 
+using test_support::known::CoinOneCount;
+
+class TossPercentage : public testing::TestWithParam<CoinOneCount> {};
+
 // Exact halves must stay exact halves so that they round to the even neighbour.
-struct PercentageCase {
-  std::int32_t count;
-  std::int32_t n;
-  double percentage;
-  std::int32_t ordinate;
-  std::int32_t bar;
-};
-
-class TossPercentage : public testing::TestWithParam<PercentageCase> {};
-
 TEST_P(TossPercentage, IsExactAndRoundsHalvesToEven) {
-  const PercentageCase& c = GetParam();
-  const double percentage = Percentage(c.count, c.n);
+  const CoinOneCount& c = GetParam();
+  const double percentage = Percentage(c.piles, c.tosses);
   EXPECT_EQ(percentage, c.percentage);
-  EXPECT_EQ(Ordinate(percentage), c.ordinate);
+  EXPECT_EQ(Ordinate(percentage), c.entry);
   EXPECT_EQ(BarWidth(percentage), c.bar);
 }
 
-INSTANTIATE_TEST_SUITE_P(Halves, TossPercentage,
-                         testing::Values(PercentageCase{23, 40, 57.5, 348, 116},
-                                         PercentageCase{109, 200, 54.5, 324, 108},
-                                         PercentageCase{1, 8, 12.5, 72, 24},
-                                         PercentageCase{3, 8, 37.5, 228, 76},
-                                         PercentageCase{1, 1, 100, 600, 200}, PercentageCase{0, 1, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Halves, TossPercentage, testing::ValuesIn(test_support::known::kExactHalves));
+INSTANTIATE_TEST_SUITE_P(OneToss, TossPercentage,
+                         testing::Values(CoinOneCount{1, 1, 100, "100", 600, 200},
+                                         CoinOneCount{0, 1, 0, "0", 0, 0}));
 
 // Every count of every toss up to 400 rounds like the exact fraction 100·count/n.
 TEST(TossPercentage, RoundsLikeTheExactFractionForEveryCount) {
@@ -89,33 +82,21 @@ TEST(TossPercentage, PileAndFaceAlwaysTotalAHundred) {
 
 // --- Fluctuation interval ------------------------------------------------------------------
 
-struct IntervalCase {
-  std::int32_t n;
-  double upper;  // NaN when not exact
-  double lower;
-  std::int32_t upper_ordinate;
-  std::int32_t lower_ordinate;
-};
-
-class Interval : public testing::TestWithParam<IntervalCase> {};
+class Interval : public testing::TestWithParam<test_support::known::Envelope> {};
 
 TEST_P(Interval, BoundsAndTheirOrdinates) {
-  const IntervalCase& c = GetParam();
-  const experiment::Interval interval = FluctuationInterval(c.n);
-  if (!std::isnan(c.upper)) {
-    EXPECT_EQ(interval.upper, c.upper);
-    EXPECT_EQ(interval.lower, c.lower);
+  const test_support::known::Envelope& e = GetParam();
+  const experiment::Interval interval = FluctuationInterval(e.n);
+  if (!std::isnan(e.upper)) {
+    EXPECT_EQ(interval.upper, e.upper);
+    EXPECT_EQ(interval.lower, e.lower);
   }
-  EXPECT_EQ(Ordinate(interval.upper), c.upper_ordinate);
-  EXPECT_EQ(Ordinate(interval.lower), c.lower_ordinate);
+  EXPECT_EQ(Ordinate(interval.upper), e.upperEntry);
+  EXPECT_EQ(Ordinate(interval.lower), e.lowerEntry);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tosses, Interval,
-    testing::Values(IntervalCase{1, 150, -50, 900, -300}, IntervalCase{2, NAN, NAN, 726, -126},
-                    IntervalCase{4, 100, 0, 600, 0}, IntervalCase{64, 62.5, 37.5, 372, 228},
-                    IntervalCase{1600, 52.5, 47.5, 312, 288}, IntervalCase{40000, 50.5, 49.5, 300, 300}),
-    [](const auto& info) { return "N" + std::to_string(info.param.n); });
+INSTANTIATE_TEST_SUITE_P(Tosses, Interval, testing::ValuesIn(test_support::known::kEnvelopes),
+                         [](const auto& info) { return "N" + std::to_string(info.param.n); });
 
 TEST(Interval, TwoTossesIsFiftyPlusOrMinusSeventyPointSevenOne) {
   const experiment::Interval interval = FluctuationInterval(2);
@@ -126,10 +107,10 @@ TEST(Interval, TwoTossesIsFiftyPlusOrMinusSeventyPointSevenOne) {
 // Every toss count up to 50000 (ties at 64, 1600 and 40000) rounds like the exact bounds.
 TEST(Interval, OrdinatesRoundLikeTheExactBoundsForEveryTossCount) {
   for (std::int32_t n = 1; n <= 50000; ++n) {
-    const std::int64_t half_width = test_support::RoundedHalfWidth(n);
+    const std::int64_t halfWidth = test_support::RoundedHalfWidth(n);
     const experiment::Interval interval = FluctuationInterval(n);
-    ASSERT_EQ(Ordinate(interval.upper), 6 * (50 + half_width)) << n;
-    ASSERT_EQ(Ordinate(interval.lower), 6 * (50 - half_width)) << n;
+    ASSERT_EQ(Ordinate(interval.upper), 6 * (50 + halfWidth)) << n;
+    ASSERT_EQ(Ordinate(interval.lower), 6 * (50 - halfWidth)) << n;
   }
 }
 

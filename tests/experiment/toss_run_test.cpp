@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/sleep.h"
 #include "tests/support/fake_run_view.h"
+#include "tests/support/known_answers.h"
 #include "tests/support/reference_run.h"
 #include "tests/support/state_snapshot.h"
 
@@ -29,6 +31,8 @@ using test_support::ReferenceRun;
 using test_support::RoundedPercent;
 using test_support::SimulateRun;
 using test_support::Snapshot;
+using test_support::known::EnvelopeAfter;
+using test_support::known::kFirstRunEnd;
 
 constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
 
@@ -111,8 +115,12 @@ struct BadTextCase {
   const char* delay;
   const char* count;
   const char* message;
-  int count_reads;
+  int countReads;
 };
+
+void PrintTo(const BadTextCase& c, std::ostream* out) {
+  *out << "delay \"" << c.delay << "\", count \"" << c.count << "\"";
+}
 
 class TossRunBadText : public TossRunTest, public testing::WithParamInterface<BadTextCase> {};
 
@@ -121,7 +129,7 @@ TEST_P(TossRunBadText, IsRefusedBeforeAnythingChanges) {
   StartWith("30");  // results the refused start must keep
   const auto before = Snapshot(state);
   const std::uint32_t seed = platform::RandSeed;
-  const std::size_t sleeps_before = sleeps.Calls().size();
+  const std::size_t sleepsBefore = sleeps.Calls().size();
 
   FakeRunView typed(c.count, c.delay);
   TossRun refused(state, typed);
@@ -131,10 +139,10 @@ TEST_P(TossRunBadText, IsRefusedBeforeAnythingChanges) {
   } catch (const platform::EConvertError& error) {
     EXPECT_EQ(error.Message(), c.message);
   }
-  EXPECT_EQ(typed.CountReads(), c.count_reads);
+  EXPECT_EQ(typed.CountReads(), c.countReads);
   EXPECT_EQ(Snapshot(state), before);
   EXPECT_EQ(platform::RandSeed, seed);
-  EXPECT_EQ(sleeps.Calls().size(), sleeps_before);
+  EXPECT_EQ(sleeps.Calls().size(), sleepsBefore);
   EXPECT_TRUE(typed.Shows().empty());
   EXPECT_TRUE(typed.PileBarWidths().empty());
   EXPECT_TRUE(typed.FaceBarWidths().empty());
@@ -164,6 +172,10 @@ struct DelayCase {
   const char* text;
   std::int32_t pause;
 };
+
+void PrintTo(const DelayCase& c, std::ostream* out) {
+  *out << "delay \"" << c.text << "\": " << c.pause << " ms pauses";
+}
 
 class TossRunDelay : public TossRunTest, public testing::WithParamInterface<DelayCase> {};
 
@@ -199,7 +211,7 @@ TEST_F(TossRunTest, WritesEachTossInOrderThenPausesThenLetsEventsThrough) {
   std::vector<FakeRunView::Event> expected{{"read delay", "0"}, {"read count", "3"}, {"refresh chart", ""}};
   for (int n = 1; n <= 3; ++n) {
     const int piles = reference.piles[n];
-    if (reference.coin1_pile[n - 1]) {
+    if (reference.coin1Pile[n - 1]) {
       expected.push_back({"show PileSide", "PILE"});
       expected.push_back({"show FaceSide", ""});
     } else {
@@ -230,47 +242,47 @@ TEST_F(TossRunTest, WritesEachTossInOrderThenPausesThenLetsEventsThrough) {
 }
 
 TEST_F(TossRunTest, FirstRunAfterStartFollowsTheGeneratorFromZero) {
-  StartWith("100");
-  const ReferenceRun reference = SimulateRun(0, 100);
+  StartWith(std::to_string(kFirstRunEnd.tosses));
+  const ReferenceRun reference = SimulateRun(0, kFirstRunEnd.tosses);
 
-  EXPECT_EQ(Coin1Sides(view).substr(0, 5), "PFPPF");
-  EXPECT_EQ(Coin1Sides(view), Sides(reference.coin1_pile));
+  EXPECT_EQ(Coin1Sides(view).substr(0, 5), test_support::known::kFirstRunSides);
+  EXPECT_EQ(Coin1Sides(view), Sides(reference.coin1Pile));
   for (int coin = 2; coin <= 20; ++coin) {
-    const bool one = coin == 3 || coin == 6 || coin == 14 || coin == 17 || coin == 19;
-    EXPECT_EQ(state.courbe[coin - 1][1], one ? 600 : 0) << "coin " << coin;
+    EXPECT_EQ(state.courbe[coin - 1][1], test_support::known::DrawsOneAtFirstToss(coin) ? 600 : 0)
+        << "coin " << coin;
   }
-  ExpectSeriesOf(state, reference, 100);
-  EXPECT_EQ(state.nombre_lancers, 100);
-  EXPECT_EQ(platform::RandSeed, reference.seed_after);
+  ExpectSeriesOf(state, reference, kFirstRunEnd.tosses);
+  EXPECT_EQ(state.nombre_lancers, kFirstRunEnd.tosses);
+  EXPECT_EQ(platform::RandSeed, reference.seedAfter);
 
-  EXPECT_EQ(view.Last(Display::PileCount), "54");
-  EXPECT_EQ(view.Last(Display::FaceCount), "46");
-  EXPECT_EQ(view.Last(Display::PilePercentage), "54");
-  EXPECT_EQ(view.Last(Display::PilePercentageByBar), "54");
-  EXPECT_EQ(view.Last(Display::FacePercentage), "46");
-  EXPECT_EQ(view.Last(Display::FacePercentageByBar), "46");
-  EXPECT_EQ(view.Last(Display::FaceSide), "FACE");
-  EXPECT_EQ(view.Last(Display::PileSide), "");
-  EXPECT_EQ(view.Last(Display::TossesDone), "100");
-  EXPECT_EQ(view.PileBarWidths().back(), 108);
-  EXPECT_EQ(view.FaceBarWidths().back(), 92);
+  EXPECT_EQ(view.Last(Display::PileCount), std::to_string(kFirstRunEnd.piles));
+  EXPECT_EQ(view.Last(Display::FaceCount), std::to_string(kFirstRunEnd.faces));
+  EXPECT_EQ(view.Last(Display::PilePercentage), std::to_string(kFirstRunEnd.pilePercentage));
+  EXPECT_EQ(view.Last(Display::PilePercentageByBar), std::to_string(kFirstRunEnd.pilePercentage));
+  EXPECT_EQ(view.Last(Display::FacePercentage), std::to_string(kFirstRunEnd.facePercentage));
+  EXPECT_EQ(view.Last(Display::FacePercentageByBar), std::to_string(kFirstRunEnd.facePercentage));
+  EXPECT_EQ(view.Last(Display::FaceSide), kFirstRunEnd.faceSide);
+  EXPECT_EQ(view.Last(Display::PileSide), kFirstRunEnd.pileSide);
+  EXPECT_EQ(view.Last(Display::TossesDone), std::to_string(kFirstRunEnd.tosses));
+  EXPECT_EQ(view.PileBarWidths().back(), kFirstRunEnd.pileBar);
+  EXPECT_EQ(view.FaceBarWidths().back(), kFirstRunEnd.faceBar);
 
   EXPECT_EQ(view.ShownOn(Display::TossesDone), Numbers(1, 100));
   EXPECT_EQ(view.ShownOn(Display::TotalPercentage), std::vector<std::string>(100, "100"));
   EXPECT_EQ(view.ShownOn(Display::PilePercentageByBar), view.ShownOn(Display::PilePercentage));
   EXPECT_EQ(view.ShownOn(Display::FacePercentageByBar), view.ShownOn(Display::FacePercentage));
   std::vector<std::string> piles, faces;
-  std::vector<int> pile_bars, face_bars;
+  std::vector<int> pileBars, faceBars;
   for (int n = 1; n <= 100; ++n) {
     piles.push_back(std::to_string(reference.piles[n]));
     faces.push_back(std::to_string(n - reference.piles[n]));
-    pile_bars.push_back(static_cast<int>(2 * RoundedPercent(reference.piles[n], n)));
-    face_bars.push_back(static_cast<int>(2 * RoundedPercent(n - reference.piles[n], n)));
+    pileBars.push_back(static_cast<int>(2 * RoundedPercent(reference.piles[n], n)));
+    faceBars.push_back(static_cast<int>(2 * RoundedPercent(n - reference.piles[n], n)));
   }
   EXPECT_EQ(view.ShownOn(Display::PileCount), piles);
   EXPECT_EQ(view.ShownOn(Display::FaceCount), faces);
-  EXPECT_EQ(view.PileBarWidths(), pile_bars);
-  EXPECT_EQ(view.FaceBarWidths(), face_bars);
+  EXPECT_EQ(view.PileBarWidths(), pileBars);
+  EXPECT_EQ(view.FaceBarWidths(), faceBars);
 
   EXPECT_EQ(view.RefreshChartCalls(), 1);
   EXPECT_EQ(view.ProcessMessagesCalls(), 100);
@@ -280,26 +292,20 @@ TEST_F(TossRunTest, FirstRunAfterStartFollowsTheGeneratorFromZero) {
 }
 
 TEST_F(TossRunTest, SecondRunContinuesTheGenerator) {
-  StartWith("100");
-  FakeRunView second_view("100", "0");
-  TossRun second(state, second_view);
+  StartWith(std::to_string(kFirstRunEnd.tosses));
+  FakeRunView secondView("100", "0");
+  TossRun second(state, secondView);
   second.Perform();
 
-  EXPECT_EQ(Coin1Sides(second_view).substr(0, 5), "PPPFP");
-  ExpectSeriesOf(state, SimulateRun(SimulateRun(0, 100).seed_after, 100), 100);
+  EXPECT_EQ(Coin1Sides(secondView).substr(0, 5), test_support::known::kSecondRunSides);
+  ExpectSeriesOf(state, SimulateRun(SimulateRun(0, kFirstRunEnd.tosses).seedAfter, 100), 100);
 }
 
 TEST_F(TossRunTest, LongRunStoresTheIntervalOfEveryToss) {
   StartWith("40000");
-  struct Bound {
-    int n;
-    std::int32_t upper;
-    std::int32_t lower;
-  };
-  for (const Bound& b : {Bound{1, 900, -300}, Bound{2, 726, -126}, Bound{4, 600, 0}, Bound{64, 372, 228},
-                         Bound{1600, 312, 288}, Bound{40000, 300, 300}}) {
-    EXPECT_EQ(state.enveloppe_haute[b.n], b.upper) << b.n;
-    EXPECT_EQ(state.enveloppe_basse[b.n], b.lower) << b.n;
+  for (const test_support::known::Envelope& e : test_support::known::kEnvelopes) {
+    EXPECT_EQ(state.enveloppe_haute[e.n], e.upperEntry) << e.n;
+    EXPECT_EQ(state.enveloppe_basse[e.n], e.lowerEntry) << e.n;
   }
   ExpectSeriesOf(state, SimulateRun(0, 40000), 40000);
   EXPECT_EQ(view.Last(Display::TossesDone), "40000");
@@ -319,8 +325,8 @@ TEST_F(TossRunTest, ZeroTossesShowsNothingButStillDrawsTheEnd) {
 
 TEST_F(TossRunTest, OneToss) {
   StartWith("1");
-  EXPECT_EQ(Contents(state.enveloppe_haute), (std::vector<std::int32_t>{0, 900}));
-  EXPECT_EQ(Contents(state.enveloppe_basse), (std::vector<std::int32_t>{0, -300}));
+  EXPECT_EQ(Contents(state.enveloppe_haute), (std::vector<std::int32_t>{0, EnvelopeAfter(1).upperEntry}));
+  EXPECT_EQ(Contents(state.enveloppe_basse), (std::vector<std::int32_t>{0, EnvelopeAfter(1).lowerEntry}));
   EXPECT_EQ(Contents(state.courbe[0]), (std::vector<std::int32_t>{0, 600}));  // PILE
   EXPECT_EQ(view.Last(Display::PileSide), "PILE");
   EXPECT_EQ(view.Last(Display::FaceSide), "");
@@ -395,7 +401,7 @@ TEST_F(TossRunTest, StartDuringARunIsRefused) {
   EXPECT_EQ(sleeps.Calls(), std::vector<std::int32_t>(100, 0));
   // The counts go on from where they were: the refused start reset nothing.
   EXPECT_EQ(view.Last(Display::TossesDone), "100");
-  EXPECT_EQ(view.Last(Display::PileCount), "54");
+  EXPECT_EQ(view.Last(Display::PileCount), std::to_string(kFirstRunEnd.piles));
   ExpectSeriesOf(state, SimulateRun(0, 100), 100);
 }
 
@@ -406,6 +412,10 @@ struct BoundCase {
   std::int32_t bound;
   int tosses;
 };
+
+void PrintTo(const BoundCase& c, std::ostream* out) {
+  *out << "bound " << c.bound << " at toss 10: " << c.tosses << " tosses";
+}
 
 class TossRunBoundChanged : public TossRunTest, public testing::WithParamInterface<BoundCase> {};
 
@@ -436,6 +446,11 @@ struct RefusedRunCase {
   std::optional<std::uint64_t> available;
   const char* message;
 };
+
+void PrintTo(const RefusedRunCase& c, std::ostream* out) {
+  *out << "count \"" << c.count << "\"";
+  if (c.available) *out << " with " << *c.available << " bytes free";
+}
 
 class TossRunRefusedSeries : public TossRunTest, public testing::WithParamInterface<RefusedRunCase> {};
 

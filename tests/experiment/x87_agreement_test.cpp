@@ -80,7 +80,7 @@ class X87Agreement : public testing::Test {
     Expect(a.ToDouble(), x87::ToDouble(a), [&] { return testing::Message() << "double of " << a; });
   }
 
-  std::mt19937_64 random_{20240611};
+  std::mt19937_64 engine{20240611};
 
  private:
   static constexpr int kReported = 5;
@@ -100,8 +100,8 @@ TEST_F(X87Agreement, PercentagesAndTotalsOfRandomCounts) {
     ExpectPercentagesAndTotal(ofTheLargest, piles, kLargestTossCount);
   }
   for (int draw = 0; draw < kRandomDraws; ++draw) {
-    const auto n = static_cast<std::int32_t>(1 + random_() % kLargestTossCount);
-    const auto piles = static_cast<std::int32_t>(random_() % (static_cast<std::uint64_t>(n) + 1));
+    const auto n = static_cast<std::int32_t>(1 + engine() % kLargestTossCount);
+    const auto piles = static_cast<std::int32_t>(engine() % (static_cast<std::uint64_t>(n) + 1));
     ExpectPercentagesAndTotal(experiment::PercentagesAfter(n), piles, n);
   }
 }
@@ -113,7 +113,7 @@ TEST_F(X87Agreement, IntervalOfEveryTossCountUpToAMillion) {
 TEST_F(X87Agreement, IntervalOfRandomTossCounts) {
   ExpectInterval(kLargestTossCount);
   for (int draw = 0; draw < kRandomDraws; ++draw) {
-    ExpectInterval(static_cast<std::int32_t>(1 + random_() % kLargestTossCount));
+    ExpectInterval(static_cast<std::int32_t>(1 + engine() % kLargestTossCount));
   }
 }
 
@@ -122,29 +122,28 @@ TEST_F(X87Agreement, IntervalOfRandomTossCounts) {
 TEST_F(X87Agreement, TotalsOfOtherPairs) {
   const auto anyFinite = [&] {
     for (;;) {
-      const auto value = std::bit_cast<double>(random_());
+      const auto value = std::bit_cast<double>(engine());
       if (std::isfinite(value)) return value;
     }
   };
   std::uniform_int_distribution<int> nearScale(-70, 70);
   std::uniform_int_distribution<std::uint64_t> oddFactor(0, (1 << 20) - 1);
-  const auto signedUnit = [&] { return random_() % 2 == 0 ? 1.0 : -1.0; };
+  const auto signedUnit = [&] { return engine() % 2 == 0 ? 1.0 : -1.0; };
   for (int draw = 0; draw < 100'000; ++draw) {
     const double first = anyFinite();
     ExpectTotal(first, anyFinite());
-    const double near = signedUnit() * std::ldexp(std::fabs(first), nearScale(random_));
+    const double near = signedUnit() * std::ldexp(std::fabs(first), nearScale(engine));
     if (std::isfinite(near)) ExpectTotal(first, near);
     ExpectTotal(first, -std::nextafter(first, 0.0));
     if (first != 0 && std::ilogb(first) - 64 >= -1074) {
-      const double odd = static_cast<double>(2 * oddFactor(random_) + 1);
+      const double odd = static_cast<double>(2 * oddFactor(engine) + 1);
       ExpectTotal(first, signedUnit() * std::ldexp(odd, std::ilogb(first) - 64));
     }
-    const double subnormal = std::ldexp(static_cast<double>(random_() >> 12), -1074);
-    ExpectTotal(subnormal, signedUnit() * std::ldexp(static_cast<double>(random_() >> 12), -1074));
+    const double subnormal = std::ldexp(static_cast<double>(engine() >> 12), -1074);
+    ExpectTotal(subnormal, signedUnit() * std::ldexp(static_cast<double>(engine() >> 12), -1074));
     const double huge =
-        std::numeric_limits<double>::max() - std::ldexp(static_cast<double>(random_() >> 12), 971);
-    ExpectTotal(huge,
-                std::ldexp(static_cast<double>(random_() >> 12), 971 - static_cast<int>(random_() % 8)));
+        std::numeric_limits<double>::max() - std::ldexp(static_cast<double>(engine() >> 12), 971);
+    ExpectTotal(huge, std::ldexp(static_cast<double>(engine() >> 12), 971 - static_cast<int>(engine() % 8)));
   }
 }
 
@@ -159,19 +158,19 @@ TEST_F(X87Agreement, OperationsOnRandomValues) {
   std::uniform_int_distribution<int> nearLargest(945, 970);
   constexpr std::array<std::uint64_t, 6> kLowBits = {0x000, 0x3FF, 0x400, 0x401, 0x7FF, 0xC00};
   const auto randomValue = [&](int at) {
-    std::uint64_t significand = random_() | (std::uint64_t{1} << 63);
-    if (random_() % 4 == 0) significand = (significand | ~std::uint64_t{0x7FF}) ^ ((random_() % 2) << 11);
-    if (random_() % 2 == 0) significand = (significand & ~std::uint64_t{0x7FF}) | kLowBits[random_() % 6];
-    return Extended::Scaled(significand, at, random_() % 2 == 0);
+    std::uint64_t significand = engine() | (std::uint64_t{1} << 63);
+    if (engine() % 4 == 0) significand = (significand | ~std::uint64_t{0x7FF}) ^ ((engine() % 2) << 11);
+    if (engine() % 2 == 0) significand = (significand & ~std::uint64_t{0x7FF}) | kLowBits[engine() % 6];
+    return Extended::Scaled(significand, at, engine() % 2 == 0);
   };
   for (int draw = 0; draw < 200'000; ++draw) {
-    const int at = scale(random_);
+    const int at = scale(engine);
     const Extended value = randomValue(at);
-    ExpectOperations(value, randomValue(at + scaleApart(random_)));
-    const auto nearHalfUnit = (std::uint64_t{1} << 63) | (random_() % 4);
+    ExpectOperations(value, randomValue(at + scaleApart(engine)));
+    const auto nearHalfUnit = (std::uint64_t{1} << 63) | (engine() % 4);
     ExpectOperations(
-        value, Extended::Scaled(nearHalfUnit, at - 64 - static_cast<int>(random_() % 2), random_() % 2 == 0));
-    const Extended edge = randomValue(random_() % 2 == 0 ? amongSubnormals(random_) : nearLargest(random_));
+        value, Extended::Scaled(nearHalfUnit, at - 64 - static_cast<int>(engine() % 2), engine() % 2 == 0));
+    const Extended edge = randomValue(engine() % 2 == 0 ? amongSubnormals(engine) : nearLargest(engine));
     Expect(edge.ToDouble(), x87::ToDouble(edge), [&] { return testing::Message() << "double of " << edge; });
   }
 }

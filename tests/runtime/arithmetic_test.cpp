@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "tests/support/rounding_modes.h"
+
 namespace platform {
 namespace {
 
@@ -63,7 +65,8 @@ TEST_P(RoundTest, RoundsToNearestTiesToEvenWhateverTheRoundingMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, RoundTest,
-                         testing::Values(FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO));
+                         testing::Values(FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO),
+                         test_support::RoundingModeName);
 
 TEST(Round, RefusesWhatHasNoInt64Value) {
   for (const double value :

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/extended_print.h"
+#include "tests/support/rounding_modes.h"
 
 namespace platform {
 namespace {
@@ -209,7 +210,8 @@ TEST_P(ExtendedRoundingMode, ResultsDoNotDependOnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ExtendedRoundingMode,
-                         testing::Values(FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO));
+                         testing::Values(FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO),
+                         test_support::RoundingModeName);
 
 }  // namespace
 }  // namespace platform

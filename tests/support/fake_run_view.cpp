@@ -23,15 +23,15 @@ const char* DisplayName(Display display) {
 }
 
 std::string FakeRunView::CountText() const {
-  ++count_reads_;
-  events_.push_back({"read count", count_text_});
-  return count_text_;
+  ++countReads_;
+  events_.push_back({"read count", countText_});
+  return countText_;
 }
 
 std::string FakeRunView::DelayText() const {
-  ++delay_reads_;
-  events_.push_back({"read delay", delay_text_});
-  return delay_text_;
+  ++delayReads_;
+  events_.push_back({"read delay", delayText_});
+  return delayText_;
 }
 
 void FakeRunView::SetDisplay(Display display, platform::DisplayText shown) {
@@ -43,30 +43,30 @@ void FakeRunView::SetDisplay(Display display, platform::DisplayText shown) {
 
 void FakeRunView::SetPileBarWidth(int width) {
   events_.push_back({"pile bar", std::to_string(width)});
-  pile_bar_widths_.push_back(width);
+  pileBarWidths_.push_back(width);
 }
 
 void FakeRunView::SetFaceBarWidth(int width) {
   events_.push_back({"face bar", std::to_string(width)});
-  face_bar_widths_.push_back(width);
+  faceBarWidths_.push_back(width);
 }
 
 void FakeRunView::RefreshChart() {
   events_.push_back({"refresh chart", ""});
-  ++refresh_chart_calls_;
-  if (on_refresh_chart_) on_refresh_chart_();
+  ++refreshChartCalls_;
+  if (onRefreshChart_) onRefreshChart_();
 }
 
 void FakeRunView::ProcessMessages() {
   events_.push_back({"process messages", ""});
-  ++process_messages_calls_;
-  if (on_process_messages_) on_process_messages_(process_messages_calls_);
+  ++processMessagesCalls_;
+  if (onProcessMessages_) onProcessMessages_(processMessagesCalls_);
 }
 
 void FakeRunView::DrawEndOfRun() {
   events_.push_back({"draw end of run", ""});
-  ++draw_end_of_run_calls_;
-  if (on_draw_end_of_run_) on_draw_end_of_run_();
+  ++drawEndOfRunCalls_;
+  if (onDrawEndOfRun_) onDrawEndOfRun_();
 }
 
 std::vector<std::string> FakeRunView::EventNames() const {

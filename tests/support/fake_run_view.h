@@ -31,12 +31,12 @@ class FakeRunView : public experiment::RunView {
   };
 
   FakeRunView() = default;
-  FakeRunView(std::string count_text, std::string delay_text)
-      : count_text_(std::move(count_text)), delay_text_(std::move(delay_text)) {}
+  FakeRunView(std::string countText, std::string delayText)
+      : countText_(std::move(countText)), delayText_(std::move(delayText)) {}
 
   // The fields the user types in.
-  void SetCountText(std::string text) { count_text_ = std::move(text); }
-  void SetDelayText(std::string text) { delay_text_ = std::move(text); }
+  void SetCountText(std::string text) { countText_ = std::move(text); }
+  void SetDelayText(std::string text) { delayText_ = std::move(text); }
 
   std::string CountText() const override;
   std::string DelayText() const override;
@@ -49,9 +49,9 @@ class FakeRunView : public experiment::RunView {
 
   // Callbacks run at each call; ProcessMessages's is given the 1-based number of the call,
   // which is the number of tosses done when the run lets events through once per toss.
-  void SetOnRefreshChart(std::function<void()> callback) { on_refresh_chart_ = std::move(callback); }
-  void SetOnProcessMessages(std::function<void(int)> callback) { on_process_messages_ = std::move(callback); }
-  void SetOnDrawEndOfRun(std::function<void()> callback) { on_draw_end_of_run_ = std::move(callback); }
+  void SetOnRefreshChart(std::function<void()> callback) { onRefreshChart_ = std::move(callback); }
+  void SetOnProcessMessages(std::function<void(int)> callback) { onProcessMessages_ = std::move(callback); }
+  void SetOnDrawEndOfRun(std::function<void()> callback) { onDrawEndOfRun_ = std::move(callback); }
 
   const std::vector<Event>& Events() const { return events_; }
   // Only the `what` of every event.
@@ -63,33 +63,33 @@ class FakeRunView : public experiment::RunView {
   // Texts shown on one display, in order.
   std::vector<std::string> ShownOn(experiment::Display display) const;
 
-  const std::vector<int>& PileBarWidths() const { return pile_bar_widths_; }
-  const std::vector<int>& FaceBarWidths() const { return face_bar_widths_; }
+  const std::vector<int>& PileBarWidths() const { return pileBarWidths_; }
+  const std::vector<int>& FaceBarWidths() const { return faceBarWidths_; }
 
-  int CountReads() const { return count_reads_; }
-  int DelayReads() const { return delay_reads_; }
-  int RefreshChartCalls() const { return refresh_chart_calls_; }
-  int ProcessMessagesCalls() const { return process_messages_calls_; }
-  int DrawEndOfRunCalls() const { return draw_end_of_run_calls_; }
+  int CountReads() const { return countReads_; }
+  int DelayReads() const { return delayReads_; }
+  int RefreshChartCalls() const { return refreshChartCalls_; }
+  int ProcessMessagesCalls() const { return processMessagesCalls_; }
+  int DrawEndOfRunCalls() const { return drawEndOfRunCalls_; }
 
  private:
-  std::string count_text_ = "100";
-  std::string delay_text_ = "0";
+  std::string countText_ = "100";
+  std::string delayText_ = "0";
 
   mutable std::vector<Event> events_;
-  mutable int count_reads_ = 0;
-  mutable int delay_reads_ = 0;
+  mutable int countReads_ = 0;
+  mutable int delayReads_ = 0;
   std::vector<std::pair<experiment::Display, std::string>> shows_;
   std::array<std::optional<std::string>, kDisplayCount> last_{};
-  std::vector<int> pile_bar_widths_;
-  std::vector<int> face_bar_widths_;
-  int refresh_chart_calls_ = 0;
-  int process_messages_calls_ = 0;
-  int draw_end_of_run_calls_ = 0;
+  std::vector<int> pileBarWidths_;
+  std::vector<int> faceBarWidths_;
+  int refreshChartCalls_ = 0;
+  int processMessagesCalls_ = 0;
+  int drawEndOfRunCalls_ = 0;
 
-  std::function<void()> on_refresh_chart_;
-  std::function<void(int)> on_process_messages_;
-  std::function<void()> on_draw_end_of_run_;
+  std::function<void()> onRefreshChart_;
+  std::function<void(int)> onProcessMessages_;
+  std::function<void()> onDrawEndOfRun_;
 };
 
 }  // namespace test_support

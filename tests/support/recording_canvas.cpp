@@ -19,7 +19,7 @@ std::string Point(platform::TPoint p) {
 
 }  // namespace
 
-RecordingCanvas::RecordingCanvas() : recorded_colour_(Pen().Color()), recorded_width_(Pen().Width()) {}
+RecordingCanvas::RecordingCanvas() : recordedColour_(Pen().Color()), recordedWidth_(Pen().Width()) {}
 
 void RecordingCanvas::Clear() {
   ops_.clear();
@@ -29,15 +29,15 @@ void RecordingCanvas::Clear() {
 void RecordingCanvas::PenChanged() {
   const platform::TColor colour = Pen().Color();
   const int width = Pen().Width();
-  if (colour != recorded_colour_) {
+  if (colour != recordedColour_) {
     ops_.push_back("pen color " + ColourText(colour));
-  } else if (width != recorded_width_) {
+  } else if (width != recordedWidth_) {
     ops_.push_back("pen width " + std::to_string(width));
   } else {
     ops_.push_back("pen unchanged " + ColourText(colour) + " width " + std::to_string(width));
   }
-  recorded_colour_ = colour;
-  recorded_width_ = width;
+  recordedColour_ = colour;
+  recordedWidth_ = width;
 }
 
 void RecordingCanvas::DoMoveTo(platform::TPoint to) {

@@ -52,8 +52,8 @@ class RecordingCanvas : public platform::TCanvas {
   std::vector<std::string> ops_;
   std::vector<Segment> segments_;
   platform::TRect clip_{-kHugeExtent, -kHugeExtent, kHugeExtent, kHugeExtent};
-  platform::TColor recorded_colour_;
-  int recorded_width_;
+  platform::TColor recordedColour_;
+  int recordedWidth_;
 };
 
 }  // namespace test_support

@@ -5,22 +5,22 @@
 namespace test_support {
 
 int RecordingSurface::Clamp(std::int64_t extent) const {
-  return static_cast<int>(std::clamp<std::int64_t>(extent, 0, max_extent_));
+  return static_cast<int>(std::clamp<std::int64_t>(extent, 0, maxExtent_));
 }
 
 void RecordingSurface::SetWidth(std::int64_t width) {
-  size_requests_.push_back("width " + std::to_string(width));
+  sizeRequests_.push_back("width " + std::to_string(width));
   width_ = Clamp(width);
 }
 
 void RecordingSurface::SetHeight(std::int64_t height) {
-  size_requests_.push_back("height " + std::to_string(height));
+  sizeRequests_.push_back("height " + std::to_string(height));
   height_ = Clamp(height);
 }
 
 void RecordingSurface::Refresh() {
-  ++refresh_count_;
-  if (on_refresh_) on_refresh_();
+  ++refreshCount_;
+  if (onRefresh_) onRefresh_();
 }
 
 }  // namespace test_support

@@ -16,8 +16,8 @@ class RecordingSurface : public platform::TSurface {
  public:
   static constexpr std::int64_t kDefaultMaxExtent = 16777215;
 
-  void SetMaxExtent(std::int64_t extent) { max_extent_ = extent; }
-  std::int64_t MaxExtent() const { return max_extent_; }
+  void SetMaxExtent(std::int64_t extent) { maxExtent_ = extent; }
+  std::int64_t MaxExtent() const { return maxExtent_; }
 
   void SetWidth(std::int64_t width) override;
   void SetHeight(std::int64_t height) override;
@@ -28,23 +28,23 @@ class RecordingSurface : public platform::TSurface {
 
   // Counts the call, then runs the callback if one is set (standing for the paint handler).
   void Refresh() override;
-  void SetOnRefresh(std::function<void()> on_refresh) { on_refresh_ = std::move(on_refresh); }
-  int RefreshCount() const { return refresh_count_; }
+  void SetOnRefresh(std::function<void()> onRefresh) { onRefresh_ = std::move(onRefresh); }
+  int RefreshCount() const { return refreshCount_; }
 
   // Every request as given, in order: "width 1010", "height 600".
-  const std::vector<std::string>& SizeRequests() const { return size_requests_; }
-  void ClearSizeRequests() { size_requests_.clear(); }
+  const std::vector<std::string>& SizeRequests() const { return sizeRequests_; }
+  void ClearSizeRequests() { sizeRequests_.clear(); }
 
  private:
   int Clamp(std::int64_t extent) const;
 
   RecordingCanvas canvas_;
-  std::int64_t max_extent_ = kDefaultMaxExtent;
+  std::int64_t maxExtent_ = kDefaultMaxExtent;
   int width_ = 0;
   int height_ = 0;
-  int refresh_count_ = 0;
-  std::function<void()> on_refresh_;
-  std::vector<std::string> size_requests_;
+  int refreshCount_ = 0;
+  std::function<void()> onRefresh_;
+  std::vector<std::string> sizeRequests_;
 };
 
 }  // namespace test_support

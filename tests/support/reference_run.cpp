@@ -5,8 +5,8 @@ namespace test_support {
 std::int64_t RoundedPercent(std::int64_t count, std::int64_t n) {
   const std::int64_t scaled = 100 * count;
   std::int64_t quotient = scaled / n;
-  const std::int64_t twice_rest = 2 * (scaled % n);
-  if (twice_rest > n || (twice_rest == n && quotient % 2 != 0)) ++quotient;
+  const std::int64_t twiceRest = 2 * (scaled % n);
+  if (twiceRest > n || (twiceRest == n && quotient % 2 != 0)) ++quotient;
   return quotient;
 }
 
@@ -33,7 +33,7 @@ ReferenceRun SimulateRun(std::uint32_t seed, std::int32_t tosses) {
       seed = seed * 134775813u + 1u;
       const bool one = (seed >> 31) != 0;
       if (coin == 0) {
-        run.coin1_pile.push_back(!one);
+        run.coin1Pile.push_back(!one);
         if (!one) ++counts[0];
       } else if (one) {
         ++counts[coin];
@@ -43,11 +43,11 @@ ReferenceRun SimulateRun(std::uint32_t seed, std::int32_t tosses) {
     for (int coin = 0; coin < experiment::kCoins; ++coin) {
       run.courbe[coin][n] = static_cast<std::int32_t>(6 * RoundedPercent(counts[coin], n));
     }
-    const std::int64_t half_width = RoundedHalfWidth(n);
-    run.enveloppe_haute[n] = static_cast<std::int32_t>(6 * (50 + half_width));
-    run.enveloppe_basse[n] = static_cast<std::int32_t>(6 * (50 - half_width));
+    const std::int64_t halfWidth = RoundedHalfWidth(n);
+    run.enveloppe_haute[n] = static_cast<std::int32_t>(6 * (50 + halfWidth));
+    run.enveloppe_basse[n] = static_cast<std::int32_t>(6 * (50 - halfWidth));
   }
-  run.seed_after = seed;
+  run.seedAfter = seed;
   return run;
 }
 

@@ -20,7 +20,7 @@ std::int64_t RoundedHalfWidth(std::int64_t n);
 
 struct ReferenceRun {
   // Coin 1's side per toss (index n − 1): true for PILE.
-  std::vector<bool> coin1_pile;
+  std::vector<bool> coin1Pile;
   // Coin 1's PILE count after toss n (index n; entry 0 is 0).
   std::vector<std::int32_t> piles;
   // The series a run of `tosses` must leave, N + 1 entries each.
@@ -28,7 +28,7 @@ struct ReferenceRun {
   std::vector<std::int32_t> enveloppe_haute;
   std::vector<std::int32_t> enveloppe_basse;
   // The generator's state once the run is over.
-  std::uint32_t seed_after = 0;
+  std::uint32_t seedAfter = 0;
 };
 
 // A run of `tosses` from generator state `seed`: every toss draws coin 1 then coins 2 to 20,
