@@ -24,6 +24,9 @@ class FramePacer : public QObject {
   // let through, which `AtNextFrame` arranges.
   bool Holding() const { return holding_; }
   void AtNextFrame(QObject* owner, std::function<void()> apply);
+  // Lets the next pass repaint, frame due or not: for what the user waits to see, such as a
+  // window uncovered, whose picture must not lag by a frame behind the run's changes.
+  void FrameDueAtNextPass() { lastFrame_ = {}; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -117,6 +117,7 @@ void QtPaintBox::Repaint() {
 void QtPaintBox::InvalidateScreen() {
   upToDate_ = QRegion();
   update();
+  TheQtApplication().Pacer().FrameDueAtNextPass();
 }
 
 QRect QtPaintBox::VisibleRect() const {

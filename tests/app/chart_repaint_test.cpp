@@ -130,6 +130,29 @@ TEST_F(ChartRepaintTest, EditingTheCountChangesTheChartAtTheNextRepaint) {
   EXPECT_EQ(window->runState.nombre_lancers, 50);
 }
 
+TEST_F(ChartRepaintTest, AWindowUncoveredDuringAFastRunIsRepaintedAtTheNextPass) {
+  // At delay 0 the run's own changes are shown once a display frame; an uncovered chart is
+  // drawn at the next pass of the event handling, without waiting for the frame.
+  int uncoveredAt = 0;
+  int repaintedAt = 0;
+  window->BoiteDessin->OnPaint = [&](platform::TObject* sender) {
+    window->dessine_axes_courbe(sender);
+    if (uncoveredAt != 0 && repaintedAt == 0) repaintedAt = std::stoi(window->Edit9->Text());
+  };
+  DuringTheRun([&](int n) {
+    if (n == 10 && uncoveredAt == 0) {
+      uncoveredAt = n;
+      platform::qt::test_hook::Uncover(*window->BoiteDessin);
+    }
+    if (repaintedAt != 0) window->Button2->Click();
+  });
+  Run("1000000");
+  StopWatching();
+  ASSERT_EQ(uncoveredAt, 10);
+  EXPECT_GE(repaintedAt, uncoveredAt);
+  EXPECT_LE(repaintedAt, uncoveredAt + 2);
+}
+
 // Draws the chart with every segment: a paint box wholly visible in a window of its own.
 QImage WholeChart(TForm1& state) {
   platform::TForm form;
