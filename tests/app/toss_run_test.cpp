@@ -16,6 +16,7 @@ using known::kFirstRunEnd;
 struct Seen {
   std::string pile, face, piles, faces, pilePct, facePct, total;
   int pileBar = 0, faceBar = 0;
+  bool operator==(const Seen&) const = default;
 };
 
 class TossRunTest : public MainWindowTest {
@@ -213,7 +214,7 @@ TEST_F(TossRunTest, BadEntriesAreReportedAndChangeNothing) {
     EXPECT_EQ(errors, std::vector<std::string>{c.message}) << c.count;
     EXPECT_EQ(window->runState.nombre_lancers, 20);
     EXPECT_EQ(window->runState.courbe[0].Length(), 21);
-    EXPECT_EQ(Displays().piles, before.piles);
+    EXPECT_TRUE(Displays() == before) << "the displays of the last run changed";
   }
 }
 
