@@ -3,10 +3,9 @@
 // grow with the run.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <QCoreApplication>
 
-#include "app/main_window.h"
-#include "platform/window/application.h"
+#include "bench/shown_window.h"
 
 namespace {
 
@@ -24,14 +23,11 @@ void FillLikeARun(TForm1& window, std::int32_t tosses) {
 
 void BM_ChartRepaint(benchmark::State& state) {
   const auto tosses = static_cast<std::int32_t>(state.range(0));
-  auto window = std::make_unique<TForm1>();
-  window->DoCreate();
-  window->Show();
-  platform::Application->ProcessMessages();
+  auto window = bench::ShownWindow();
   FillLikeARun(*window, tosses);
   window->Edit1->SetText(std::to_string(tosses));
   window->BoiteDessin->Refresh();  // takes the new width
-  platform::Application->ProcessMessages();
+  QCoreApplication::processEvents();
   for (auto _ : state) window->BoiteDessin->Refresh();
   state.counters["chart_width"] = window->BoiteDessin->Width();
 }

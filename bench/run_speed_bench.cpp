@@ -16,6 +16,7 @@
 
 #include "app/main_window.h"
 #include "bench/kept_windows.h"
+#include "bench/shown_window.h"
 #include "experiment/run_state.h"
 #include "experiment/toss_step.h"
 #include "platform/qt/test_hook.h"
@@ -52,10 +53,7 @@ void BM_BareTosses(benchmark::State& state) {
 
 // A new main window, shown, with the count and a delay of 0 typed in.
 std::unique_ptr<TForm1> WindowReadyFor(std::int64_t tosses) {
-  auto window = std::make_unique<TForm1>();
-  window->DoCreate();
-  window->Show();
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  auto window = bench::ShownWindow();
   window->Edit1->SetText(std::to_string(tosses));
   window->Edit2->SetText("0");
   return window;
