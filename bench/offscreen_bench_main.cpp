@@ -27,7 +27,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     std::printf("\n%-58s %12s %12s %8s  %s\n", "Figure", "Value", "Reference", "Ratio", "Goal");
     for (const char* tosses : {"1000000", "10000000"}) {
-      const std::string median = std::string("/") + tosses + "/iterations:1/repeats:3_median";
+      const std::string median = std::string("/") + tosses + "/iterations:1/repeats:5_median";
       const double window = Seconds("BM_TossesThroughWindow" + median);
       const double bare = Seconds("BM_BareTosses" + median);
       if (window > 0 && bare > 0) {

@@ -145,19 +145,20 @@ void BM_UncoverDuringALongRun(benchmark::State& state) {
   }
 }
 
-// Medians of three, each benchmark in turn, so that the machine's noise weighs less and alike.
+// Medians of five, so that the machine's noise weighs less; scripts/bench.sh interleaves the
+// repetitions of all benchmarks, so that a slow spell of the machine weighs on both alike.
 BENCHMARK(BM_BareTosses)
     ->Arg(1'000'000)
     ->Arg(10'000'000)
     ->Iterations(1)
-    ->Repetitions(3)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TossesThroughWindow)
     ->Arg(1'000'000)
     ->Arg(10'000'000)
     ->Iterations(1)
-    ->Repetitions(3)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StopDuringALongRun)
