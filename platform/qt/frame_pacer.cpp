@@ -23,12 +23,14 @@ void FramePacer::ProcessEvents() {
   const auto now = std::chrono::steady_clock::now();
   if (now - lastFrame_ >= kFrameInterval) {
     Release();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
     lastFrame_ = now;
   } else {
     holding_ = true;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // The handler that called goes on: what it changes from now on waits for the next frame,
+  // rather than being shown change by change until its next pass.
+  holding_ = true;
 }
 
 void FramePacer::AtNextFrame(QObject* owner, std::function<void()> apply) {

@@ -1,4 +1,5 @@
 // Runs through the real window: "Départ", "Stop", the displays, the bars and the stored series.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -85,6 +86,19 @@ TEST_F(TossRunTest, TheWidgetsShowTheLastTossOnceTheRunIsOver) {
   EXPECT_EQ(std::stoi(window->Edit3->Text()) + std::stoi(window->Edit5->Text()), 1000);
   EXPECT_EQ(Widget(*window->Labelp).width(), window->Labelp->Width());
   EXPECT_EQ(Widget(*window->Labelf).width() + Widget(*window->Labelp).width(), 200);
+}
+
+TEST_F(TossRunTest, AFastRunWritesTheWidgetsAtMostOnceAFrame) {
+  // At delay 0 a run changes the tosses done a million times a second; its field is written
+  // once a display frame (16 ms), after a frame as much as before it.
+  int writes = 0;
+  QObject::connect(&static_cast<QLineEdit&>(Widget(*window->Edit9)), &QLineEdit::textChanged,
+                   [&writes] { ++writes; });
+  const auto start = std::chrono::steady_clock::now();
+  Run("300000");
+  const auto frames = (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(16);
+  EXPECT_EQ(ShownText(*window->Edit9), "300000");
+  EXPECT_LE(writes, frames + 2);
 }
 
 TEST_F(TossRunTest, SecondRunContinuesTheSequence) {
