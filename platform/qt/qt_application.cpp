@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
+#include <ctime>
 
 #include "platform/window/application.h"
 #include "platform/window/form.h"
@@ -15,6 +16,13 @@ namespace qt {
 namespace {
 
 QtApplication* theApplication = nullptr;
+
+// The monotonic time at the last tick of the system.
+std::chrono::nanoseconds CoarseNow() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 // Runs `changed` whenever the desktop says the regional settings changed.
 class SettingsWatch : public QObject {
@@ -69,9 +77,9 @@ void QtApplication::Run(TForm& mainForm) {
 }
 
 void QtApplication::ProcessMessages() {
-  if (std::chrono::steady_clock::now() - lastPass_ < passInterval_) return;
+  if (CoarseNow() - lastPass_ < passInterval_) return;
   pacer_.ProcessEvents();
-  lastPass_ = std::chrono::steady_clock::now();
+  lastPass_ = CoarseNow();
 }
 
 void QtApplication::HandlersReturned() {

@@ -30,9 +30,11 @@ class QtApplication : public ApplicationPeer {
 
   FramePacer& Pacer() { return pacer_; }
 
-  // Longest time input waits between two passes of the event loop during a run. Within it,
-  // ProcessMessages only reads the clock: a run at full speed does not pay a pass per toss,
-  // and no one can tell a millisecond's wait for a click or a key.
+  // Shortest time between two passes of the event loop during a run. Within it,
+  // ProcessMessages only reads the clock: a run at full speed does not pay a pass per toss.
+  // The clock is the kernel's coarse one, which moves on at every tick of the system (1 to
+  // 4 ms): input then waits at most a tick, which no one can tell, and a run at full speed
+  // reads it in a few nanoseconds where the precise clock costs some thirty.
   static constexpr std::chrono::microseconds kEventPassInterval{1000};
   // Tests that watch every toss have every call make a pass.
   void SetEventPassInterval(std::chrono::microseconds interval) { passInterval_ = interval; }
@@ -42,7 +44,7 @@ class QtApplication : public ApplicationPeer {
   FramePacer pacer_;
   std::unique_ptr<QObject> settingsWatch_;
   std::chrono::microseconds passInterval_ = kEventPassInterval;
-  std::chrono::steady_clock::time_point lastPass_;
+  std::chrono::nanoseconds lastPass_{};
 };
 
 // The application's peer of this home.
