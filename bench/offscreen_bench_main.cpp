@@ -17,8 +17,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.iterations > 0)
-        seconds_[run.benchmark_name()] = run.GetAdjustedRealTime() / UnitsPerSecond(run);
+      if (run.iterations == 0) continue;
+      seconds_[run.benchmark_name()] = run.GetAdjustedRealTime() / UnitsPerSecond(run);
+      for (const auto& [name, counter] : run.counters)
+        counters_[run.benchmark_name() + " " + name] = counter.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -27,12 +29,12 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     std::printf("\n%-58s %12s %12s %8s  %s\n", "Figure", "Value", "Reference", "Ratio", "Goal");
     for (const char* tosses : {"1000000", "10000000"}) {
-      const std::string median = std::string("/") + tosses + "/iterations:1/repeats:5_median";
-      const double window = Seconds("BM_TossesThroughWindow" + median);
-      const double bare = Seconds("BM_BareTosses" + median);
+      const std::string run = std::string("BM_WindowAgainstBare/") + tosses + "/iterations:5/manual_time ";
+      const double window = Counter(run + "window_s");
+      const double bare = Counter(run + "bare_s");
       if (window > 0 && bare > 0) {
         Row(std::string("Run of ") + tosses + " tosses through the window vs bare arithmetic (s)", window,
-            bare, "ratio <= 1.5");
+            bare, Counter(run + "ratio"), "ratio <= 1.5");
       }
     }
     constexpr double kFrameMilliseconds = 1000.0 / 60;
@@ -57,16 +59,22 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
  private:
   static double UnitsPerSecond(const Run& run) { return benchmark::GetTimeUnitMultiplier(run.time_unit); }
-  double Seconds(const std::string& name) const {
-    const auto found = seconds_.find(name);
-    return found == seconds_.end() ? -1 : found->second;
+  static double Find(const std::map<std::string, double>& figures, const std::string& name) {
+    const auto found = figures.find(name);
+    return found == figures.end() ? -1 : found->second;
   }
+  double Seconds(const std::string& name) const { return Find(seconds_, name); }
+  double Counter(const std::string& name) const { return Find(counters_, name); }
   static void Row(const std::string& figure, double value, double reference, const std::string& goal) {
-    std::printf("%-58s %12.3f %12.3f %8.2f  %s\n", figure.c_str(), value, reference, value / reference,
-                goal.c_str());
+    Row(figure, value, reference, value / reference, goal);
+  }
+  static void Row(const std::string& figure, double value, double reference, double ratio,
+                  const std::string& goal) {
+    std::printf("%-58s %12.3f %12.3f %8.2f  %s\n", figure.c_str(), value, reference, ratio, goal.c_str());
   }
 
   std::map<std::string, double> seconds_;
+  std::map<std::string, double> counters_;  // "benchmark counter"
 };
 
 }  // namespace

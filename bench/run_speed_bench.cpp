@@ -7,12 +7,14 @@
 #include <QPointingDevice>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/main_window.h"
 #include "bench/kept_windows.h"
@@ -27,28 +29,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using platform::qt::test_hook::Widget;
 
-void CountTosses(benchmark::State& state) {
-  state.counters["tosses_per_second"] = benchmark::Counter(
-      static_cast<double>(state.range(0) * state.iterations()), benchmark::Counter::kIsRate);
-}
-
-// The state a run fills stays from one repetition to the next, in both benchmarks: the series
-// of a long run are obtained from the system once, as when runs follow each other in class,
-// and the figures compare the tosses rather than the page faults of fresh memory.
-
 // What a run does without any window: the series prepared, then per toss twenty draws, 21
 // percentages, the interval and 22 stored ordinates (TossAndStore).
-void BM_BareTosses(benchmark::State& state) {
-  static experiment::RunState runState;
-  const auto tosses = static_cast<std::int32_t>(state.range(0));
-  for (auto _ : state) {
-    runState.prepare_series(tosses);
-    experiment::TossCounters counters;
-    for (std::int32_t n = 1; n <= tosses; ++n) {
-      benchmark::DoNotOptimize(experiment::TossAndStore(n, counters, runState));
-    }
+void BareRun(experiment::RunState& runState, std::int32_t tosses) {
+  runState.prepare_series(tosses);
+  experiment::TossCounters counters;
+  for (std::int32_t n = 1; n <= tosses; ++n) {
+    benchmark::DoNotOptimize(experiment::TossAndStore(n, counters, runState));
   }
-  CountTosses(state);
 }
 
 // A new main window, shown, with the count and a delay of 0 typed in.
@@ -59,16 +47,47 @@ std::unique_ptr<TForm1> WindowReadyFor(std::int64_t tosses) {
   return window;
 }
 
-// The window the run-speed benchmark keeps from one repetition to the next.
+// The window the run-speed benchmark keeps from one run to the next.
 std::unique_ptr<TForm1> keptWindow;
 
-// "Départ" and the whole run through the window, as the user gets it.
-void BM_TossesThroughWindow(benchmark::State& state) {
+template <class Action>
+double SecondsOf(Action&& action) {
+  const Clock::time_point start = Clock::now();
+  action();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// A run of `tosses` at delay 0 through the window ("Départ", as the user gets it) beside the
+// bare arithmetic of the same run, the two one after the other at every iteration, so that a
+// slow spell of this shared machine weighs on both alike. Both keep their series from one run
+// to the next, obtained from the system by an untimed first run, as when runs follow each
+// other in class: the figures compare the tosses, not the page faults of fresh memory.
+// Reports the medians of both, and the median of the iterations' ratios.
+void BM_WindowAgainstBare(benchmark::State& state) {
+  static experiment::RunState bareState;
   if (!keptWindow) keptWindow = WindowReadyFor(0);
-  TForm1* window = keptWindow.get();
-  window->Edit1->SetText(std::to_string(state.range(0)));
-  for (auto _ : state) window->Button1->Click();
-  CountTosses(state);
+  TForm1& window = *keptWindow;
+  const auto tosses = static_cast<std::int32_t>(state.range(0));
+  window.Edit1->SetText(std::to_string(tosses));
+  BareRun(bareState, tosses);
+  window.Button1->Click();
+
+  std::vector<double> bare, through, ratios;
+  for (auto _ : state) {
+    bare.push_back(SecondsOf([&] { BareRun(bareState, tosses); }));
+    through.push_back(SecondsOf([&] { window.Button1->Click(); }));
+    ratios.push_back(through.back() / bare.back());
+    state.SetIterationTime(bare.back() + through.back());
+  }
+  state.counters["bare_s"] = Median(bare);
+  state.counters["window_s"] = Median(through);
+  state.counters["ratio"] = Median(ratios);
 }
 
 // Once the run is well under way (its first pass of the event loop, then 100 ms of tossing),
@@ -145,21 +164,11 @@ void BM_UncoverDuringALongRun(benchmark::State& state) {
   }
 }
 
-// Medians of five, so that the machine's noise weighs less; scripts/bench.sh interleaves the
-// repetitions of all benchmarks, so that a slow spell of the machine weighs on both alike.
-BENCHMARK(BM_BareTosses)
+BENCHMARK(BM_WindowAgainstBare)
     ->Arg(1'000'000)
     ->Arg(10'000'000)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TossesThroughWindow)
-    ->Arg(1'000'000)
-    ->Arg(10'000'000)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
+    ->Iterations(5)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StopDuringALongRun)
     ->Arg(10'000'000)

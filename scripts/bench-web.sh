@@ -16,6 +16,6 @@ cmake --build --preset bench -j"$(nproc)" --target quildra_benchmarks
 
 echo "== Desktop (Qt, offscreen)"
 QT_QPA_PLATFORM=offscreen "$root/build/bench/bench/quildra_benchmarks" \
-  --benchmark_filter='(BareTosses|TossesThroughWindow)/1000000/' 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2)
+  --benchmark_filter='WindowAgainstBare/1000000/' 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2)
 echo "== Page (headless Chromium)"
 /usr/bin/python3 "$root/bench/page_bench.py" "$root/build/web/quildra.html"

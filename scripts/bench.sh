@@ -3,8 +3,7 @@
 # arithmetic, a run's speed through the window beside its bare arithmetic, how soon a long run
 # answers Stop and an uncovered window, chart repaints, peak memory of a long run, start-up
 # time), then the run's speed again on a real X server (Xvfb). Each figure stands beside a
-# reference measured in the same run, their repetitions interleaved, since these machines are
-# noisy.
+# reference measured in the same run, since these machines are noisy.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,7 +17,7 @@ cmake --build --preset bench -j"$(nproc)" --target quildra_benchmarks memory_foo
 quiet() { grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2; }
 
 echo "== On the offscreen platform"
-QT_QPA_PLATFORM=offscreen "$build/bench/quildra_benchmarks" --benchmark_enable_random_interleaving=true 2> >(quiet)
+QT_QPA_PLATFORM=offscreen "$build/bench/quildra_benchmarks" 2> >(quiet)
 echo
 QT_QPA_PLATFORM=offscreen "$build/bench/memory_footprint" 10000000 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$build/bench/startup_time" 2>/dev/null
@@ -28,5 +27,5 @@ echo "== On a real X server (Xvfb)"
 source "$root/scripts/lib/xvfb.sh"
 start_xvfb
 trap stop_xvfb EXIT
-QT_QPA_PLATFORM=xcb "$build/bench/quildra_benchmarks" --benchmark_enable_random_interleaving=true \
-  --benchmark_filter='BareTosses|TossesThroughWindow|StopDuring|UncoverDuring' 2> >(quiet)
+QT_QPA_PLATFORM=xcb "$build/bench/quildra_benchmarks" \
+  --benchmark_filter='WindowAgainstBare|StopDuring|UncoverDuring' 2> >(quiet)
