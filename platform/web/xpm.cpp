@@ -13,8 +13,8 @@ namespace {
 constexpr std::uint32_t kTransparent = 0;
 
 // The colour of a colour line after its key: "c #RRGGBB" or "c None" (other visuals ignored).
-bool ReadColour(const std::string& spec, std::uint32_t& colour) {
-  std::istringstream words(spec);
+bool ReadColour(const std::string& colourText, std::uint32_t& colour) {
+  std::istringstream words(colourText);
   std::string visual;
   std::string value;
   while (words >> visual >> value) {
