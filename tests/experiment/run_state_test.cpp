@@ -160,6 +160,17 @@ void PrintTo(const RefusedCase& c, std::ostream* out) {
   *out << "N = " << c.N;
 }
 
+// Prepares the series for N, which must fail with an `Error` carrying `message`.
+template <class Error>
+void ExpectPrepareFails(RunState& state, std::int32_t N, const std::string& message) {
+  try {
+    state.prepare_series(N);
+    FAIL() << "no error for N = " << N;
+  } catch (const Error& error) {
+    EXPECT_EQ(error.Message(), message);
+  }
+}
+
 class PrepareSeriesRangeError : public testing::TestWithParam<std::tuple<RefusedCase, Previous>> {};
 
 TEST_P(PrepareSeriesRangeError, FailsBeforeAnySeriesChanges) {
@@ -168,12 +179,7 @@ TEST_P(PrepareSeriesRangeError, FailsBeforeAnySeriesChanges) {
   auto expected = Snapshot(state);
   expected.nombre_lancers = c.N;
 
-  try {
-    state.prepare_series(c.N);
-    FAIL() << "no error for N = " << c.N;
-  } catch (const platform::ERangeError& error) {
-    EXPECT_EQ(error.Message(), "Erreur de vérification d'étendue");
-  }
+  ExpectPrepareFails<platform::ERangeError>(state, c.N, "Erreur de vérification d'étendue");
   EXPECT_EQ(Snapshot(state), expected);
 }
 
@@ -209,12 +215,7 @@ TEST_P(PrepareSeriesOutOfMemory, FailsBeforeAnySeriesChanges) {
   expected.nombre_lancers = c.N;
 
   const platform::ScopedAvailableMemory machine(c.available);
-  try {
-    state.prepare_series(c.N);
-    FAIL() << "no error for N = " << c.N;
-  } catch (const platform::EOutOfMemory& error) {
-    EXPECT_EQ(error.Message(), "Mémoire insuffisante");
-  }
+  ExpectPrepareFails<platform::EOutOfMemory>(state, c.N, "Mémoire insuffisante");
   EXPECT_EQ(Snapshot(state), expected);
 }
 
@@ -269,12 +270,7 @@ TEST_P(PrepareSeriesAllocatorFailure, KeepsEverySeriesAsTheLastRunLeftIt) {
   expected.nombre_lancers = c.N;
   {
     const platform::ScopedFailingAllocation allocator(c.granted);
-    try {
-      state.prepare_series(c.N);
-      FAIL() << "no error for N = " << c.N;
-    } catch (const platform::EOutOfMemory& error) {
-      EXPECT_EQ(error.Message(), "Mémoire insuffisante");
-    }
+    ExpectPrepareFails<platform::EOutOfMemory>(state, c.N, "Mémoire insuffisante");
   }
   EXPECT_EQ(Snapshot(state), expected);
 

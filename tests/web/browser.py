@@ -9,7 +9,9 @@ import contextlib
 import functools
 import http.server
 import os
+import pathlib
 import shutil
+import sys
 import tempfile
 import threading
 import time
@@ -36,6 +38,23 @@ def missing_tools():
     except ImportError:
         missing.append("the Python module selenium (python3-selenium)")
     return ", ".join(missing)
+
+
+def page_from_command_line(usage):
+    """The page named first on the command line, as an absolute path. Exits with `usage` when
+    there is none, and with 77 (skipped) when the page, Chromium, chromium-driver or Selenium is
+    missing."""
+    if len(sys.argv) < 2:
+        sys.exit(usage)
+    page = pathlib.Path(sys.argv[1]).resolve()
+    if not page.is_file():
+        print(f"Skipped: no page at {page} (build the web preset first)")
+        sys.exit(77)
+    missing = missing_tools()
+    if missing:
+        print(f"Skipped: missing {missing}")
+        sys.exit(77)
+    return page
 
 
 class Browser:

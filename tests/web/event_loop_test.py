@@ -1,11 +1,10 @@
 """The page's event loop in Chromium, through its test page (event_loop_page.cpp).
 
-Usage: event_loop_test.py PAGE. Exits with 77 (skipped) when PAGE, Chromium, chromium-driver or
-Selenium is missing.
+Usage: event_loop_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
+chromium-driver or Selenium is missing.
 """
 
 import os
-import pathlib
 import sys
 import unittest
 
@@ -201,18 +200,8 @@ class EventLoopPageTest(unittest.TestCase):
 
 def main():
     global PAGE
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    PAGE = pathlib.Path(sys.argv[1]).resolve()
-    if not PAGE.is_file():
-        print(f"Skipped: no page at {PAGE} (build the web preset first)")
-        sys.exit(77)
-    missing = browser.missing_tools()
-    if missing:
-        print(f"Skipped: missing {missing}")
-        sys.exit(77)
-    unittest.main(argv=[sys.argv[0], "-v"])
-
+    PAGE = browser.page_from_command_line(__doc__)
+    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
 
 if __name__ == "__main__":
     main()

@@ -102,6 +102,13 @@ class QuildraPage:
         self.browser.wait_until(lambda: self.text("Edit9") == count, timeout=120, what=f"{count} tosses")
         self.settle()
 
+    def start_paced_run(self, past):
+        """Presses "Départ" for 3,000 tosses 5 ms apart and waits until more than `past` are done."""
+        self.type_into("Edit1", "3000")
+        self.type_into("Edit2", "5")
+        self.click("Button1")
+        self.browser.wait_until(lambda: int(self.text("Edit9") or 0) > past, what="a started run")
+
     def width(self, id):
         return self.browser.script("return document.getElementById(arguments[0]).offsetWidth", id)
 
@@ -327,10 +334,7 @@ class RunTest(PageTest):
 
     def test_stop_ends_a_paced_run_and_its_chart_is_drawn(self):
         page = self.page
-        page.type_into("Edit1", "3000")
-        page.type_into("Edit2", "5")
-        page.click("Button1")
-        self.browser.wait_until(lambda: int(page.text("Edit9") or 0) > 90, what="a started run")
+        page.start_paced_run(90)
         page.click("Button2")
         page.settle()
         stopped = int(page.text("Edit9"))
@@ -341,10 +345,7 @@ class RunTest(PageTest):
 
     def test_a_second_depart_during_a_run_is_refused_and_the_run_goes_on(self):
         page = self.page
-        page.type_into("Edit1", "3000")
-        page.type_into("Edit2", "5")
-        page.click("Button1")
-        self.browser.wait_until(lambda: int(page.text("Edit9") or 0) > 20, what="a started run")
+        page.start_paced_run(20)
         before = int(page.text("Edit9"))
         page.click("Button4")
         seen = []
@@ -358,10 +359,7 @@ class RunTest(PageTest):
 
     def test_a_close_request_during_a_run_closes_the_window_once_the_run_is_over(self):
         page = self.page
-        page.type_into("Edit1", "3000")
-        page.type_into("Edit2", "5")
-        page.click("Button1")
-        self.browser.wait_until(lambda: int(page.text("Edit9") or 0) > 10, what="a started run")
+        page.start_paced_run(10)
         self.browser.script("Module.quildraPage.requestClose()")
         time.sleep(0.3)
         shown = page.client("return !client.parentElement.hidden")
@@ -530,18 +528,8 @@ class DensePixelsTest(unittest.TestCase):
 
 def main():
     global PAGE
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    PAGE = pathlib.Path(sys.argv[1]).resolve()
-    if not PAGE.is_file():
-        print(f"Skipped: no page at {PAGE} (build the web preset first)")
-        sys.exit(77)
-    missing = browser.missing_tools()
-    if missing:
-        print(f"Skipped: missing {missing}")
-        sys.exit(77)
+    PAGE = browser.page_from_command_line(__doc__)
     unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
-
 
 if __name__ == "__main__":
     main()
