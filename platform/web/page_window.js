@@ -39,6 +39,12 @@ mergeInto(LibraryManager.library, {
       return '#' + (rgb >>> 0).toString(16).padStart(6, '0');
     },
 
+    // Sizes an element, in CSS pixels.
+    resize: function(style, width, height) {
+      style.width = width + 'px';
+      style.height = height + 'px';
+    },
+
     // The fields and buttons of a window that take the focus, in keyboard order.
     tabStops: function(form) {
       return Array.from(form.content.querySelectorAll('input, button')).filter((e) => e.tabIndex >= 0);
@@ -138,9 +144,7 @@ mergeInto(LibraryManager.library, {
   // The outer size of the window, frame and caption bar included; the page may be smaller.
   quildra_window_set_form_size__deps: ['$QuildraWindow'],
   quildra_window_set_form_size: function(handle, width, height) {
-    const style = QuildraWindow.objects[handle].frame.style;
-    style.width = width + 'px';
-    style.height = height + 'px';
+    QuildraWindow.resize(QuildraWindow.objects[handle].frame.style, width, height);
   },
 
   quildra_window_set_form_colour__deps: ['$QuildraWindow'],
@@ -181,9 +185,7 @@ mergeInto(LibraryManager.library, {
   // The size of the client area's content: the scroll bars reach its right and bottom edges.
   quildra_window_set_extent__deps: ['$QuildraWindow'],
   quildra_window_set_extent: function(handle, width, height) {
-    const style = QuildraWindow.objects[handle].content.style;
-    style.width = width + 'px';
-    style.height = height + 'px';
+    QuildraWindow.resize(QuildraWindow.objects[handle].content.style, width, height);
   },
 
   // The part of the content in view: left, top, width and height, into view[0..3], all 0 when
@@ -262,8 +264,7 @@ mergeInto(LibraryManager.library, {
     const style = QuildraWindow.objects[handle].style;
     style.left = left + 'px';
     style.top = top + 'px';
-    style.width = width + 'px';
-    style.height = height + 'px';
+    QuildraWindow.resize(style, width, height);
   },
 
   // Font (as CSS), text colour, background colour, and the height of a line: a label's caption
