@@ -7,7 +7,6 @@
 #include <QPointingDevice>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -18,6 +17,7 @@
 
 #include "app/main_window.h"
 #include "bench/kept_windows.h"
+#include "bench/median.h"
 #include "bench/shown_window.h"
 #include "experiment/run_state.h"
 #include "experiment/toss_step.h"
@@ -57,12 +57,6 @@ double SecondsOf(Action&& action) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // A run of `tosses` at delay 0 through the window ("Départ", as the user gets it) beside the
 // bare arithmetic of the same run, the two one after the other at every iteration, so that a
 // slow spell of this shared machine weighs on both alike. Both keep their series from one run
@@ -85,9 +79,9 @@ void BM_WindowAgainstBare(benchmark::State& state) {
     ratios.push_back(through.back() / bare.back());
     state.SetIterationTime(bare.back() + through.back());
   }
-  state.counters["bare_s"] = Median(bare);
-  state.counters["window_s"] = Median(through);
-  state.counters["ratio"] = Median(ratios);
+  state.counters["bare_s"] = bench::Median(bare);
+  state.counters["window_s"] = bench::Median(through);
+  state.counters["ratio"] = bench::Median(ratios);
 }
 
 // Once the run is well under way (its first pass of the event loop, then 100 ms of tossing),

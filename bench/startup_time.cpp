@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "bench/median.h"
 #include "platform/window/application.h"
 
 namespace {
@@ -87,11 +88,6 @@ double MillisecondsToFirstPaint(const char* self, const char* mode) {
   return painted ? std::chrono::duration<double, std::milli>(end - start).count() : -1;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,8 +105,8 @@ int main(int argc, char** argv) {
     std::printf("startup: a child did not paint\n");
     return 1;
   }
-  const double ratio = Median(program) / Median(bare);
-  std::printf("startup: program_ms=%.1f bare_qt_ms=%.1f ratio=%.2f (goal <= 1.5)\n", Median(program),
-              Median(bare), ratio);
+  const double ratio = bench::Median(program) / bench::Median(bare);
+  std::printf("startup: program_ms=%.1f bare_qt_ms=%.1f ratio=%.2f (goal <= 1.5)\n", bench::Median(program),
+              bench::Median(bare), ratio);
   return 0;
 }
