@@ -68,6 +68,10 @@ void TForm1::ProcessMessages() {
   platform::Application->ProcessMessages();
 }
 
+std::int32_t TForm1::TossesBetweenPasses() const {
+  return kTossesBetweenPasses;
+}
+
 void TForm1::DrawEndOfRun() {
   chart::EndOfRunPass(runState, *Edit1, *BoiteDessin);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "experiment/run_state.h"
@@ -63,6 +64,11 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   // tosses count, and what the chart drawing records.
   experiment::RunState runState;
 
+  // The tosses a run at delay 0 makes between two passes of the event handling: a few
+  // microseconds of tossing, far less than the event loop's shortest wait (a clock tick on
+  // the desktop, a display frame in the page).
+  static constexpr std::int32_t kTossesBetweenPasses = 4096;
+
   // "Départ": a whole run.
   void experience_et_tableau_frequences(TObject* Sender);
   // "Stop": asks the run in progress to stop before its next toss.
@@ -83,6 +89,7 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   void SetFaceBarWidth(int width) override;
   void RefreshChart() override;
   void ProcessMessages() override;
+  std::int32_t TossesBetweenPasses() const override;
   void DrawEndOfRun() override;
 
   experiment::TossRun run_{runState, *this};

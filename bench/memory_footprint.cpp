@@ -1,5 +1,5 @@
-// Peak memory of a run of 10,000,000 tosses through the window, against its floor: the 22
-// series of N + 1 four-byte entries plus the program's idle footprint.
+// Peak memory of a run through the window above the program's idle footprint, against the
+// goal of 64 MiB for any admitted count.
 #include <QByteArray>
 #include <QtGlobal>
 #include <cstdio>
@@ -42,10 +42,10 @@ int main(int argc, char** argv) {
   Form1->Button1->Click();
   const long long peak = StatusBytes("VmHWM");
 
-  const long long series = 22LL * (tosses + 1LL) * 4;
-  const double ratio = static_cast<double>(peak) / static_cast<double>(series + idle);
-  std::printf("memory: tosses=%d idle_MiB=%.1f series_MiB=%.1f peak_MiB=%.1f ratio=%.3f (goal <= 1.1)\n",
-              tosses, idle / 1048576.0, series / 1048576.0, peak / 1048576.0, ratio);
+  constexpr double kGoalMiB = 64;
+  const double aboveIdle = static_cast<double>(peak - idle) / 1048576.0;
+  std::printf("memory: tosses=%d idle_MiB=%.1f peak_MiB=%.1f above_idle_MiB=%.1f ratio=%.3f (goal <= 1)\n",
+              tosses, idle / 1048576.0, peak / 1048576.0, aboveIdle, aboveIdle / kGoalMiB);
   std::fflush(stdout);
   std::_Exit(Form1->Edit9->Text() == std::to_string(tosses) ? 0 : 1);
 }

@@ -9,16 +9,10 @@
 
 namespace {
 
-// The series of a run of `tosses`, as a run would leave them (values that wander).
+// The run state after a run of `tosses`, without the window's displays.
 void FillLikeARun(TForm1& window, std::int32_t tosses) {
   window.runState.prepare_series(tosses);
-  std::uint32_t state = 12345;
-  window.runState.ForEachSeries([&](platform::Series& series) {
-    for (std::int32_t k = 1; k < series.Length(); ++k) {
-      state = state * 1664525u + 1013904223u;
-      series[k] = 180 + static_cast<std::int32_t>(state >> 24);
-    }
-  });
+  window.runState.tosses.TossUpTo(tosses);
 }
 
 void BM_ChartRepaint(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <QPointingDevice>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -20,7 +21,7 @@
 #include "bench/median.h"
 #include "bench/shown_window.h"
 #include "experiment/run_state.h"
-#include "experiment/toss_step.h"
+#include "platform/runtime/random.h"
 #include "platform/qt/test_hook.h"
 #include "platform/window/application.h"
 
@@ -29,14 +30,19 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using platform::qt::test_hook::Widget;
 
-// What a run does without any window: the series prepared, then per toss twenty draws, 21
-// percentages, the interval and 22 stored ordinates (TossAndStore).
-void BareRun(experiment::RunState& runState, std::int32_t tosses) {
-  runState.prepare_series(tosses);
-  experiment::TossCounters counters;
+// The bare generator loop: per toss, twenty steps of the generator, one after the other, and
+// twenty counts of the draws of 1, nothing else.
+void BareGeneratorLoop(std::int32_t tosses) {
+  std::uint32_t seed = platform::RandSeed;
+  std::array<std::int32_t, experiment::kCoins> ones{};
   for (std::int32_t n = 1; n <= tosses; ++n) {
-    benchmark::DoNotOptimize(experiment::TossAndStore(n, counters, runState));
+    for (std::int32_t& count : ones) {
+      seed = seed * platform::kRandomMultiplier + platform::kRandomIncrement;
+      count += static_cast<std::int32_t>(seed >> 31);
+    }
   }
+  benchmark::DoNotOptimize(ones);
+  benchmark::DoNotOptimize(seed);
 }
 
 // A new main window, shown, with the count and a delay of 0 typed in.
@@ -58,23 +64,18 @@ double SecondsOf(Action&& action) {
 }
 
 // A run of `tosses` at delay 0 through the window ("Départ", as the user gets it) beside the
-// bare arithmetic of the same run, the two one after the other at every iteration, so that a
-// slow spell of this shared machine weighs on both alike. Both keep their series from one run
-// to the next, obtained from the system by an untimed first run, as when runs follow each
-// other in class: the figures compare the tosses, not the page faults of fresh memory.
-// Reports the medians of both, and the median of the iterations' ratios.
+// bare generator loop of as many tosses, the two one after the other at every iteration, so
+// that a slow spell of this shared machine weighs on both alike. Reports the medians of both,
+// and the median of the iterations' ratios.
 void BM_WindowAgainstBare(benchmark::State& state) {
-  static experiment::RunState bareState;
   if (!keptWindow) keptWindow = WindowReadyFor(0);
   TForm1& window = *keptWindow;
   const auto tosses = static_cast<std::int32_t>(state.range(0));
   window.Edit1->SetText(std::to_string(tosses));
-  BareRun(bareState, tosses);
-  window.Button1->Click();
 
   std::vector<double> bare, through, ratios;
   for (auto _ : state) {
-    bare.push_back(SecondsOf([&] { BareRun(bareState, tosses); }));
+    bare.push_back(SecondsOf([&] { BareGeneratorLoop(tosses); }));
     through.push_back(SecondsOf([&] { window.Button1->Click(); }));
     ratios.push_back(through.back() / bare.back());
     state.SetIterationTime(bare.back() + through.back());
@@ -161,6 +162,7 @@ void BM_UncoverDuringALongRun(benchmark::State& state) {
 BENCHMARK(BM_WindowAgainstBare)
     ->Arg(1'000'000)
     ->Arg(10'000'000)
+    ->Arg(536'870'910)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -14,7 +14,7 @@ constexpr std::int32_t kCreationTosses = 100;
 constexpr std::int32_t kGuardToss = 10;
 
 void CoinCurves(experiment::RunState& state, platform::TCanvas& canvas, std::int32_t points, int H) {
-  for (const platform::Series& coin : state.courbe) CurveStep(canvas, coin, points, platform::clBlack, H);
+  for (const experiment::CoinSeries& coin : state.courbe) CurveStep(canvas, coin, points, platform::clBlack, H);
 }
 
 void IntervalCurves(experiment::RunState& state, platform::TCanvas& canvas, std::int32_t points, int H) {
@@ -59,7 +59,7 @@ void RepaintPass(experiment::RunState& state, const platform::TTextField& countF
 }
 
 bool CurvesShownOnRepaint(const experiment::RunState& state) {
-  const platform::Series& coin1 = state.courbe[0];
+  const experiment::SeriesView& coin1 = state.courbe[0];
   const std::int32_t toss = std::min(kGuardToss, coin1.Length() - 1);
   return toss >= 1 && coin1[toss] != 0;
 }

@@ -40,7 +40,7 @@ void FrameStep(platform::TCanvas& canvas, Extent extent, std::int32_t& milieu) {
   canvas.TextOut(10, milieu, "50%");
 }
 
-void CurveStep(platform::TCanvas& canvas, const platform::Series& series, std::int32_t points,
+void CurveStep(platform::TCanvas& canvas, const experiment::SeriesView& series, std::int32_t points,
                platform::TColor colour, int H) {
   canvas.MoveTo(kAxisX, H);
   canvas.Pen().SetColor(colour);

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "experiment/run_state.h"
-#include "platform/runtime/series.h"
+#include "experiment/series_view.h"
 #include "platform/view/surface.h"
 
 namespace chart {
@@ -24,7 +23,7 @@ void FrameStep(platform::TCanvas& canvas, Extent extent, std::int32_t& milieu);
 // One curve through entries 1 to `points` of `series`, from the corner of the axes. Only the
 // entries the series really holds are drawn, and only the segments that meet the canvas's
 // clip rectangle: the pixels are those of drawing every segment.
-void CurveStep(platform::TCanvas& canvas, const platform::Series& series, std::int32_t points,
+void CurveStep(platform::TCanvas& canvas, const experiment::SeriesView& series, std::int32_t points,
                platform::TColor colour, int H);
 
 // Nine thin horizontal lines, from x = 0 to `largeur`.

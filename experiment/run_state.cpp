@@ -1,68 +1,56 @@
 #include "experiment/run_state.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <utility>
 
-#include "platform/runtime/memory.h"
+#include "platform/runtime/errors.h"
 
 namespace experiment {
 
 namespace {
 
 constexpr std::int32_t kInitialTosses = 100;
-constexpr int kSeriesCount = kCoins + 2;
+// Lengths from this one on are refused: a series' bytes, four per entry, must fit a 32-bit
+// signed count.
+constexpr std::int32_t kLengthRefused = std::int32_t{1} << 29;
 
 std::int32_t WrappingSuccessor(std::int32_t n) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + 1u);
 }
 
+template <std::size_t... Coin>
+std::array<CoinSeries, kCoins> CoinSeriesOf(const TossRecord& record, const std::int32_t& length,
+                                            std::index_sequence<Coin...>) {
+  return {CoinSeries(record, length, static_cast<int>(Coin))...};
+}
+
 }  // namespace
 
+RunState::RunState()
+    : courbe(CoinSeriesOf(tosses, coinLength_, std::make_index_sequence<kCoins>())),
+      enveloppe_haute(tosses, intervalLength_, IntervalSeries::Bound::Upper),
+      enveloppe_basse(tosses, intervalLength_, IntervalSeries::Bound::Lower) {}
+
 void RunState::alloue_courbes_initiales() {
-  for (platform::Series& s : courbe) {
-    s.Resize(kInitialTosses + 1);
-    s.ClearEntries(1, kInitialTosses);
-  }
+  tosses.Restart();
+  coinLength_ = kInitialTosses + 1;
 }
 
 void RunState::prepare_series(std::int32_t N) {
   nombre_lancers = N;
   const std::int32_t length = WrappingSuccessor(N);
-  std::array<std::int32_t, kSeriesCount> previous{};
-  std::uint64_t growth = 0;
-  int index = 0;
-  ForEachSeries([&](const platform::Series& s) {
-    previous[index++] = s.Length();
-    if (length > s.Length()) growth += static_cast<std::uint64_t>(length - s.Length()) * sizeof(std::int32_t);
-  });
-  // The whole growth is weighed at once, so that a run the machine cannot hold is refused
-  // before anything is allocated. A run no longer than the last one takes no new storage
-  // and is never refused for it.
-  if (growth > 0 && length < platform::Series::kMaxLengthExclusive) platform::CheckCanAllocate(growth);
+  if (length < 0 || length >= kLengthRefused) throw platform::ERangeError();
+  // The only storage a run takes, its checkpoints, is obtained before anything changes: a
+  // refusal, by the estimate or by the allocator, leaves the last run's results whole.
+  tosses.Reserve(length - 1);
+  tosses.Restart();
+  coinLength_ = length;
+  intervalLength_ = length;
+}
 
-  // The series that grow get their storage first, keeping their entries, and nothing is
-  // cleared or shrunk until all of them have it: should one be refused, by the estimate or
-  // by the allocator, the grown ones get their previous length back and the last run's
-  // results are whole. Each series is grown in place or moved by realloc on its own, so
-  // there is never a second copy of the series and the peak stays that of the new ones.
-  // A length out of range is refused by the first resize, that of courbe1, before any
-  // series changes.
-  try {
-    ForEachSeries([&](platform::Series& s) {
-      if (s.Length() < length) s.Resize(length);
-    });
-  } catch (...) {
-    index = 0;
-    ForEachSeries([&](platform::Series& s) { s.Resize(previous[index++]); });
-    throw;
-  }
-  // Entries kept from the previous length are cleared; added ones are zero already.
-  index = 0;
-  ForEachSeries([&](platform::Series& s) {
-    s.Resize(length);
-    s.ClearEntries(1, std::min(previous[index++], length) - 1);
-  });
+std::int32_t RunState::StoredTosses() const {
+  return std::min(coinLength_, intervalLength_) - 1;
 }
 
 }  // namespace experiment

@@ -3,24 +3,29 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/runtime/series.h"
+#include "experiment/run_series.h"
+#include "experiment/toss_record.h"
 
 namespace experiment {
 
-inline constexpr int kCoins = 20;
-
-// What the window keeps of the experiment from one event to the next. Every reader and
-// writer of a series stays within its current length: the tosses count can be changed by a
-// repaint without any series being resized.
+// What the window keeps of the experiment from one event to the next. Every reader of a
+// series stays within its current length: the tosses count can be changed by a repaint
+// without any series being resized.
 struct RunState {
+  RunState();
+  RunState(const RunState&) = delete;
+  RunState& operator=(const RunState&) = delete;
+
   // Stop request, tested before every toss.
   bool arret = false;
+  // The tosses of the current or last run, from which every series entry is worked out.
+  TossRecord tosses;
   // One series per coin: courbe[0] is coin 1 (the coin shown live), courbe[19] coin 20.
   // Entry n is the ordinate of the coin's percentage after n tosses.
-  std::array<platform::Series, kCoins> courbe;
+  std::array<CoinSeries, kCoins> courbe;
   // Entry n: ordinates of the bounds of the fluctuation interval after n tosses.
-  platform::Series enveloppe_haute;
-  platform::Series enveloppe_basse;
+  IntervalSeries enveloppe_haute;
+  IntervalSeries enveloppe_basse;
   // Tosses count of the current or last run (the repaint also stores the count it reads).
   std::int32_t nombre_lancers = 0;
   // Where the "50%" text was last drawn.
@@ -28,7 +33,7 @@ struct RunState {
   // Chart width as the last repaint set it.
   std::int32_t largeur = 0;
 
-  // First storage of the coin series, at the window's creation: 100 tosses, all zero.
+  // The coin series at the window's creation: 100 tosses, all zero.
   void alloue_courbes_initiales();
 
   // Gives all 22 series N + 1 entries (N + 1 taken in 32-bit arithmetic), all zero, and
@@ -37,13 +42,20 @@ struct RunState {
   // series with its previous length and entries, so that the last run's results are kept.
   void prepare_series(std::int32_t N);
 
+  // The tosses every series has an entry for.
+  std::int32_t StoredTosses() const;
+
   // The 22 series in their order: the coins, then the upper and the lower envelope.
   template <class Visit>
-  void ForEachSeries(Visit&& visit) {
-    for (platform::Series& s : courbe) visit(s);
+  void ForEachSeries(Visit&& visit) const {
+    for (const CoinSeries& s : courbe) visit(s);
     visit(enveloppe_haute);
     visit(enveloppe_basse);
   }
+
+ private:
+  std::int32_t coinLength_ = 0;
+  std::int32_t intervalLength_ = 0;
 };
 
 }  // namespace experiment

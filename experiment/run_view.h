@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/runtime/display_text.h"
@@ -35,6 +36,9 @@ class RunView {
   virtual void RefreshChart() = 0;
   // Lets the window handle every pending event (stop, repaints, typing, closing).
   virtual void ProcessMessages() = 0;
+  // How many tosses a run at full speed may make between two calls of ProcessMessages: as
+  // many as take well under the time between two passes of the window's event loop.
+  virtual std::int32_t TossesBetweenPasses() const = 0;
   // Draws the finished run on the chart.
   virtual void DrawEndOfRun() = 0;
 };

@@ -1,9 +1,8 @@
 #include "experiment/toss_run.h"
 
 #include <algorithm>
-#include <limits>
 
-#include "experiment/toss_step.h"
+#include "experiment/toss_arithmetic.h"
 #include "platform/runtime/sleep.h"
 #include "platform/runtime/str_to_int.h"
 
@@ -30,7 +29,6 @@ void TossRun::Perform() {
   if (running_) return;
   RunningFlag running(running_);
 
-  counters_ = {};
   std::int32_t delay = platform::StrToInt(view_.DelayText());
   // A negative delay pauses as little as possible.
   delay = std::clamp(delay, 0, kLongestDelay);
@@ -39,37 +37,45 @@ void TossRun::Perform() {
   view_.RefreshChart();
   state_.arret = false;
 
-  // The bound is read again before every toss (a repaint may store another count), and the
-  // run never goes past the entries the series really have.
-  for (std::int32_t n = 1; n <= state_.nombre_lancers && n <= StoredTosses() && !state_.arret; ++n) {
-    TossStep(n);
+  // Nothing can see the tosses made between two passes of the event loop, so at delay 0 they
+  // are made together, as many as the window lets go between two passes; with a pause, one
+  // at a time. The bound is read again before every toss (a repaint may store another
+  // count), and the run never goes past the entries the series really have.
+  const std::int32_t together = delay > 0 ? 1 : std::max(view_.TossesBetweenPasses(), 1);
+  for (;;) {
+    const std::int32_t done = state_.tosses.Done();
+    const std::int32_t bound = std::min(state_.nombre_lancers, state_.StoredTosses());
+    if (done >= bound || state_.arret) break;
+    state_.tosses.TossUpTo(done + std::min(together, bound - done));
+    ShowLatestToss();
     platform::Sleep(delay);
     view_.ProcessMessages();
   }
   view_.DrawEndOfRun();
 }
 
-std::int32_t TossRun::StoredTosses() {
-  std::int32_t stored = std::numeric_limits<std::int32_t>::max();
-  state_.ForEachSeries([&](const platform::Series& s) { stored = std::min(stored, s.Length() - 1); });
-  return stored;
-}
-
-void TossRun::TossStep(std::int32_t n) {
+void TossRun::ShowLatestToss() {
   using platform::DisplayText;
-  const Coin1Shown shown = TossAndStore(n, counters_, state_);
-  view_.SetDisplay(shown.pile ? Display::PileSide : Display::FaceSide,
-                   DisplayText::Literal(shown.pile ? "PILE" : "FACE"));
-  view_.SetDisplay(shown.pile ? Display::FaceSide : Display::PileSide, DisplayText());
-  view_.SetPileBarWidth(shown.pileBarWidth);
-  view_.SetFaceBarWidth(shown.faceBarWidth);
-  view_.SetDisplay(Display::PileCount, DisplayText::Integer(counters_.piles));
-  view_.SetDisplay(Display::FaceCount, DisplayText::Integer(counters_.faces));
-  view_.SetDisplay(Display::PilePercentage, DisplayText::Real(shown.pilePercentage));
-  view_.SetDisplay(Display::FacePercentage, DisplayText::Real(shown.facePercentage));
-  view_.SetDisplay(Display::PilePercentageByBar, DisplayText::Real(shown.pilePercentage));
-  view_.SetDisplay(Display::FacePercentageByBar, DisplayText::Real(shown.facePercentage));
-  view_.SetDisplay(Display::TotalPercentage, DisplayText::Real(shown.totalPercentage));
+  const TossRecord& record = state_.tosses;
+  const std::int32_t n = record.Done();
+  const std::int32_t faces = record.Latest()[0];
+  const std::int32_t piles = n - faces;
+  const bool pile = !record.Coin1LatestIsOne();
+  const PercentagesAfter percentages(n);
+  const double pilePercentage = percentages.Of(piles);
+  const double facePercentage = percentages.Of(faces);
+
+  view_.SetDisplay(pile ? Display::PileSide : Display::FaceSide, DisplayText::Literal(pile ? "PILE" : "FACE"));
+  view_.SetDisplay(pile ? Display::FaceSide : Display::PileSide, DisplayText());
+  view_.SetPileBarWidth(BarWidth(pilePercentage));
+  view_.SetFaceBarWidth(BarWidth(facePercentage));
+  view_.SetDisplay(Display::PileCount, DisplayText::Integer(piles));
+  view_.SetDisplay(Display::FaceCount, DisplayText::Integer(faces));
+  view_.SetDisplay(Display::PilePercentage, DisplayText::Real(pilePercentage));
+  view_.SetDisplay(Display::FacePercentage, DisplayText::Real(facePercentage));
+  view_.SetDisplay(Display::PilePercentageByBar, DisplayText::Real(pilePercentage));
+  view_.SetDisplay(Display::FacePercentageByBar, DisplayText::Real(facePercentage));
+  view_.SetDisplay(Display::TotalPercentage, DisplayText::Real(Total(pilePercentage, facePercentage)));
   view_.SetDisplay(Display::TossesDone, DisplayText::Integer(n));
 }
 

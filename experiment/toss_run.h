@@ -1,13 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "experiment/run_state.h"
 #include "experiment/run_view.h"
-#include "experiment/toss_step.h"
 
 namespace experiment {
 
 // The experiment started by "Départ": twenty coins tossed once per step, coin 1 shown live,
-// one ordinate per coin and the two interval bounds stored per toss, the finished run drawn.
+// the tosses recorded for the series, the finished run drawn.
 class TossRun {
  public:
   TossRun(RunState& state, RunView& view) : state_(state), view_(view) {}
@@ -23,13 +24,12 @@ class TossRun {
   bool Running() const { return running_; }
 
  private:
-  void TossStep(std::int32_t n);
-  std::int32_t StoredTosses();
+  // Coin 1's side, counts, percentages and bars after the latest toss.
+  void ShowLatestToss();
 
   RunState& state_;
   RunView& view_;
   bool running_ = false;
-  TossCounters counters_;
 };
 
 }  // namespace experiment

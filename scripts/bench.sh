@@ -20,6 +20,7 @@ echo "== On the offscreen platform"
 QT_QPA_PLATFORM=offscreen "$build/bench/quildra_benchmarks" 2> >(quiet)
 echo
 QT_QPA_PLATFORM=offscreen "$build/bench/memory_footprint" 10000000 2>/dev/null
+QT_QPA_PLATFORM=offscreen "$build/bench/memory_footprint" 536870910 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$build/bench/startup_time" 2>/dev/null
 
 echo

@@ -36,7 +36,7 @@ TEST_F(AbuseTest, StartsAndStopsPressedOverAndOverLoseNothing) {
     if (n % 3 == 0) window->Button1->Click();
     if (n % 5 == 0) window->Button4->Click();
   });
-  Run("300");
+  Run("300", "1");
   EXPECT_EQ(window->Edit9->Text(), "300");
   ExpectSeriesMatch(reference, 300);
 
@@ -49,7 +49,7 @@ TEST_F(AbuseTest, StartsAndStopsPressedOverAndOverLoseNothing) {
       stops += 11;
     }
   });
-  Run("300");
+  Run("300", "1");
   EXPECT_EQ(window->Edit9->Text(), "40");
   EXPECT_GT(stops, 0);
   StopWatching();
@@ -72,7 +72,7 @@ TEST_F(AbuseTest, CountEditedDuringARunWithRepaintsBetweenTosses) {
   Run("200");
   StopWatching();
   // The run never wrote past its series, whatever count the repaints stored.
-  window->runState.ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 201); });
+  window->runState.ForEachSeries([](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 201); });
   const int done = std::stoi(window->Edit9->Text());
   EXPECT_GE(done, 15);
   EXPECT_LE(done, 200);
@@ -85,20 +85,22 @@ TEST_F(AbuseTest, CountEditedDuringARunWithRepaintsBetweenTosses) {
   EXPECT_EQ(window->Edit9->Text(), "100");
 }
 
+// A machine all but full: the few megabytes of the longest run, or the kilobytes of a long
+// one, are refused, and the last run is kept.
 TEST_F(AbuseTest, StorageTheMachineCannotGiveIsRefusedAndTheLastRunKept) {
-  // The longest count allowed asks 22 series of 2 GiB: more than this machine has.
-  constexpr std::uint64_t kLongestRun = 22ULL * ((1ULL << 29) - 1) * 4;
-  if (platform::AvailableMemoryBytes() > kLongestRun) GTEST_SKIP() << "this machine could give it";
   Run("100");
   const std::string piles = window->Edit3->Text();
   const int entry = window->runState.courbe[0][50];
-  Run("536870910");
   {
-    platform::ScopedAvailableMemory scarce(100 * 1024 * 1024);
+    platform::ScopedAvailableMemory scarce(1024 * 1024);
+    Run("536870910");
+  }
+  {
+    platform::ScopedAvailableMemory scarce(64 * 1024);
     Run("10000000");
   }
   EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante.", "Mémoire insuffisante."}));
-  window->runState.ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 101); });
+  window->runState.ForEachSeries([](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 101); });
   EXPECT_EQ(window->runState.courbe[0][50], entry);
   EXPECT_EQ(window->Edit3->Text(), piles);
 
@@ -110,24 +112,24 @@ TEST_F(AbuseTest, StorageTheMachineCannotGiveIsRefusedAndTheLastRunKept) {
 // A container whose limit is all but filled, page cache aside: short runs still go, and a
 // long one is refused cleanly.
 TEST_F(AbuseTest, LittleMemoryLeftStillGivesShortRuns) {
-  platform::ScopedAvailableMemory little(1024 * 1024);
+  platform::ScopedAvailableMemory little(1024);
   Run("100");
   EXPECT_EQ(window->Edit9->Text(), "100");
   Run("1000");
   EXPECT_EQ(window->Edit9->Text(), "1000");
   Run("100000");
   EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante."}));
-  window->runState.ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 1001); });
+  window->runState.ForEachSeries([](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 1001); });
 }
 
-// The allocator gives out part way through the series, after the estimate said yes.
+// The allocator refuses the run's storage after the estimate said yes.
 TEST_F(AbuseTest, AnAllocatorThatGivesOutLosesNothingOfTheLastRun) {
   Run("1000");
   const std::string piles = window->Edit3->Text();
   auto expected = test_support::Snapshot(window->runState);
   expected.nombre_lancers = 5000;
   {
-    platform::ScopedFailingAllocation failing(11);
+    platform::ScopedFailingAllocation failing(0);
     Run("5000");
   }
   EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante."}));

@@ -63,7 +63,7 @@ TEST_F(ChartRepaintTest, AfterARunTheStoredCurvesComeBackUnderTheGrid) {
 
 TEST_F(ChartRepaintTest, ARunStoppedBeforeItsTenthTossShowsNoCurveOnRepaint) {
   window->Edit1->SetText("100");
-  window->Edit2->SetText("0");
+  window->Edit2->SetText("1");
   DuringTheRun([&](int n) {
     if (n == 5) window->Button2->Click();
   });
@@ -140,7 +140,7 @@ TEST_F(ChartRepaintTest, AWindowUncoveredDuringAFastRunIsRepaintedAtTheNextPass)
     if (uncoveredAt != 0 && repaintedAt == 0) repaintedAt = std::stoi(window->Edit9->Text());
   };
   DuringTheRun([&](int n) {
-    if (n == 10 && uncoveredAt == 0) {
+    if (n > 0 && uncoveredAt == 0) {
       uncoveredAt = n;
       platform::qt::test_hook::Uncover(*window->BoiteDessin);
     }
@@ -148,9 +148,10 @@ TEST_F(ChartRepaintTest, AWindowUncoveredDuringAFastRunIsRepaintedAtTheNextPass)
   });
   Run("1000000");
   StopWatching();
-  ASSERT_EQ(uncoveredAt, 10);
+  ASSERT_GT(uncoveredAt, 0);
   EXPECT_GE(repaintedAt, uncoveredAt);
-  EXPECT_LE(repaintedAt, uncoveredAt + 2);
+  EXPECT_LE(repaintedAt, uncoveredAt + 2 * TForm1::kTossesBetweenPasses);
+  EXPECT_LT(repaintedAt, 1000000);
 }
 
 // Draws the chart with every segment: a paint box wholly visible in a window of its own.

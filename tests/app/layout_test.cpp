@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, TabCyclesThroughTheFieldsAndButtonsInTheirOrder) {
 }
 
 TEST_F(MainWindowTest, RunStateAtCreationAndAfterTheFirstRepaint) {
-  for (const platform::Series& coin : window->runState.courbe) {
+  for (const experiment::SeriesView& coin : window->runState.courbe) {
     ASSERT_EQ(coin.Length(), 101);
     for (int k = 0; k < 101; ++k) EXPECT_EQ(coin[k], 0);
   }

@@ -60,7 +60,9 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // Calls `action` with the tosses done so far at every pass of the event handling that a run
-  // makes after each toss, until StopWatching() or the end of the test.
+  // makes, until StopWatching() or the end of the test. A run with a pause makes one after
+  // every toss (the pauses are recorded, not slept); at delay 0 one after the tosses the
+  // window lets go together.
   void DuringTheRun(std::function<void(int)> action) {
     everyCall_.emplace();
     watch_ = std::make_unique<QTimer>();

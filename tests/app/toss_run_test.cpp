@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/number_text.h"
 #include "tests/app/main_window_fixture.h"
@@ -105,7 +106,7 @@ TEST_F(TossRunTest, SecondRunContinuesTheSequence) {
   Run(std::to_string(kFirstRunEnd.tosses));
   std::map<int, std::string> pile;
   OnEveryToss([&](int n) { pile[n] = window->Edit7->Text(); });
-  Run("100");
+  Run("100", "1");
   for (int n = 1; n <= static_cast<int>(known::kSecondRunSides.size()); ++n) {
     EXPECT_EQ(pile[n], SideFields(known::kSecondRunSides[n - 1]).first) << n;
   }
@@ -166,9 +167,9 @@ TEST_F(TossRunTest, StopEndsTheRunBeforeTheNextTossAndTheChartIsStillDrawn) {
   OnEveryToss([&](int n) {
     if (n == 30) window->Button2->Click();
   });
-  Run("200");
+  Run("200", "1");
   EXPECT_EQ(window->Edit9->Text(), "30");
-  for (const platform::Series* s :
+  for (const experiment::SeriesView* s : std::initializer_list<const experiment::SeriesView*>
        {&window->runState.courbe[0], &window->runState.courbe[19], &window->runState.enveloppe_haute}) {
     EXPECT_NE((*s)[30], 0);
     for (int k = 31; k <= 200; ++k) ASSERT_EQ((*s)[k], 0) << k;
@@ -191,19 +192,22 @@ TEST_F(TossRunTest, DepartDuringARunIsRefusedAndTheRunGoesOn) {
       window->Edit1->SetText("100");
     }
   });
-  Run(std::to_string(kFirstRunEnd.tosses));
+  Run(std::to_string(kFirstRunEnd.tosses), "1");
   EXPECT_EQ(window->Edit9->Text(), std::to_string(kFirstRunEnd.tosses));
   EXPECT_EQ(window->Edit3->Text(), std::to_string(kFirstRunEnd.piles));
   EXPECT_EQ(window->runState.courbe[0].Length(), 101);
 }
 
+// A pause follows every toss; without one, the three tosses are made together before the
+// one pass of the event handling, and their pause is nothing.
 TEST_F(TossRunTest, PauseIsTheDelayCappedAt1000AndNeverNegative) {
-  const std::pair<const char*, std::int32_t> cases[] = {
-      {"5000", 1000}, {"1000", 1000}, {"0", 0}, {"-5", 0}, {"$10", 16}};
-  for (const auto& [delay, pause] : cases) {
+  const std::pair<const char*, std::vector<std::int32_t>> cases[] = {
+      {"5000", {1000, 1000, 1000}}, {"1000", {1000, 1000, 1000}}, {"$10", {16, 16, 16}}, {"0", {0}}, {"-5", {0}}};
+  for (const auto& [delay, pauses] : cases) {
     platform::ScopedSleepRecorder recorder;
     Run("3", delay);
-    EXPECT_EQ(recorder.Calls(), std::vector<std::int32_t>(3, pause)) << delay;
+    EXPECT_EQ(recorder.Calls(), pauses) << delay;
+    EXPECT_EQ(window->Edit9->Text(), "3") << delay;
   }
 }
 
@@ -241,7 +245,7 @@ TEST_F(TossRunTest, CountsOutOfRangeAreRefusedBeforeAnyToss) {
     Run(count);
     EXPECT_EQ(errors, std::vector<std::string>{"Erreur de vérification d'étendue."}) << count;
     EXPECT_EQ(window->runState.nombre_lancers, std::stoi(count));
-    window->runState.ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 21); });
+    window->runState.ForEachSeries([](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 21); });
     EXPECT_EQ(window->runState.courbe[5][7], before);
     EXPECT_EQ(window->Edit9->Text(), "20");
     // No end-of-run pass: the chart keeps its size.
@@ -255,7 +259,7 @@ TEST_F(TossRunTest, ClosingTheWindowDuringARunLetsTheRunFinish) {
     if (n == 10) window->Close();
     if (n == 11) visibleAfterClose = window->Visible();
   });
-  Run("40");
+  Run("40", "1");
   EXPECT_TRUE(visibleAfterClose);
   EXPECT_EQ(window->Edit9->Text(), "40");
   EXPECT_FALSE(window->Visible());
@@ -273,7 +277,7 @@ TEST_F(TossRunTest, AFailureAtTheEndOfARunWhoseWindowWasClosedIsShownBeforeTheWi
       window->Edit1->SetText("abc");
     }
   });
-  Run("40");
+  Run("40", "1");
   EXPECT_EQ(errors, std::vector<std::string>{"'abc' n'est pas une valeur entière correcte."});
   EXPECT_TRUE(openWhenShown);
   EXPECT_FALSE(window->Visible());

@@ -4,14 +4,16 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/errors.h"
 #include "tests/chart/drawing.h"
+#include "tests/support/recorded_run.h"
 #include "tests/support/recording_surface.h"
+#include "tests/support/reference_run.h"
 #include "tests/support/state_snapshot.h"
 #include "tests/support/text_field_stub.h"
 
@@ -41,15 +43,9 @@ class ChartPass : public testing::Test {
     state.largeur = 88;
   }
 
-  // The state after a run of `tosses` whose every entry is different, coin 1's tenth toss
-  // included, and not zero.
-  void FillAsAfterRun(std::int32_t tosses) {
-    state.prepare_series(tosses);
-    std::int32_t value = 1;
-    state.ForEachSeries([&](platform::Series& s) {
-      for (std::int32_t n = 1; n < s.Length(); ++n) s[n] = (value++ * 7) % 600 + 1;
-    });
-  }
+  // The state after a run of `tosses` from the generator's first state, in which coin 1
+  // shows PILE at its first toss: its tenth toss's entry is not zero.
+  void FillAsAfterRun(std::int32_t tosses) { test_support::RecordRun(state, 0, tosses, tosses); }
 
   std::vector<std::string> FirstOps(std::size_t count) const {
     const auto& ops = area.Canvas().Ops();
@@ -177,8 +173,10 @@ TEST_F(ChartPass, RepaintAfterARunDrawsEverythingThenTheGridOverIt) {
 }
 
 TEST_F(ChartPass, RepaintWithoutPileByTheTenthTossLeavesTheCurvesOut) {
-  FillAsAfterRun(100);
-  state.courbe[0][10] = 0;
+  const std::uint32_t seed =
+      test_support::FirstSeedWhere(100, [](const test_support::ReferenceRun& run) { return run.piles[10] == 0; });
+  test_support::RecordRun(state, seed, 100, 100);
+  ASSERT_EQ(state.courbe[0][10], 0);
   chart::RepaintPass(state, count, area);
   EXPECT_EQ(ReadDrawing(area.Canvas(), 600).order, "FG");
 }
@@ -242,39 +240,41 @@ TEST_F(ChartPass, RepaintOfAHugeCountStoresTheWidthReallyGiven) {
 // Whether the repaint shows the curves: coin 1's tenth toss, or its last for a shorter run.
 struct GuardCase {
   const char* name;
-  std::int32_t length;                       // of coin 1's series
-  std::map<std::int32_t, std::int32_t> set;  // entries that are not zero
+  std::int32_t prepared;  // the run's count
+  std::int32_t made;      // tosses made before it ended
+  bool pile;              // whether coin 1 shows PILE by toss min(10, made)
   bool shown;
 };
 
 void PrintTo(const GuardCase& c, std::ostream* out) {
-  *out << "coin 1 over " << c.length << " entries";
-  for (const auto& [toss, value] : c.set) *out << ", [" << toss << "] = " << value;
-  *out << (c.shown ? ": shown" : ": not shown");
+  *out << c.made << " of " << c.prepared << " tosses, coin 1 " << (c.pile ? "with" : "without")
+       << " PILE by its tenth" << (c.shown ? ": shown" : ": not shown");
 }
 
 class CurvesShownOnRepaint : public testing::TestWithParam<GuardCase> {};
 
 TEST_P(CurvesShownOnRepaint, DependsOnCoinOnesTenthToss) {
   const GuardCase& c = GetParam();
+  const std::int32_t looked = std::min(c.made, 10);
+  const std::uint32_t seed = test_support::FirstSeedWhere(looked, [&](const test_support::ReferenceRun& run) {
+    return (run.piles[looked] > 0) == c.pile;
+  });
   RunState state;
-  state.courbe[0].Resize(c.length);
-  for (const auto& [toss, value] : c.set) state.courbe[0][toss] = value;
+  test_support::RecordRun(state, seed, c.prepared, c.made);
   EXPECT_EQ(chart::CurvesShownOnRepaint(state), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(CoinOne, CurvesShownOnRepaint,
-                         testing::Values(GuardCase{"TenthTossPile", 101, {{10, 60}}, true},
-                                         GuardCase{"OnlyTheTenthTossNotZero", 101, {{10, 600}}, true},
-                                         GuardCase{"TenthTossZero", 101, {{9, 600}, {11, 600}}, false},
-                                         GuardCase{"TenTosses", 11, {{10, 60}}, true},
-                                         GuardCase{"FiveTossesLastPile", 6, {{5, 120}}, true},
-                                         GuardCase{"FiveTossesLastZero", 6, {{4, 150}}, false},
-                                         GuardCase{"OneTossPile", 2, {{1, 600}}, true},
-                                         GuardCase{"OneTossFace", 2, {}, false},
-                                         GuardCase{"NoToss", 1, {}, false},
-                                         GuardCase{"NoToss_EntryZeroSet", 1, {{0, 600}}, false},
-                                         GuardCase{"Empty", 0, {}, false}),
+                         testing::Values(GuardCase{"TenthTossPile", 100, 100, true, true},
+                                         GuardCase{"NoPileByTheTenthToss", 100, 100, false, false},
+                                         GuardCase{"StoppedBeforeTheTenthToss", 100, 9, true, false},
+                                         GuardCase{"TenTosses", 10, 10, true, true},
+                                         GuardCase{"FiveTossesWithPile", 5, 5, true, true},
+                                         GuardCase{"FiveTossesWithoutPile", 5, 5, false, false},
+                                         GuardCase{"OneTossPile", 1, 1, true, true},
+                                         GuardCase{"OneTossFace", 1, 1, false, false},
+                                         GuardCase{"NoToss", 0, 0, false, false},
+                                         GuardCase{"Empty", -1, 0, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- A count that is not an integer ---------------------------------------------------------

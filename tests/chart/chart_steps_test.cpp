@@ -11,6 +11,7 @@
 #include "tests/chart/drawing.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/recording_surface.h"
+#include "tests/support/stored_series.h"
 
 namespace {
 
@@ -19,12 +20,10 @@ using platform::TRect;
 using test_support::RecordingCanvas;
 using test_support::RecordingSurface;
 using test_support::Segment;
+using test_support::StoredSeries;
 
-platform::Series SeriesOf(const std::vector<std::int32_t>& entries) {
-  platform::Series series;
-  series.Resize(static_cast<std::int32_t>(entries.size()));
-  for (std::size_t k = 0; k < entries.size(); ++k) series[static_cast<std::int32_t>(k)] = entries[k];
-  return series;
+StoredSeries SeriesOf(const std::vector<std::int32_t>& entries) {
+  return StoredSeries(entries);
 }
 
 // --- Resize ---------------------------------------------------------------------------------
@@ -137,7 +136,7 @@ void PrintTo(const CurveCase& c, std::ostream* out) {
 class CurveStep : public testing::TestWithParam<CurveCase> {
  protected:
   // Entry 0 is never drawn: every curve starts from the corner of the axes.
-  const platform::Series series = SeriesOf({999, 600, 300, 0, 450, 120});
+  const StoredSeries series = SeriesOf({999, 600, 300, 0, 450, 120});
 };
 
 TEST_P(CurveStep, JoinsTheCornerToEveryStoredPoint) {
@@ -170,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Points, CurveStep,
 
 TEST(CurveStepOfAnEmptySeries, DrawsNoLine) {
   RecordingCanvas canvas;
-  for (const platform::Series& series : {SeriesOf({}), SeriesOf({0})}) {
+  for (const StoredSeries& series : {SeriesOf({}), SeriesOf({0})}) {
     canvas.Clear();
     chart::CurveStep(canvas, series, 100, platform::clBlack, 600);
     EXPECT_TRUE(canvas.Segments().empty());
@@ -200,8 +199,8 @@ class ClippedCurve : public testing::Test {
   static constexpr std::int32_t kTosses = 1000;
 
   void SetUp() override {
-    series.Resize(kTosses + 1);
-    for (std::int32_t k = 1; k <= kTosses; ++k) series[k] = (k * 37) % 601;
+    series.Entries().assign(kTosses + 1, 0);
+    for (std::int32_t k = 1; k <= kTosses; ++k) series.Entries()[k] = (k * 37) % 601;
     chart::CurveStep(canvas, series, kTosses, platform::clRed, kH);
     full = canvas.Segments();
     ASSERT_EQ(full.size(), static_cast<std::size_t>(kTosses));
@@ -243,7 +242,7 @@ class ClippedCurve : public testing::Test {
     }
   }
 
-  platform::Series series;
+  StoredSeries series;
   RecordingCanvas canvas;
   std::vector<Segment> full;
 };
@@ -272,7 +271,7 @@ TEST_F(ClippedCurve, RectanglesLoseNoSegmentThatMeetsThem) {
 
 // Entries the series does not hold are never read, whatever the clip.
 TEST(CurveStepBeyondTheSeries, ReadsOnlyStoredEntries) {
-  const platform::Series series = SeriesOf({0, 60, 120});
+  const StoredSeries series = SeriesOf({0, 60, 120});
   RecordingCanvas canvas;
   for (const TRect clip : {TRect{15, 0, 40, 600}, TRect{25, 0, 1000, 600}, TRect{500, 0, 1000, 600}}) {
     canvas.Clear();

@@ -57,7 +57,7 @@ Drawing ReadDrawing(const test_support::RecordingCanvas& canvas, int H) {
   return drawing;
 }
 
-Curve ExpectedCurve(const platform::Series& series, std::int32_t points, platform::TColor colour, int H) {
+Curve ExpectedCurve(const experiment::SeriesView& series, std::int32_t points, platform::TColor colour, int H) {
   Curve curve{colour, {}};
   for (std::int32_t k = 1; k <= points; ++k) curve.points.push_back({10 * k, H - series[k]});
   return curve;
@@ -66,7 +66,7 @@ Curve ExpectedCurve(const platform::Series& series, std::int32_t points, platfor
 std::vector<Curve> ExpectedCurves(experiment::RunState& state, std::int32_t points, int H,
                                   bool withInterval) {
   std::vector<Curve> curves;
-  for (const platform::Series& coin : state.courbe) {
+  for (const experiment::CoinSeries& coin : state.courbe) {
     curves.push_back(ExpectedCurve(coin, points, platform::clBlack, H));
   }
   if (withInterval) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "experiment/run_state.h"
-#include "platform/runtime/series.h"
 #include "platform/view/canvas.h"
 #include "tests/support/recording_canvas.h"
 
@@ -36,7 +35,7 @@ struct Drawing {
 Drawing ReadDrawing(const test_support::RecordingCanvas& canvas, int H);
 
 // The curve the chart must show for entries 1..points of `series`.
-Curve ExpectedCurve(const platform::Series& series, std::int32_t points, platform::TColor colour, int H);
+Curve ExpectedCurve(const experiment::SeriesView& series, std::int32_t points, platform::TColor colour, int H);
 // The 20 black coin curves then the 2 red interval curves.
 std::vector<Curve> ExpectedCurves(experiment::RunState& state, std::int32_t points, int H, bool withInterval);
 

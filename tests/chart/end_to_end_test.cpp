@@ -138,7 +138,7 @@ TEST_F(RunOnTheChart, CountTypedDuringTheRun) {
 
   EXPECT_EQ(state.nombre_lancers, 1000);
   EXPECT_EQ(view.Last(Display::TossesDone), "100");
-  state.ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 101); });
+  state.ForEachSeries([](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 101); });
   EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width 10000", "height 600"}));
   const auto reference = test_support::SimulateRun(0, 100);
   const auto drawing = ReadDrawing(area.Canvas(), 600);

@@ -10,12 +10,13 @@
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/memory.h"
+#include "tests/support/recorded_run.h"
 #include "tests/support/state_snapshot.h"
 
 namespace {
 
 using experiment::RunState;
-using platform::Series;
+using experiment::SeriesView;
 using test_support::Contents;
 using test_support::Snapshot;
 
@@ -38,35 +39,29 @@ std::string Name(Previous previous) {
   return "?";
 }
 
-// The window's state at creation, or after a run of N tosses whose results (entries 1..N,
-// the ones a run writes) are all different and non-zero.
 void PrintTo(Previous previous, std::ostream* out) {
   *out << Name(previous);
 }
 
-RunState StateAfter(Previous previous) {
-  RunState state;
+// Makes `state` the window's state at creation, or after a whole run of N tosses from the
+// generator's first state.
+void MakeStateAfter(RunState& state, Previous previous) {
   state.alloue_courbes_initiales();
   state.milieu = 300;
   state.largeur = 1010;
   std::int32_t tosses = 0;
   switch (previous) {
-    case Previous::kCreation: return state;
+    case Previous::kCreation: return;
     case Previous::kRunOf30: tosses = 30; break;
     case Previous::kRunOf50: tosses = 50; break;
     case Previous::kRunOf200: tosses = 200; break;
   }
-  state.prepare_series(tosses);
-  std::int32_t value = 1;
-  state.ForEachSeries([&](Series& s) {
-    for (std::int32_t n = 1; n < s.Length(); ++n) s[n] = value++;
-  });
-  return state;
+  test_support::RecordRun(state, 0, tosses, tosses);
 }
 
 void ExpectEverySeriesIs(RunState& state, const std::vector<std::int32_t>& expected) {
   int index = 0;
-  state.ForEachSeries([&](const Series& s) {
+  state.ForEachSeries([&](const SeriesView& s) {
     EXPECT_EQ(Contents(s), expected) << "series " << index;
     ++index;
   });
@@ -84,7 +79,7 @@ TEST(RunState, StartsWithNothing) {
 TEST(RunState, CreationGivesTheCoinsHundredTossesOfZerosAndNoEnvelopes) {
   RunState state;
   state.alloue_courbes_initiales();
-  for (const Series& coin : state.courbe) EXPECT_EQ(Contents(coin), Zeros(101));
+  for (const SeriesView& coin : state.courbe) EXPECT_EQ(Contents(coin), Zeros(101));
   EXPECT_TRUE(state.enveloppe_haute.Empty());
   EXPECT_TRUE(state.enveloppe_basse.Empty());
   EXPECT_EQ(state.nombre_lancers, 0);
@@ -111,7 +106,8 @@ class PrepareSeries : public testing::TestWithParam<PreparedCase> {};
 
 TEST_P(PrepareSeries, GivesEverySeriesNPlusOneZerosAndStoresN) {
   const PreparedCase& c = GetParam();
-  RunState state = StateAfter(c.previous);
+  RunState state;
+  MakeStateAfter(state, c.previous);
   state.prepare_series(c.N);
   EXPECT_EQ(state.nombre_lancers, c.N);
   ExpectEverySeriesIs(state, Zeros(c.length));
@@ -135,7 +131,8 @@ class PrepareSeriesWithoutFreeMemory : public PrepareSeries {};
 
 TEST_P(PrepareSeriesWithoutFreeMemory, StillSucceedsWhenNoSeriesGrows) {
   const PreparedCase& c = GetParam();
-  RunState state = StateAfter(c.previous);
+  RunState state;
+  MakeStateAfter(state, c.previous);
   const platform::ScopedAvailableMemory shortOfMemory(1 * kMiB);
   ASSERT_NO_THROW(state.prepare_series(c.N));
   EXPECT_EQ(state.nombre_lancers, c.N);
@@ -175,7 +172,8 @@ class PrepareSeriesRangeError : public testing::TestWithParam<std::tuple<Refused
 
 TEST_P(PrepareSeriesRangeError, FailsBeforeAnySeriesChanges) {
   const auto& [c, previous] = GetParam();
-  RunState state = StateAfter(previous);
+  RunState state;
+  MakeStateAfter(state, previous);
   auto expected = Snapshot(state);
   expected.nombre_lancers = c.N;
 
@@ -210,7 +208,8 @@ class PrepareSeriesOutOfMemory : public testing::TestWithParam<std::tuple<Memory
 
 TEST_P(PrepareSeriesOutOfMemory, FailsBeforeAnySeriesChanges) {
   const auto& [c, previous] = GetParam();
-  RunState state = StateAfter(previous);
+  RunState state;
+  MakeStateAfter(state, previous);
   auto expected = Snapshot(state);
   expected.nombre_lancers = c.N;
 
@@ -221,10 +220,7 @@ TEST_P(PrepareSeriesOutOfMemory, FailsBeforeAnySeriesChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Storage, PrepareSeriesOutOfMemory,
-    testing::Combine(testing::Values(MemoryCase{"OneMiB", 1 * kMiB, 10'000'000},
-                                     // Enough for any one series of 40 MB and its reserve, far from
-                                     // enough for all 22.
-                                     MemoryCase{"EnoughForOneSeriesOnly", 100 * kMiB, 10'000'000},
+    testing::Combine(testing::Values(MemoryCase{"SixtyFourKiB", 64 * 1024, 10'000'000},
                                      // The longest length allowed: refused for memory, not for range.
                                      MemoryCase{"LongestLength", 1 * kMiB, (1 << 29) - 2}),
                      testing::Values(Previous::kCreation, Previous::kRunOf30)),
@@ -244,32 +240,42 @@ TEST(RunState, SmallRunsNeedOnlyALittleMemory) {
   ExpectEverySeriesIs(state, Zeros(151));
 }
 
+// The longest run admitted keeps what it needs of its tosses in a few megabytes: the memory
+// of a run does not grow with its tosses.
+TEST(RunState, TheLongestRunNeedsLessThanSixtyFourMiB) {
+  RunState state;
+  state.alloue_courbes_initiales();
+  const platform::ScopedAvailableMemory machine(56 * kMiB);  // with its reserve of an eighth
+  ASSERT_NO_THROW(state.prepare_series((1 << 29) - 2));
+  EXPECT_EQ(state.courbe[19].Length(), (1 << 29) - 1);
+  EXPECT_EQ(state.enveloppe_basse[(1 << 29) - 2], 0);
+}
+
 // --- Storage the allocator refuses after the estimate said yes ----------------------------
 
 struct AllocatorFailureCase {
   Previous previous;
   std::int32_t N;
-  int granted;  // growths the allocator gives before it fails
 };
 
 void PrintTo(const AllocatorFailureCase& c, std::ostream* out) {
-  *out << "N = " << c.N << " " << Name(c.previous) << ", " << c.granted << " growths granted";
+  *out << "N = " << c.N << " " << Name(c.previous);
 }
 
 std::string AllocatorFailureName(const testing::TestParamInfo<AllocatorFailureCase>& info) {
-  return Name(info.param.previous) + "_N" + std::to_string(info.param.N) + "_Granted" +
-         std::to_string(info.param.granted);
+  return Name(info.param.previous) + "_N" + std::to_string(info.param.N);
 }
 
 class PrepareSeriesAllocatorFailure : public testing::TestWithParam<AllocatorFailureCase> {};
 
 TEST_P(PrepareSeriesAllocatorFailure, KeepsEverySeriesAsTheLastRunLeftIt) {
   const AllocatorFailureCase& c = GetParam();
-  RunState state = StateAfter(c.previous);
+  RunState state;
+  MakeStateAfter(state, c.previous);
   auto expected = Snapshot(state);
   expected.nombre_lancers = c.N;
   {
-    const platform::ScopedFailingAllocation allocator(c.granted);
+    const platform::ScopedFailingAllocation allocator(0);
     ExpectPrepareFails<platform::EOutOfMemory>(state, c.N, "Mémoire insuffisante");
   }
   EXPECT_EQ(Snapshot(state), expected);
@@ -281,15 +287,10 @@ TEST_P(PrepareSeriesAllocatorFailure, KeepsEverySeriesAsTheLastRunLeftIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Storage, PrepareSeriesAllocatorFailure,
-    testing::Values(
-        // All 22 series grow: the failure hits courbe1, courbe2, courbe20, the lower envelope.
-        AllocatorFailureCase{Previous::kCreation, 200, 0}, AllocatorFailureCase{Previous::kCreation, 200, 1},
-        AllocatorFailureCase{Previous::kCreation, 200, 19},
-        AllocatorFailureCase{Previous::kCreation, 200, 21},
-        // Only the envelopes grow; the coins, longer, must not be cut before both have theirs.
-        AllocatorFailureCase{Previous::kCreation, 50, 1},
-        AllocatorFailureCase{Previous::kRunOf30, 100'000, 7},
-        AllocatorFailureCase{Previous::kRunOf200, 300, 21}),
+    // The first run's storage, and more of it than the last run had.
+    testing::Values(AllocatorFailureCase{Previous::kCreation, 200}, AllocatorFailureCase{Previous::kCreation, 50},
+                    AllocatorFailureCase{Previous::kRunOf30, 100'000},
+                    AllocatorFailureCase{Previous::kRunOf200, 20'000}),
     AllocatorFailureName);
 
 }  // namespace

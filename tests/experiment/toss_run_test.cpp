@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -24,7 +25,7 @@ namespace {
 using experiment::Display;
 using experiment::RunState;
 using experiment::TossRun;
-using platform::Series;
+using experiment::SeriesView;
 using test_support::Contents;
 using test_support::FakeRunView;
 using test_support::ReferenceRun;
@@ -200,7 +201,7 @@ TEST_F(TossRunTest, WritesEachTossInOrderThenPausesThenLetsEventsThrough) {
   view.SetOnRefreshChart([&] {
     // The series are ready for the repaint and no toss has been made.
     EXPECT_EQ(state.nombre_lancers, 3);
-    state.ForEachSeries([](const Series& s) { EXPECT_EQ(Contents(s), std::vector<std::int32_t>(4, 0)); });
+    state.ForEachSeries([](const SeriesView& s) { EXPECT_EQ(Contents(s), std::vector<std::int32_t>(4, 0)); });
     EXPECT_TRUE(view.Shows().empty());
   });
   view.SetOnProcessMessages([&](int toss) {
@@ -320,7 +321,7 @@ TEST_F(TossRunTest, ZeroTossesShowsNothingButStillDrawsTheEnd) {
   EXPECT_EQ(view.DrawEndOfRunCalls(), 1);
   EXPECT_TRUE(sleeps.Calls().empty());
   EXPECT_EQ(platform::RandSeed, 0u);
-  state.ForEachSeries([](const Series& s) { EXPECT_EQ(Contents(s), std::vector<std::int32_t>{0}); });
+  state.ForEachSeries([](const SeriesView& s) { EXPECT_EQ(Contents(s), std::vector<std::int32_t>{0}); });
 }
 
 TEST_F(TossRunTest, OneToss) {
@@ -367,6 +368,53 @@ TEST_P(TossRunStop, EndsAfterTheTossInProgressAndDrawsTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterToss, TossRunStop, testing::Values(1, 7, 99, 100));
+
+// At delay 0 the tosses between two passes of the event loop are made together: every pass
+// sees the displays of the latest toss, "Stop" ends the run at the pass that sees it, and the
+// series are those of tosses made one by one.
+class TossRunTogether : public TossRunTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TossRunTogether, ShowsTheLatestTossAtEveryPass) {
+  const int together = GetParam();
+  view.SetTossesBetweenPasses(together);
+  std::vector<std::string> seenAtPasses;
+  view.SetOnProcessMessages([&](int) { seenAtPasses.push_back(view.Last(Display::TossesDone).value_or("")); });
+  StartWith("100");
+
+  std::vector<std::string> expected;
+  for (int n = together; n < 100; n += together) expected.push_back(std::to_string(n));
+  expected.push_back("100");
+  EXPECT_EQ(seenAtPasses, expected);
+  EXPECT_EQ(view.ShownOn(Display::TossesDone), expected);
+  EXPECT_EQ(view.Last(Display::PileCount), std::to_string(kFirstRunEnd.piles));
+  EXPECT_EQ(view.Last(Display::PilePercentage), std::to_string(kFirstRunEnd.pilePercentage));
+  EXPECT_EQ(view.Last(Display::FaceSide), kFirstRunEnd.faceSide);
+  EXPECT_EQ(view.PileBarWidths().back(), kFirstRunEnd.pileBar);
+  EXPECT_EQ(view.FaceBarWidths().back(), kFirstRunEnd.faceBar);
+  ExpectSeriesOf(state, SimulateRun(0, 100), 100);
+}
+
+TEST_P(TossRunTogether, StopsAtThePassThatSeesStop) {
+  const int together = GetParam();
+  view.SetTossesBetweenPasses(together);
+  view.SetOnProcessMessages([&](int pass) {
+    if (pass == 2) run.RequestStop();
+  });
+  StartWith("100");
+  const int made = std::min(2 * together, 100);
+  EXPECT_EQ(view.Last(Display::TossesDone), std::to_string(made));
+  ExpectSeriesOf(state, SimulateRun(0, 100), made);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tosses, TossRunTogether, testing::Values(7, 50, 100, 4096));
+
+// A pause makes every toss a pass of its own, whatever the window would let go together.
+TEST_F(TossRunTest, APauseLetsEventsThroughAfterEveryToss) {
+  view.SetTossesBetweenPasses(4096);
+  StartWith("5", "1");
+  EXPECT_EQ(view.ProcessMessagesCalls(), 5);
+  EXPECT_EQ(view.ShownOn(Display::TossesDone), Numbers(1, 5));
+}
 
 TEST_F(TossRunTest, StopBeforeStartIsForgotten) {
   run.RequestStop();
@@ -491,7 +539,7 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, TossRunRefusedSeries,
     testing::Values(RefusedRunCase{"Range", "-2", std::nullopt, "Erreur de vérification d'étendue"},
                     RefusedRunCase{"TooLong", "536870911", std::nullopt, "Erreur de vérification d'étendue"},
-                    RefusedRunCase{"Memory", "10000000", 1 * kMiB, "Mémoire insuffisante"}),
+                    RefusedRunCase{"Memory", "10000000", 64 * 1024, "Mémoire insuffisante"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/memory.h"
-#include "platform/runtime/series.h"
 
 namespace platform {
 namespace {
@@ -43,14 +42,14 @@ TEST(WebAssemblyMemory, TheEstimateFollowsWhatIsInUse) {
   EXPECT_GE(after + kMiB, before);
 }
 
-// With no estimate to ask, a series longer than the heap can hold is refused by the
-// allocator itself, cleanly, and the series keeps its entries.
-TEST(WebAssemblyMemory, TheAllocatorsRefusalLeavesTheSeriesAsItWas) {
-  Series series;
-  series.Resize(3);
-  for (std::int32_t k = 0; k < 3; ++k) series[k] = k + 7;
-  // Leaves less than the 2 GiB of the longest series under the ceiling, in blocks that
-  // malloc gives (it refuses any single block of 2 GiB or more).
+// With no estimate to ask, a block larger than the heap can hold is refused by the
+// allocator itself, cleanly, and the block keeps its contents.
+TEST(WebAssemblyMemory, TheAllocatorsRefusalLeavesTheBlockAsItWas) {
+  auto* const block = static_cast<std::int32_t*>(GrowAllocation(nullptr, 3 * sizeof(std::int32_t)));
+  ASSERT_NE(block, nullptr);
+  for (std::int32_t k = 0; k < 3; ++k) block[k] = k + 7;
+  // Leaves less than 2 GiB under the ceiling, in blocks that malloc gives (it refuses any
+  // single block of 2 GiB or more).
   constexpr std::size_t kBlock = 256 * kMiB;
   std::vector<void*> ballast;
   while (AvailableMemoryBytes() > 1536 * kMiB) {
@@ -59,11 +58,11 @@ TEST(WebAssemblyMemory, TheAllocatorsRefusalLeavesTheSeriesAsItWas) {
   }
   {
     const ScopedAvailableMemory noEstimate(kNoMemoryEstimate);
-    EXPECT_THROW(series.Resize(Series::kMaxLengthExclusive - 1), EOutOfMemory);
+    EXPECT_EQ(GrowAllocation(block, 2047 * kMiB), nullptr);
   }
-  for (void* block : ballast) std::free(block);
-  EXPECT_EQ(std::vector<std::int32_t>(series.Data(), series.Data() + series.Length()),
-            (std::vector<std::int32_t>{7, 8, 9}));
+  for (void* taken : ballast) std::free(taken);
+  EXPECT_EQ(std::vector<std::int32_t>(block, block + 3), (std::vector<std::int32_t>{7, 8, 9}));
+  std::free(block);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,10 +46,14 @@ class FakeRunView : public experiment::RunView {
   void SetFaceBarWidth(int width) override;
   void RefreshChart() override;
   void ProcessMessages() override;
+  std::int32_t TossesBetweenPasses() const override { return tossesBetweenPasses_; }
   void DrawEndOfRun() override;
 
+  // Tosses a run at delay 0 makes between two calls of ProcessMessages: 1 unless set.
+  void SetTossesBetweenPasses(std::int32_t tosses) { tossesBetweenPasses_ = tosses; }
+
   // Callbacks run at each call; ProcessMessages's is given the 1-based number of the call,
-  // which is the number of tosses done when the run lets events through once per toss.
+  // which is the number of tosses done when the run lets events through after every toss.
   void SetOnRefreshChart(std::function<void()> callback) { onRefreshChart_ = std::move(callback); }
   void SetOnProcessMessages(std::function<void(int)> callback) { onProcessMessages_ = std::move(callback); }
   void SetOnDrawEndOfRun(std::function<void()> callback) { onDrawEndOfRun_ = std::move(callback); }
@@ -86,6 +91,7 @@ class FakeRunView : public experiment::RunView {
   int refreshChartCalls_ = 0;
   int processMessagesCalls_ = 0;
   int drawEndOfRunCalls_ = 0;
+  std::int32_t tossesBetweenPasses_ = 1;
 
   std::function<void()> onRefreshChart_;
   std::function<void(int)> onProcessMessages_;

@@ -51,4 +51,10 @@ ReferenceRun SimulateRun(std::uint32_t seed, std::int32_t tosses) {
   return run;
 }
 
+std::uint32_t FirstSeedWhere(std::int32_t tosses, const std::function<bool(const ReferenceRun&)>& wanted) {
+  std::uint32_t seed = 0;
+  while (!wanted(SimulateRun(seed, tosses))) ++seed;
+  return seed;
+}
+
 }  // namespace test_support

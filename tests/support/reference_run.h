@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "experiment/run_state.h"
@@ -35,5 +36,8 @@ struct ReferenceRun {
 // each draw being the top bit of the next state (state · 134775813 + 1 mod 2^32). Coin 1 is
 // PILE on 0 and its curve counts PILE; the other coins' curves count their draws of 1.
 ReferenceRun SimulateRun(std::uint32_t seed, std::int32_t tosses);
+
+// The first generator state, counting up from 0, from which a run of `tosses` is `wanted`.
+std::uint32_t FirstSeedWhere(std::int32_t tosses, const std::function<bool(const ReferenceRun&)>& wanted);
 
 }  // namespace test_support

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "experiment/run_state.h"
-#include "platform/runtime/series.h"
 
 namespace test_support {
 
-inline std::vector<std::int32_t> Contents(const platform::Series& series) {
-  if (series.Empty()) return {};
-  return std::vector<std::int32_t>(series.Data(), series.Data() + series.Length());
+inline std::vector<std::int32_t> Contents(const experiment::SeriesView& series) {
+  std::vector<std::int32_t> entries;
+  for (std::int32_t k = 0; k < series.Length(); ++k) entries.push_back(series[k]);
+  return entries;
 }
 
 // Everything a RunState holds, copied, to tell whether something changed it.
