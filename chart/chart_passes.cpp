@@ -14,7 +14,7 @@ constexpr std::int32_t kCreationTosses = 100;
 constexpr std::int32_t kGuardToss = 10;
 
 void CoinCurves(experiment::RunState& state, platform::TCanvas& canvas, std::int32_t points, int H) {
-  for (const experiment::CoinSeries& coin : state.courbe) CurveStep(canvas, coin, points, platform::clBlack, H);
+  for (const experiment::RunSeries& coin : state.courbe) CurveStep(canvas, coin, points, platform::clBlack, H);
 }
 
 void IntervalCurves(experiment::RunState& state, platform::TCanvas& canvas, std::int32_t points, int H) {

@@ -6,18 +6,18 @@
 
 namespace experiment {
 
-std::int32_t CoinSeries::Entry(std::int32_t n) const {
+std::int32_t RunSeries::Entry(std::int32_t n) const {
   assert(n >= 0 && n < length_);
   if (n < 1 || n > record_.Done()) return 0;
-  const std::int32_t ones = record_.OnesAfter(coin_, n);
-  return Ordinate(Percentage(coin_ == 0 ? n - ones : ones, n));
-}
-
-std::int32_t IntervalSeries::Entry(std::int32_t n) const {
-  assert(n >= 0 && n < length_);
-  if (n < 1 || n > record_.Done()) return 0;
-  const Interval interval = FluctuationInterval(n);
-  return Ordinate(bound_ == Bound::Upper ? interval.upper : interval.lower);
+  switch (of_) {
+    case Of::Coin: {
+      const std::int32_t ones = record_.OnesAfter(coin_, n);
+      return Ordinate(Percentage(coin_ == 0 ? n - ones : ones, n));
+    }
+    case Of::UpperBound: return Ordinate(FluctuationInterval(n).upper);
+    case Of::LowerBound: return Ordinate(FluctuationInterval(n).lower);
+  }
+  return 0;
 }
 
 }  // namespace experiment

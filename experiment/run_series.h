@@ -7,13 +7,18 @@
 
 namespace experiment {
 
-// Coin `coin`'s series of a run (0 for coin 1, whose curve counts its PILE): entry n is the
-// ordinate of the coin's percentage after toss n, worked out from the record when it is read,
-// and 0 for the tosses not made.
-class CoinSeries final : public SeriesView {
+// One of a run's 22 series, worked out from the record when an entry is read: entry n is 0
+// for the tosses not made (a stopped run's curves fall to the axis) and otherwise the
+// ordinate after toss n of
+// - a coin's percentage: coin 1's PILE, another coin's draws of 1;
+// - a bound of the fluctuation interval, which depends on n alone.
+class RunSeries final : public SeriesView {
  public:
-  CoinSeries(const TossRecord& record, const std::int32_t& length, int coin)
-      : record_(record), length_(length), coin_(coin) {}
+  enum class Of { Coin, UpperBound, LowerBound };
+
+  // `length` is the series' length as the run state keeps it; `coin` counts from 0 for coin 1.
+  RunSeries(const TossRecord& record, const std::int32_t& length, Of of, int coin = 0)
+      : record_(record), length_(length), of_(of), coin_(coin) {}
 
   std::int32_t Length() const override { return length_; }
   std::int32_t Entry(std::int32_t n) const override;
@@ -21,25 +26,8 @@ class CoinSeries final : public SeriesView {
  private:
   const TossRecord& record_;
   const std::int32_t& length_;
+  Of of_;
   int coin_;
-};
-
-// A bound of the fluctuation interval: entry n is its ordinate after toss n, which depends on
-// n alone, for the tosses made, and 0 for those not made.
-class IntervalSeries final : public SeriesView {
- public:
-  enum class Bound { Upper, Lower };
-
-  IntervalSeries(const TossRecord& record, const std::int32_t& length, Bound bound)
-      : record_(record), length_(length), bound_(bound) {}
-
-  std::int32_t Length() const override { return length_; }
-  std::int32_t Entry(std::int32_t n) const override;
-
- private:
-  const TossRecord& record_;
-  const std::int32_t& length_;
-  Bound bound_;
 };
 
 }  // namespace experiment

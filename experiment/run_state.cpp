@@ -20,17 +20,17 @@ std::int32_t WrappingSuccessor(std::int32_t n) {
 }
 
 template <std::size_t... Coin>
-std::array<CoinSeries, kCoins> CoinSeriesOf(const TossRecord& record, const std::int32_t& length,
-                                            std::index_sequence<Coin...>) {
-  return {CoinSeries(record, length, static_cast<int>(Coin))...};
+std::array<RunSeries, kCoins> CoinSeriesOf(const TossRecord& record, const std::int32_t& length,
+                                           std::index_sequence<Coin...>) {
+  return {RunSeries(record, length, RunSeries::Of::Coin, static_cast<int>(Coin))...};
 }
 
 }  // namespace
 
 RunState::RunState()
     : courbe(CoinSeriesOf(tosses, coinLength_, std::make_index_sequence<kCoins>())),
-      enveloppe_haute(tosses, intervalLength_, IntervalSeries::Bound::Upper),
-      enveloppe_basse(tosses, intervalLength_, IntervalSeries::Bound::Lower) {}
+      enveloppe_haute(tosses, intervalLength_, RunSeries::Of::UpperBound),
+      enveloppe_basse(tosses, intervalLength_, RunSeries::Of::LowerBound) {}
 
 void RunState::alloue_courbes_initiales() {
   tosses.Restart();

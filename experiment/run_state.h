@@ -22,10 +22,10 @@ struct RunState {
   TossRecord tosses;
   // One series per coin: courbe[0] is coin 1 (the coin shown live), courbe[19] coin 20.
   // Entry n is the ordinate of the coin's percentage after n tosses.
-  std::array<CoinSeries, kCoins> courbe;
+  std::array<RunSeries, kCoins> courbe;
   // Entry n: ordinates of the bounds of the fluctuation interval after n tosses.
-  IntervalSeries enveloppe_haute;
-  IntervalSeries enveloppe_basse;
+  RunSeries enveloppe_haute;
+  RunSeries enveloppe_basse;
   // Tosses count of the current or last run (the repaint also stores the count it reads).
   std::int32_t nombre_lancers = 0;
   // Where the "50%" text was last drawn.
@@ -48,7 +48,7 @@ struct RunState {
   // The 22 series in their order: the coins, then the upper and the lower envelope.
   template <class Visit>
   void ForEachSeries(Visit&& visit) const {
-    for (const CoinSeries& s : courbe) visit(s);
+    for (const RunSeries& s : courbe) visit(s);
     visit(enveloppe_haute);
     visit(enveloppe_basse);
   }

@@ -38,7 +38,8 @@ std::uint32_t DrawTosses(std::uint32_t seed, CoinCounts& ones, std::int32_t toss
   std::uint32_t coin1 = coin1One ? 1u : 0u;
   for (std::int32_t t = 0; t < tosses; ++t) {
     for (int k = 0; k < kCoins; ++k) {
-      counts[k] += static_cast<std::int32_t>((kTossJumps.multiplier[k] * seed + kTossJumps.increment[k]) >> 31);
+      counts[k] +=
+          static_cast<std::int32_t>((kTossJumps.multiplier[k] * seed + kTossJumps.increment[k]) >> 31);
     }
     coin1 = (kTossJumps.multiplier[0] * seed + kTossJumps.increment[0]) >> 31;
     seed = kTossJumps.multiplier[kCoins - 1] * seed + kTossJumps.increment[kCoins - 1];

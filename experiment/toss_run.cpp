@@ -65,7 +65,8 @@ void TossRun::ShowLatestToss() {
   const double pilePercentage = percentages.Of(piles);
   const double facePercentage = percentages.Of(faces);
 
-  view_.SetDisplay(pile ? Display::PileSide : Display::FaceSide, DisplayText::Literal(pile ? "PILE" : "FACE"));
+  view_.SetDisplay(pile ? Display::PileSide : Display::FaceSide,
+                   DisplayText::Literal(pile ? "PILE" : "FACE"));
   view_.SetDisplay(pile ? Display::FaceSide : Display::PileSide, DisplayText());
   view_.SetPileBarWidth(BarWidth(pilePercentage));
   view_.SetFaceBarWidth(BarWidth(facePercentage));

@@ -22,11 +22,8 @@ inline constexpr std::uint64_t kNoMemoryEstimate = std::numeric_limits<std::uint
 std::uint64_t AvailableMemoryBytes();
 
 // Throws EOutOfMemory unless `bytes` plus a reserve of an eighth of `bytes`
-// fits in AvailableMemoryBytes(). The reserve grows with the request because
-// what the program needs beside new storage grows with it: the peak of a run
-// measures 1.04 to 1.08 times its series plus the idle footprint for runs of
-// one to thirty million tosses, the excess growing with the run. A growth of a
-// few kilobytes thus asks for a few hundred bytes more, never for a fixed
+// fits in AvailableMemoryBytes(). The reserve grows with the request: a growth
+// of a few kilobytes asks for a few hundred bytes more, never for a fixed
 // margin that a machine or a container with little to spare would refuse.
 void CheckCanAllocate(std::uint64_t bytes);
 

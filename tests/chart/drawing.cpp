@@ -66,7 +66,7 @@ Curve ExpectedCurve(const experiment::SeriesView& series, std::int32_t points, p
 std::vector<Curve> ExpectedCurves(experiment::RunState& state, std::int32_t points, int H,
                                   bool withInterval) {
   std::vector<Curve> curves;
-  for (const experiment::CoinSeries& coin : state.courbe) {
+  for (const experiment::RunSeries& coin : state.courbe) {
     curves.push_back(ExpectedCurve(coin, points, platform::clBlack, H));
   }
   if (withInterval) {

@@ -31,7 +31,8 @@ TEST(RunSeries, EntriesEqualAnIndependentRunNearAndFarFromCheckpoints) {
   RunState state;
   test_support::RecordRun(state, kSeed, kTosses, kTosses);
 
-  const std::vector<std::int32_t> tosses{1, 2, K - 1, K, K + 1, K + K / 2, 2 * K, 3 * K + 999, kTosses, 7, 2 * K - 1};
+  const std::vector<std::int32_t> tosses{1,     2,           K - 1,   K, K + 1,    K + K / 2,
+                                         2 * K, 3 * K + 999, kTosses, 7, 2 * K - 1};
   for (const std::int32_t n : tosses) {
     for (int coin = 0; coin < experiment::kCoins; ++coin) {
       EXPECT_EQ(state.courbe[coin][n], reference.courbe[coin][n]) << "coin " << coin + 1 << ", toss " << n;
