@@ -390,6 +390,16 @@ class RunTest(PageTest):
                 self.assertGreater(writes, 1, "the display follows the run")
                 self.assertLessEqual(writes, milliseconds / 16 + 2)
 
+    def test_a_long_run_never_holds_the_page_for_more_than_50_ms(self):
+        page = self.page
+        page.browser.script(
+            "window.longTasks = [];"
+            "new PerformanceObserver((list) => {"
+            "  for (const task of list.getEntries()) window.longTasks.push(task.duration);"
+            "}).observe({type: 'longtask'});")
+        page.run("10000000")
+        self.assertEqual(page.browser.script("return window.longTasks"), [])
+
     def test_numbers_use_the_decimal_separator_of_the_page_s_language(self):
         page = self.page
         page.run("3")  # PILE, FACE, PILE
