@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "chart/chart_marks.h"
 #include "experiment/run_series.h"
 #include "experiment/toss_record.h"
 
@@ -10,8 +11,9 @@ namespace experiment {
 
 // What the window keeps of the experiment from one event to the next. Every reader of a
 // series stays within its current length: the tosses count can be changed by a repaint
-// without any series being resized.
-struct RunState {
+// without any series being resized. What the chart's passes keep, `milieu` and `largeur`, is
+// theirs: chart::ChartMarks.
+struct RunState : chart::ChartMarks {
   RunState();
   RunState(const RunState&) = delete;
   RunState& operator=(const RunState&) = delete;
@@ -28,10 +30,6 @@ struct RunState {
   RunSeries enveloppe_basse;
   // Tosses count of the current or last run (the repaint also stores the count it reads).
   std::int32_t nombre_lancers = 0;
-  // Where the "50%" text was last drawn.
-  std::int32_t milieu = 0;
-  // Chart width as the last repaint set it.
-  std::int32_t largeur = 0;
 
   // The coin series at the window's creation: 100 tosses, all zero.
   void alloue_courbes_initiales();
