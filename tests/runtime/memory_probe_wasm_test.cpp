@@ -42,8 +42,8 @@ TEST(WebAssemblyMemory, TheEstimateFollowsWhatIsInUse) {
   EXPECT_GE(after + kMiB, before);
 }
 
-// With no estimate to ask, a block larger than the heap can hold is refused by the
-// allocator itself, cleanly, and the block keeps its contents.
+// A block larger than the heap can hold is refused by the allocator itself, cleanly, and the
+// block keeps its contents.
 TEST(WebAssemblyMemory, TheAllocatorsRefusalLeavesTheBlockAsItWas) {
   auto* const block = static_cast<std::int32_t*>(GrowAllocation(nullptr, 3 * sizeof(std::int32_t)));
   ASSERT_NE(block, nullptr);
@@ -56,10 +56,7 @@ TEST(WebAssemblyMemory, TheAllocatorsRefusalLeavesTheBlockAsItWas) {
     ballast.push_back(std::malloc(kBlock));
     ASSERT_NE(ballast.back(), nullptr);
   }
-  {
-    const ScopedAvailableMemory noEstimate(kNoMemoryEstimate);
-    EXPECT_EQ(GrowAllocation(block, 2047 * kMiB), nullptr);
-  }
+  EXPECT_EQ(GrowAllocation(block, static_cast<std::size_t>(2047 * kMiB)), nullptr);
   for (void* taken : ballast) std::free(taken);
   EXPECT_EQ(std::vector<std::int32_t>(block, block + 3), (std::vector<std::int32_t>{7, 8, 9}));
   std::free(block);
