@@ -65,19 +65,19 @@ void TossRun::ShowLatestToss() {
   const double pilePercentage = percentages.Of(piles);
   const double facePercentage = percentages.Of(faces);
 
-  view_.SetDisplay(pile ? Display::PileSide : Display::FaceSide,
+  view_.SetDisplay(pile ? Display::kPileSide : Display::kFaceSide,
                    DisplayText::Literal(pile ? "PILE" : "FACE"));
-  view_.SetDisplay(pile ? Display::FaceSide : Display::PileSide, DisplayText());
+  view_.SetDisplay(pile ? Display::kFaceSide : Display::kPileSide, DisplayText());
   view_.SetPileBarWidth(BarWidth(pilePercentage));
   view_.SetFaceBarWidth(BarWidth(facePercentage));
-  view_.SetDisplay(Display::PileCount, DisplayText::Integer(piles));
-  view_.SetDisplay(Display::FaceCount, DisplayText::Integer(faces));
-  view_.SetDisplay(Display::PilePercentage, DisplayText::Real(pilePercentage));
-  view_.SetDisplay(Display::FacePercentage, DisplayText::Real(facePercentage));
-  view_.SetDisplay(Display::PilePercentageByBar, DisplayText::Real(pilePercentage));
-  view_.SetDisplay(Display::FacePercentageByBar, DisplayText::Real(facePercentage));
-  view_.SetDisplay(Display::TotalPercentage, DisplayText::Real(Total(pilePercentage, facePercentage)));
-  view_.SetDisplay(Display::TossesDone, DisplayText::Integer(n));
+  view_.SetDisplay(Display::kPileCount, DisplayText::Integer(piles));
+  view_.SetDisplay(Display::kFaceCount, DisplayText::Integer(faces));
+  view_.SetDisplay(Display::kPilePercentage, DisplayText::Real(pilePercentage));
+  view_.SetDisplay(Display::kFacePercentage, DisplayText::Real(facePercentage));
+  view_.SetDisplay(Display::kPilePercentageByBar, DisplayText::Real(pilePercentage));
+  view_.SetDisplay(Display::kFacePercentageByBar, DisplayText::Real(facePercentage));
+  view_.SetDisplay(Display::kTotalPercentage, DisplayText::Real(Total(pilePercentage, facePercentage)));
+  view_.SetDisplay(Display::kTossesDone, DisplayText::Integer(n));
 }
 
 }  // namespace experiment

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// State of the program's pseudo-random generator. It is 0 when the program
-// starts and the program never seeds it, so every run draws the same tosses.
+// State of the program's pseudo-random generator. It is 0 when the program starts and the program
+// never seeds it, so every run draws the same tosses.
 extern std::uint32_t RandSeed;
 
 // One step of the generator: state := state * kRandomMultiplier + kRandomIncrement, modulo 2^32.

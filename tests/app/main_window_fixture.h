@@ -64,7 +64,7 @@ class MainWindowTest : public ::testing::Test {
   // every toss (the pauses are recorded, not slept); at delay 0 one after the tosses the
   // window lets go together.
   void DuringTheRun(std::function<void(int)> action) {
-    everyCall_.emplace();
+    everyCall_.emplace(*platform::Application);
     watch_ = std::make_unique<QTimer>();
     QObject::connect(watch_.get(), &QTimer::timeout,
                      [this, action] { action(std::stoi(window->Edit9->Text())); });
