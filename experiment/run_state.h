@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "experiment/coin_draws.h"
+#include "experiment/toss_record.h"
 #include "platform/runtime/series.h"
 
 namespace experiment {
-
-inline constexpr int kCoins = 20;
 
 // What the window keeps of the experiment from one event to the next. Every reader and
 // writer of a series stays within its current length: the tosses count can be changed by a
@@ -27,6 +27,8 @@ struct RunState {
   std::int32_t milieu = 0;
   // Chart width as the last repaint set it.
   std::int32_t largeur = 0;
+  // What tells each coin's exact count after any toss of the last run.
+  TossRecord tossRecord;
 
   // First storage of the coin series, at the window's creation: 100 tosses, all zero.
   void alloue_courbes_initiales();

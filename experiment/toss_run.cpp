@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "experiment/toss_step.h"
+#include "platform/runtime/random.h"
 #include "platform/runtime/sleep.h"
 #include "platform/runtime/str_to_int.h"
 
@@ -36,6 +37,7 @@ void TossRun::Perform() {
   delay = std::clamp(delay, 0, kLongestDelay);
   const std::int32_t N = platform::StrToInt(view_.CountText());
   state_.prepare_series(N);
+  state_.tossRecord.Start(platform::RandSeed, N);
   view_.RefreshChart();
   state_.arret = false;
 

@@ -6,13 +6,9 @@
 namespace experiment {
 
 Coin1Shown TossAndStore(std::int32_t n, TossCounters& counters, RunState& state) {
-  std::array<std::int32_t, kCoins> draws;
-  for (std::int32_t& draw : draws) draw = platform::Random(2);
-
   Coin1Shown shown;
-  shown.pile = draws[0] == 0;
-  ++(shown.pile ? counters.piles : counters.faces);
-  for (int k = 1; k < kCoins; ++k) counters.ones[k] += draws[k];
+  shown.pile = DrawToss(platform::RandSeed, counters);
+  state.tossRecord.Tossed(n, counters, platform::RandSeed);
 
   const PercentagesAfter percentages(n);
   shown.pilePercentage = percentages.Of(counters.piles);
