@@ -20,6 +20,7 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
 
   TCanvas& Canvas() override;
   void Repaint() override;
+  void AccessibleDescriptionChanged(bool announce) override;
 
   // Makes the whole box be drawn afresh by OnPaint at its next repaint.
   void InvalidateScreen();
@@ -27,6 +28,8 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
   QRect VisibleRect() const;
 
  protected:
+  bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -35,6 +38,8 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
 
   void FollowVisibleRect();
   void PaintFromHandler(const QRegion& area);
+  // Shows the box's hint for the point `at`, or hides the hint shown when it has none.
+  void ShowHint(QPoint at);
 
   TPaintBox& box_;
   QImage screen_;     // what the box shows of screenRect_

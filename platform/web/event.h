@@ -15,6 +15,7 @@ enum class EventKind : std::int32_t {
   kPaint = 6,     // the element `target` needs painting again
   kLanguage = 7,  // the page's language changed: `text` is the new one
   kClose = 8,     // the page asks the program to close
+  kHint = 9,      // the pointer rests on, or a finger touches, the point `x`, `y` of `target`
 };
 
 struct Event {

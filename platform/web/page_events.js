@@ -9,7 +9,7 @@ mergeInto(LibraryManager.library, {
   $QuildraPage: {
     // The kinds of events, numbered as EventKind in event.h. The first three are the user's
     // input, which a message box on the screen makes the page ignore.
-    kinds: {click: 1, input: 2, focus: 3, scroll: 4, resize: 5, paint: 6, language: 7, close: 8},
+    kinds: {click: 1, input: 2, focus: 3, scroll: 4, resize: 5, paint: 6, language: 7, close: 8, hint: 9},
     queue: [],
     countAddress: 0,  // where the program keeps its count of queued events; 0 when closed
     waiting: null,    // {paintOnly, wake} while the program waits for events
@@ -26,9 +26,9 @@ mergeInto(LibraryManager.library, {
       if (QuildraPage.openBoxes.length > 0 && kind <= kinds.focus) return;
       const queue = QuildraPage.queue;
       const last = queue[queue.length - 1];
-      // A scroll or a resize replaces the same one still queued just before it; a paint request
-      // queued for the same element already covers a new one.
-      const replaces = kind === kinds.scroll || kind === kinds.resize;
+      // A scroll, a resize or a hint replaces the same one still queued just before it; a paint
+      // request queued for the same element already covers a new one.
+      const replaces = kind === kinds.scroll || kind === kinds.resize || kind === kinds.hint;
       if (replaces && last && last.kind === kind && last.target === target) {
         Object.assign(last, {x, y, width, height});
         return;

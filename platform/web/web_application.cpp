@@ -142,6 +142,9 @@ void WebApplication::Handle(const Event& event) {
     case EventKind::kLanguage:
       if (regionalSettingsChanged_) regionalSettingsChanged_();
       break;
+    case EventKind::kHint:
+      if (PageTarget* target = Target(event.target)) target->HintRequested(event.x, event.y);
+      break;
     case EventKind::kClose:
       if (TForm* form = application_.MainForm()) form->Close();
       break;

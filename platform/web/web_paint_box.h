@@ -22,9 +22,11 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
   void BoundsChanged() override;
   void Repaint() override;
   void ViewChanged() override;
+  void AccessibleDescriptionChanged(bool announce) override;
 
  protected:
   void PaintRequested() override;
+  void HintRequested(int x, int y) override;
   void Show(unsigned what) override;
 
  private:
