@@ -2,15 +2,12 @@
 
 #include <cstdint>
 
-#include "experiment/chart_scale.h"
+#include "chart/chart_scale.h"
 
 namespace chart {
 
-// The chart area is experiment::kChartHeight pixels high; an ordinate v (a height above the bottom edge) is
+// The chart area is kChartHeight pixels high; an ordinate v (a height above the bottom edge) is
 // drawn at y = H - v, toss k at x = 10·k, and every curve starts from the corner of the axes.
-using experiment::kChartHeight;
-using experiment::kGridLines;
-using experiment::kGridSpacing;
 inline constexpr int kPixelsPerToss = 10;
 inline constexpr int kAxisX = 5;
 inline constexpr int kCurvePenWidth = 3;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "chart/chart_marks.h"
 #include "experiment/coin_draws.h"
 #include "experiment/toss_record.h"
 #include "platform/runtime/series.h"
@@ -11,8 +12,9 @@ namespace experiment {
 
 // What the window keeps of the experiment from one event to the next. Every reader and
 // writer of a series stays within its current length: the tosses count can be changed by a
-// repaint without any series being resized.
-struct RunState {
+// repaint without any series being resized. What the chart's passes keep, `milieu` and
+// `largeur`, is theirs: chart::ChartMarks.
+struct RunState : chart::ChartMarks {
   // Stop request, tested before every toss.
   bool arret = false;
   // One series per coin: courbe[0] is coin 1 (the coin shown live), courbe[19] coin 20.
@@ -23,10 +25,6 @@ struct RunState {
   platform::Series enveloppe_basse;
   // Tosses count of the current or last run (the repaint also stores the count it reads).
   std::int32_t nombre_lancers = 0;
-  // Where the "50%" text was last drawn.
-  std::int32_t milieu = 0;
-  // Chart width as the last repaint set it.
-  std::int32_t largeur = 0;
   // What tells each coin's exact count after any toss of the last run.
   TossRecord tossRecord;
 

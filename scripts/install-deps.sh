@@ -15,6 +15,8 @@ run_packages=(
   xvfb xauth x11-utils
 )
 test_packages=(
+  # compiled objects kept from one run of the tests to the next
+  ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   xdotool imagemagick
   clang libclang-rt-14-dev

@@ -3,22 +3,29 @@
 # missing): the display-free suites built for the browser and run under Node.js, the suites in an
 # ordinary build (with the browser build's page in Chromium), again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the display-free ones built for 64-bit ARM and run under
-# emulation, then a short random fuzzing of the number conversions.
+# emulation, then a short random fuzzing of the number conversions. Ends with the time of each
+# stage, and exits non-zero when any stage failed.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 jobs="$(nproc)"
 
-"$root/scripts/install-deps.sh" test
+# shellcheck source=scripts/stage_times.sh
+source "$root/scripts/stage_times.sh"
+trap print_stage_times EXIT
+
+stage install "$root/scripts/install-deps.sh" test
+# shellcheck source=scripts/compiler_cache.sh
+source "$root/scripts/compiler_cache.sh"
 
 # configure, build and test one preset, saying what it does
 suite() {
   local preset="$1"
   echo "== $2"
-  cmake --preset "$preset"
-  cmake --build --preset "$preset" -j"$jobs"
-  ctest --preset "$preset" -j"$jobs"
+  stage "$preset configure" cmake --preset "$preset"
+  stage "$preset build" cmake --build --preset "$preset" -j"$jobs"
+  stage "$preset test" ctest --preset "$preset" -j"$jobs"
 }
 
 # First, as the ordinary build's Chromium tests open its page.
@@ -30,4 +37,4 @@ suite sanitize "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 suite aarch64 "Display-free tests built for 64-bit ARM, run under qemu-user"
 
 echo "== Fuzzing the conversions (short random run; the saved inputs were replayed above)"
-"$root/scripts/fuzz.sh" 20
+stage fuzz "$root/scripts/fuzz.sh" 20
