@@ -262,7 +262,11 @@ mergeInto(LibraryManager.library, {
 
   quildra_window_destroy_control__deps: ['$QuildraWindow'],
   quildra_window_destroy_control: function(handle) {
-    QuildraWindow.objects[handle].remove();
+    const element = QuildraWindow.objects[handle];
+    for (const part of [element.description, element.hint]) {
+      if (part) part.remove();
+    }
+    element.remove();
     QuildraWindow.objects[handle] = null;
   },
 
@@ -338,7 +342,8 @@ mergeInto(LibraryManager.library, {
     const element = QuildraWindow.objects[handle];
     const value = UTF8ToString(text);
     if (!element.description) {
-      element.description = element.appendChild(document.createElement('span'));
+      // Out of the box, whose own text stays empty.
+      element.description = document.body.appendChild(document.createElement('div'));
       element.description.id = element.id + '-description';
       element.description.hidden = true;
       element.setAttribute('aria-describedby', element.description.id);
