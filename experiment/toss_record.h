@@ -19,7 +19,7 @@ using CoinCounts = std::array<std::int32_t, kCoins>;
 // the last toss made are kept.
 class TossRecord {
  public:
-  // At most so many checkpoints after the start: 344 KiB, taken once for all runs.
+  // At most so many checkpoints after the start: 368 KiB, taken once for all runs.
   static constexpr std::int32_t kCheckpoints = 4096;
   static constexpr std::int32_t kShortestSpacing = 1024;
 
