@@ -42,6 +42,7 @@ int quildra_window_lower_case(const char* text, char* buffer, int size);
 int quildra_window_page_path(char* buffer, int size);
 int quildra_window_decimal_separator(char* buffer, int size);
 void quildra_window_set_document_title(const char* text);
+void quildra_window_program_ended();
 }
 
 namespace platform::web {

@@ -7,7 +7,7 @@
 // through page_events.js.
 
 mergeInto(LibraryManager.library, {
-  $QuildraWindow__deps: ['$QuildraPage'],
+  $QuildraWindow__deps: ['$QuildraPage', '$QuildraFrame'],
   $QuildraWindow: {
     objects: [null],  // what the program's handles stand for; 0 stands for nothing
     forms: 0,
@@ -113,13 +113,15 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  // A window, hidden: a frame with a caption bar (icon and caption) and a client area that
-  // scrolls, whose content holds the controls. Returns its handle.
+  // A window, hidden: a frame (page_frame.js) with a caption bar (icon, caption and buttons) and
+  // a client area that scrolls, whose content holds the controls. The frames are named as the
+  // desktop's designer names a program's windows: Form1, Form2 and so on. Returns its handle.
   quildra_window_create_form__deps: ['$QuildraWindow', '$QuildraPage'],
   quildra_window_create_form: function() {
     const number = ++QuildraWindow.forms;
     const frame = document.createElement('section');
     frame.className = 'quildra-window';
+    frame.id = 'Form' + number;
     frame.hidden = true;
     const bar = frame.appendChild(document.createElement('div'));
     bar.className = 'quildra-caption';
@@ -139,6 +141,7 @@ mergeInto(LibraryManager.library, {
     status.className = 'quildra-status';
     status.setAttribute('role', 'status');
     const form = {frame, icon, caption, client, content, observer: null};
+    QuildraFrame.attach(form);
     frame.addEventListener('keydown', (event) => QuildraWindow.onKeyDown(form, event), true);
     frame.addEventListener('focusin', QuildraWindow.onFocusIn);
     frame.addEventListener('pointerdown', () => { QuildraWindow.keyboardFocus = false; }, true);
@@ -153,6 +156,7 @@ mergeInto(LibraryManager.library, {
   quildra_window_destroy_form: function(handle) {
     const form = QuildraWindow.objects[handle];
     form.observer.disconnect();
+    QuildraFrame.detach(form);
     form.frame.remove();
     QuildraWindow.objects[handle] = null;
   },
@@ -170,7 +174,7 @@ mergeInto(LibraryManager.library, {
   // The outer size of the window, frame and caption bar included; the page may be smaller.
   quildra_window_set_form_size__deps: ['$QuildraWindow'],
   quildra_window_set_form_size: function(handle, width, height) {
-    QuildraWindow.resize(QuildraWindow.objects[handle].frame.style, width, height);
+    QuildraFrame.setSize(QuildraWindow.objects[handle], width, height);
   },
 
   quildra_window_set_form_colour__deps: ['$QuildraWindow'],
@@ -205,7 +209,9 @@ mergeInto(LibraryManager.library, {
 
   quildra_window_show_form__deps: ['$QuildraWindow'],
   quildra_window_show_form: function(handle, visible) {
-    QuildraWindow.objects[handle].frame.hidden = !visible;
+    const form = QuildraWindow.objects[handle];
+    form.frame.hidden = !visible;
+    if (visible) QuildraFrame.layout(form);
   },
 
   // The size of the client area's content: the scroll bars reach its right and bottom edges.
@@ -491,5 +497,20 @@ mergeInto(LibraryManager.library, {
 
   quildra_window_set_document_title: function(text) {
     document.title = UTF8ToString(text);
+  },
+
+  // The program has ended: the page says so, with a button that starts it again as opening the
+  // page does. Loading the page again gives the program a fresh start, its generator included,
+  // and leaves nothing of the ended one behind.
+  quildra_window_program_ended: function() {
+    const notice = document.body.appendChild(document.createElement('main'));
+    notice.className = 'quildra-ended';
+    const text = notice.appendChild(document.createElement('p'));
+    text.textContent = 'Le programme est terminé.';
+    const again = notice.appendChild(document.createElement('button'));
+    again.type = 'button';
+    again.textContent = 'Relancer le programme';
+    again.addEventListener('click', () => location.reload());
+    again.focus();
   },
 });

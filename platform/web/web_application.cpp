@@ -39,8 +39,10 @@ WebApplication::WebApplication(TApplication& application, int argc, char** argv)
   theApplication = this;
 }
 
+// The program ends with its application, its windows gone: the page says so.
 WebApplication::~WebApplication() {
   if (theApplication == this) theApplication = nullptr;
+  quildra_window_program_ended();
 }
 
 // The page's file path; for the address of a folder, whose page the host chooses, the name

@@ -500,7 +500,7 @@ class AccessibilityTest(PageTest):
                                          "PILE (%)", "FACE", "FACE(%)", "Résultat", "Résultat", "TOTAL",
                                          "TOTAL(%)", "%", "%"]))
         buttons = sorted(n["name"] for n in nodes if n["role"] == "button")
-        self.assertEqual(buttons, ["Départ", "Départ", "Stop", "Stop"])
+        self.assertEqual(buttons, sorted(["Départ", "Départ", "Stop", "Stop", "Réduire", "Agrandir", "Fermer"]))
         # The accessibility tree collapses blanks.
         self.assertIn({"role": "image", "name": " ".join(CHART_CAPTION.split())}, nodes)
         self.assertIn({"role": "region", "name": WINDOW_CAPTION}, nodes)
