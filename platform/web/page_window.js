@@ -116,7 +116,7 @@ mergeInto(LibraryManager.library, {
   // A window, hidden: a frame (page_frame.js) with a caption bar (icon, caption and buttons) and
   // a client area that scrolls, whose content holds the controls. The frames are named as the
   // desktop's designer names a program's windows: Form1, Form2 and so on. Returns its handle.
-  quildra_window_create_form__deps: ['$QuildraWindow', '$QuildraPage'],
+  quildra_window_create_form__deps: ['$QuildraWindow'],
   quildra_window_create_form: function() {
     const number = ++QuildraWindow.forms;
     const frame = document.createElement('section');
