@@ -157,7 +157,8 @@ class QuildraPage:
         """The chart's accessible description in the accessibility tree."""
         tree = self.browser.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})
         for node in tree["nodes"]:
-            if node.get("role", {}).get("value") == "image" and not node.get("ignored"):
+            if node.get("role", {}).get("value") == "image" and not node.get("ignored") \
+                    and node.get("name", {}).get("value") == " ".join(CHART_CAPTION.split()):
                 return node.get("description", {}).get("value", "")
         return None
 
