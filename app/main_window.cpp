@@ -49,16 +49,16 @@ void TForm1::SetDisplay(experiment::Display display, platform::DisplayText text)
   using experiment::Display;
   TEdit* field = nullptr;
   switch (display) {
-    case Display::PileSide: field = Edit7; break;
-    case Display::FaceSide: field = Edit8; break;
-    case Display::PileCount: field = Edit3; break;
-    case Display::FaceCount: field = Edit5; break;
-    case Display::PilePercentage: field = Edit4; break;
-    case Display::FacePercentage: field = Edit6; break;
-    case Display::PilePercentageByBar: field = Edit11; break;
-    case Display::FacePercentageByBar: field = Edit12; break;
-    case Display::TotalPercentage: field = Edit10; break;
-    case Display::TossesDone: field = Edit9; break;
+    case Display::kPileSide: field = Edit7; break;
+    case Display::kFaceSide: field = Edit8; break;
+    case Display::kPileCount: field = Edit3; break;
+    case Display::kFaceCount: field = Edit5; break;
+    case Display::kPilePercentage: field = Edit4; break;
+    case Display::kFacePercentage: field = Edit6; break;
+    case Display::kPilePercentageByBar: field = Edit11; break;
+    case Display::kFacePercentageByBar: field = Edit12; break;
+    case Display::kTotalPercentage: field = Edit10; break;
+    case Display::kTossesDone: field = Edit9; break;
   }
   field->SetText(std::move(text));
 }

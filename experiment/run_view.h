@@ -8,16 +8,16 @@ namespace experiment {
 
 // The displays a run writes, each an edit field of the window.
 enum class Display {
-  PileSide,  // "PILE" when coin 1's latest toss is PILE, else empty
-  FaceSide,  // "FACE" when it is FACE, else empty
-  PileCount,
-  FaceCount,
-  PilePercentage,
-  FacePercentage,
-  PilePercentageByBar,
-  FacePercentageByBar,
-  TotalPercentage,
-  TossesDone,
+  kPileSide,  // "PILE" when coin 1's latest toss is PILE, else empty
+  kFaceSide,  // "FACE" when it is FACE, else empty
+  kPileCount,
+  kFaceCount,
+  kPilePercentage,
+  kFacePercentage,
+  kPilePercentageByBar,
+  kFacePercentageByBar,
+  kTotalPercentage,
+  kTossesDone,
 };
 
 // What a run uses of its window.

@@ -60,19 +60,19 @@ std::int32_t TossRun::StoredTosses() {
 void TossRun::TossStep(std::int32_t n) {
   using platform::DisplayText;
   const Coin1Shown shown = TossAndStore(n, counters_, state_);
-  view_.SetDisplay(shown.pile ? Display::PileSide : Display::FaceSide,
+  view_.SetDisplay(shown.pile ? Display::kPileSide : Display::kFaceSide,
                    DisplayText::Literal(shown.pile ? "PILE" : "FACE"));
-  view_.SetDisplay(shown.pile ? Display::FaceSide : Display::PileSide, DisplayText());
+  view_.SetDisplay(shown.pile ? Display::kFaceSide : Display::kPileSide, DisplayText());
   view_.SetPileBarWidth(shown.pileBarWidth);
   view_.SetFaceBarWidth(shown.faceBarWidth);
-  view_.SetDisplay(Display::PileCount, DisplayText::Integer(counters_.piles));
-  view_.SetDisplay(Display::FaceCount, DisplayText::Integer(counters_.faces));
-  view_.SetDisplay(Display::PilePercentage, DisplayText::Real(shown.pilePercentage));
-  view_.SetDisplay(Display::FacePercentage, DisplayText::Real(shown.facePercentage));
-  view_.SetDisplay(Display::PilePercentageByBar, DisplayText::Real(shown.pilePercentage));
-  view_.SetDisplay(Display::FacePercentageByBar, DisplayText::Real(shown.facePercentage));
-  view_.SetDisplay(Display::TotalPercentage, DisplayText::Real(shown.totalPercentage));
-  view_.SetDisplay(Display::TossesDone, DisplayText::Integer(n));
+  view_.SetDisplay(Display::kPileCount, DisplayText::Integer(counters_.piles));
+  view_.SetDisplay(Display::kFaceCount, DisplayText::Integer(counters_.faces));
+  view_.SetDisplay(Display::kPilePercentage, DisplayText::Real(shown.pilePercentage));
+  view_.SetDisplay(Display::kFacePercentage, DisplayText::Real(shown.facePercentage));
+  view_.SetDisplay(Display::kPilePercentageByBar, DisplayText::Real(shown.pilePercentage));
+  view_.SetDisplay(Display::kFacePercentageByBar, DisplayText::Real(shown.facePercentage));
+  view_.SetDisplay(Display::kTotalPercentage, DisplayText::Real(shown.totalPercentage));
+  view_.SetDisplay(Display::kTossesDone, DisplayText::Integer(n));
 }
 
 }  // namespace experiment

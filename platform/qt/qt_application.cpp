@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <ctime>
 
+#include "platform/qt/qt_peers.h"
 #include "platform/window/application.h"
 #include "platform/window/form.h"
 
@@ -14,8 +15,6 @@ namespace platform {
 namespace qt {
 
 namespace {
-
-QtApplication* theApplication = nullptr;
 
 // The monotonic time at the last tick of the system.
 std::chrono::nanoseconds CoarseNow() {
@@ -41,13 +40,10 @@ class SettingsWatch : public QObject {
 
 }  // namespace
 
-QtApplication& TheQtApplication() {
-  return *theApplication;
-}
-
-QtApplication::QtApplication(int& argc, char** argv) : qt_(std::make_unique<QApplication>(argc, argv)) {
-  theApplication = this;
-  qt_->installEventFilter(&pacer_);
+QtApplication::QtApplication(int& argc, char** argv)
+    : qt_(std::make_unique<QApplication>(argc, argv)),
+      frames_([] { return std::chrono::steady_clock::now().time_since_epoch(); }) {
+  qt_->installEventFilter(&repaints_);
   QApplication::setQuitOnLastWindowClosed(false);
   // The classic look the window was designed with: sunken edit fields, raised buttons.
   QApplication::setStyle(QStringLiteral("Windows"));
@@ -55,7 +51,6 @@ QtApplication::QtApplication(int& argc, char** argv) : qt_(std::make_unique<QApp
 
 QtApplication::~QtApplication() {
   settingsWatch_.reset();
-  if (theApplication == this) theApplication = nullptr;
 }
 
 std::string QtApplication::ProgramPath() const {
@@ -78,16 +73,20 @@ void QtApplication::Run(TForm& mainForm) {
 
 void QtApplication::ProcessMessages() {
   if (CoarseNow() - lastPass_ < passInterval_) return;
-  pacer_.ProcessEvents();
+  frames_.Pass();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // The handler that called goes on: what it changes from now on waits for the next frame,
+  // rather than being shown change by change until its next pass.
+  frames_.Hold();
   lastPass_ = CoarseNow();
 }
 
 void QtApplication::HandlersReturned() {
-  pacer_.Release();
+  frames_.Release();
 }
 
 void QtApplication::ShowErrorBox(const std::string& caption, const std::string& text) {
-  pacer_.Release();
+  frames_.Release();
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
                   QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
@@ -100,6 +99,26 @@ void QtApplication::Post(std::function<void()> action) {
 
 void QtApplication::Quit() {
   QCoreApplication::quit();
+}
+
+std::unique_ptr<FormPeer> QtApplication::CreateFormPeer(TForm& form) {
+  return CreateQtForm(*this, form);
+}
+
+std::unique_ptr<LabelPeer> QtApplication::CreateLabelPeer(TLabel& label) {
+  return CreateQtLabel(*this, label);
+}
+
+std::unique_ptr<EditPeer> QtApplication::CreateEditPeer(TEdit& edit) {
+  return CreateQtEdit(*this, edit);
+}
+
+std::unique_ptr<ButtonPeer> QtApplication::CreateButtonPeer(TButton& button) {
+  return CreateQtButton(*this, button);
+}
+
+std::unique_ptr<PaintBoxPeer> QtApplication::CreatePaintBoxPeer(TPaintBox& box) {
+  return CreateQtPaintBox(*this, box);
 }
 
 }  // namespace qt

@@ -6,13 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/frame_pacer.h"
+#include "platform/qt/held_repaints.h"
+#include "platform/window/frames.h"
 #include "platform/window/peers.h"
 
 namespace platform::qt {
 
-// The application on the Qt desktop: the QApplication, its event loop, the frame pacing of
-// repaints, the error box and the regional settings.
+// The application on the Qt desktop: the QApplication, its event loop, the display frames, the
+// error box and the regional settings. While a handler goes on between event passes (a run),
+// the frames hold: the windows' repaints and the controls' new places, sizes and texts wait
+// for the next frame; the handler returning or an error box lets them through at once.
 class QtApplication : public ApplicationPeer {
  public:
   QtApplication(int& argc, char** argv);
@@ -27,8 +30,13 @@ class QtApplication : public ApplicationPeer {
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   void Post(std::function<void()> action) override;
   void Quit() override;
+  std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
+  std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label) override;
+  std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit) override;
+  std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button) override;
+  std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box) override;
 
-  FramePacer& Pacer() { return pacer_; }
+  platform::Frames& Frames() { return frames_; }
 
   // Shortest time between two passes of the event loop during a run. Within it,
   // ProcessMessages only reads the clock: a run at full speed does not pay a pass per toss.
@@ -41,13 +49,11 @@ class QtApplication : public ApplicationPeer {
 
  private:
   std::unique_ptr<QApplication> qt_;
-  FramePacer pacer_;
+  platform::Frames frames_;
+  HeldRepaints repaints_{frames_};
   std::unique_ptr<QObject> settingsWatch_;
   std::chrono::microseconds passInterval_ = kEventPassInterval;
   std::chrono::nanoseconds lastPass_{};
 };
-
-// The application's peer of this home.
-QtApplication& TheQtApplication();
 
 }  // namespace platform::qt

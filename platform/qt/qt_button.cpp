@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_control.h"
+#include "platform/qt/qt_peers.h"
 #include "platform/window/button.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ namespace {
 
 class QtButton : public QtControl<QPushButton, ButtonPeer> {
  public:
-  explicit QtButton(TButton& button) : QtControl(button), button_(button) {
+  QtButton(QtApplication& application, TButton& button) : QtControl(application, button), button_(button) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { button_.Click(); });
@@ -36,10 +37,10 @@ class QtButton : public QtControl<QPushButton, ButtonPeer> {
 
 }  // namespace
 
-}  // namespace qt
-
-std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button) {
-  return std::make_unique<qt::QtButton>(button);
+std::unique_ptr<ButtonPeer> CreateQtButton(QtApplication& application, TButton& button) {
+  return std::make_unique<QtButton>(application, button);
 }
+
+}  // namespace qt
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 
 #include "platform/qt/qt_control.h"
+#include "platform/qt/qt_peers.h"
 #include "platform/window/edit.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ namespace {
 
 class QtEdit : public QtControl<QLineEdit, EditPeer> {
  public:
-  explicit QtEdit(TEdit& edit) : QtControl(edit), edit_(edit) {
+  QtEdit(QtApplication& application, TEdit& edit) : QtControl(application, edit), edit_(edit) {
     setFrame(true);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
@@ -23,7 +24,7 @@ class QtEdit : public QtControl<QLineEdit, EditPeer> {
   void TextChanged() override { Schedule(kText); }
 
  protected:
-  void Show(unsigned) override {
+  void ShowOwn(unsigned) override {
     const QString value = QString::fromStdString(edit_.Text());
     if (value != text()) setText(value);
   }
@@ -47,10 +48,10 @@ class QtEdit : public QtControl<QLineEdit, EditPeer> {
 
 }  // namespace
 
-}  // namespace qt
-
-std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit) {
-  return std::make_unique<qt::QtEdit>(edit);
+std::unique_ptr<EditPeer> CreateQtEdit(QtApplication& application, TEdit& edit) {
+  return std::make_unique<QtEdit>(application, edit);
 }
+
+}  // namespace qt
 
 }  // namespace platform

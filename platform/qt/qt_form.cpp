@@ -13,6 +13,7 @@
 
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_paint_box.h"
+#include "platform/qt/qt_peers.h"
 #include "platform/window/control.h"
 
 namespace platform {
@@ -174,10 +175,10 @@ void QtForm::closeEvent(QCloseEvent* event) {
   form_.Closed();
 }
 
-}  // namespace qt
-
-std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) {
-  return std::make_unique<qt::QtForm>(form);
+std::unique_ptr<FormPeer> CreateQtForm(QtApplication&, TForm& form) {
+  return std::make_unique<QtForm>(form);
 }
+
+}  // namespace qt
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <QPainter>
 
 #include "platform/qt/qt_control.h"
+#include "platform/qt/qt_peers.h"
 #include "platform/window/label.h"
 
 namespace platform {
@@ -13,7 +14,7 @@ namespace {
 // A label drawn by the window: its rectangle filled with its colour, then its caption.
 class QtLabel : public QtControl<QWidget, LabelPeer> {
  public:
-  explicit QtLabel(TLabel& label) : QtControl(label), label_(label) {
+  QtLabel(QtApplication& application, TLabel& label) : QtControl(application, label), label_(label) {
     setAutoFillBackground(true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -35,10 +36,10 @@ class QtLabel : public QtControl<QWidget, LabelPeer> {
 
 }  // namespace
 
-}  // namespace qt
-
-std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label) {
-  return std::make_unique<qt::QtLabel>(label);
+std::unique_ptr<LabelPeer> CreateQtLabel(QtApplication& application, TLabel& label) {
+  return std::make_unique<QtLabel>(application, label);
 }
+
+}  // namespace qt
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "platform/qt/qt_peers.h"
 #include "platform/qt/segment_clip.h"
 #include "platform/view/canvas.h"
 
@@ -101,8 +102,8 @@ class QtPaintBox::ScreenCanvas : public TCanvas {
   QColor brush_ = Qt::white;
 };
 
-QtPaintBox::QtPaintBox(TPaintBox& box)
-    : QtControl(box), box_(box), canvas_(std::make_unique<ScreenCanvas>(*this)) {
+QtPaintBox::QtPaintBox(QtApplication& application, TPaintBox& box)
+    : QtControl(application, box), box_(box), canvas_(std::make_unique<ScreenCanvas>(*this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
 }
@@ -131,7 +132,7 @@ void QtPaintBox::AccessibleDescriptionChanged(bool announce) {
 void QtPaintBox::InvalidateScreen() {
   upToDate_ = QRegion();
   update();
-  TheQtApplication().Pacer().FrameDueAtNextPass();
+  frames_.FrameDueNow();
 }
 
 QRect QtPaintBox::VisibleRect() const {
@@ -151,15 +152,14 @@ QRect QtPaintBox::VisibleRect() const {
 void QtPaintBox::FollowVisibleRect() {
   const QRect now = VisibleRect();
   const qreal ratio = devicePixelRatioF();
-  if (now == screenRect_ && screen_.devicePixelRatio() == ratio) return;
+  const auto move = picture_.Follow({now.left(), now.top(), now.left() + now.width(), now.top() + now.height()},
+                                    ratio);
+  if (!move) return;
   QImage next;
-  QRect kept = now & screenRect_;
-  // The part still in view keeps its pixels when they fall on whole device pixels of the new
-  // picture; otherwise it is drawn afresh with the rest.
-  const QPointF shift = QPointF(screenRect_.topLeft() - now.topLeft()) * ratio;
-  if (screen_.devicePixelRatio() != ratio || shift != shift.toPoint()) kept = QRect();
+  const QRect kept(move->kept.Left, move->kept.Top, move->kept.Right - move->kept.Left,
+                   move->kept.Bottom - move->kept.Top);
   if (!now.isEmpty()) {
-    next = QImage(now.size() * ratio, QImage::Format_RGB32);
+    next = QImage(move->width, move->height, QImage::Format_RGB32);
     next.setDevicePixelRatio(ratio);
     next.fill(palette().color(QPalette::Window));
     if (!kept.isEmpty()) {
@@ -222,10 +222,10 @@ void QtPaintBox::resizeEvent(QResizeEvent* event) {
   upToDate_ = QRegion();
 }
 
-}  // namespace qt
-
-std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box) {
-  return std::make_unique<qt::QtPaintBox>(box);
+std::unique_ptr<PaintBoxPeer> CreateQtPaintBox(QtApplication& application, TPaintBox& box) {
+  return std::make_unique<QtPaintBox>(application, box);
 }
+
+}  // namespace qt
 
 }  // namespace platform

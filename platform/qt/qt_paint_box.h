@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/qt/qt_control.h"
+#include "platform/view/visible_picture.h"
 #include "platform/window/paint_box.h"
 
 namespace platform::qt {
@@ -15,7 +16,7 @@ namespace platform::qt {
 // drawing outside OnPaint lands on the picture and shows at once.
 class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
  public:
-  explicit QtPaintBox(TPaintBox& box);
+  QtPaintBox(QtApplication& application, TPaintBox& box);
   ~QtPaintBox() override;
 
   TCanvas& Canvas() override;
@@ -42,6 +43,7 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
   void ShowHint(QPoint at);
 
   TPaintBox& box_;
+  VisiblePicture picture_;
   QImage screen_;     // what the box shows of screenRect_
   QRect screenRect_;  // box coordinates
   QRegion upToDate_;  // box coordinates

@@ -3,6 +3,7 @@
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_paint_box.h"
+#include "platform/window/application.h"
 
 namespace platform::qt::test_hook {
 
@@ -34,12 +35,13 @@ QRect VisibleRect(const TPaintBox& box) {
   return PeerOf(box).VisibleRect();
 }
 
-ScopedEventPassAtEveryCall::ScopedEventPassAtEveryCall() {
-  TheQtApplication().SetEventPassInterval(std::chrono::microseconds(0));
+ScopedEventPassAtEveryCall::ScopedEventPassAtEveryCall(TApplication& application)
+    : application_(dynamic_cast<QtApplication&>(application.Peer())) {
+  application_.SetEventPassInterval(std::chrono::microseconds(0));
 }
 
 ScopedEventPassAtEveryCall::~ScopedEventPassAtEveryCall() {
-  TheQtApplication().SetEventPassInterval(QtApplication::kEventPassInterval);
+  application_.SetEventPassInterval(QtApplication::kEventPassInterval);
 }
 
 void Uncover(TPaintBox& box) {

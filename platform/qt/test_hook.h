@@ -10,10 +10,15 @@ class QScrollArea;
 class QWidget;
 
 namespace platform {
+class TApplication;
 class TControl;
 class TForm;
 class TPaintBox;
 }  // namespace platform
+
+namespace platform::qt {
+class QtApplication;
+}  // namespace platform::qt
 
 namespace platform::qt::test_hook {
 
@@ -29,10 +34,13 @@ QRect VisibleRect(const TPaintBox& box);
 // that act after a given toss.
 class ScopedEventPassAtEveryCall {
  public:
-  ScopedEventPassAtEveryCall();
+  explicit ScopedEventPassAtEveryCall(TApplication& application);
   ~ScopedEventPassAtEveryCall();
   ScopedEventPassAtEveryCall(const ScopedEventPassAtEveryCall&) = delete;
   ScopedEventPassAtEveryCall& operator=(const ScopedEventPassAtEveryCall&) = delete;
+
+ private:
+  QtApplication& application_;
 };
 
 // As when the window is uncovered: the box's visible part is drawn afresh by OnPaint at the

@@ -7,10 +7,9 @@
 
 namespace platform {
 
-// Rounds to the nearest integer, a tie going to the even integer
-// (12.5 -> 12, 37.5 -> 38, -1.5 -> -2). Does not depend on the current
-// floating-point rounding mode. Throws ERangeError for NaN, infinities and
-// values whose rounding does not fit in 64 bits.
+// Rounds to the nearest integer, a tie going to the even integer (12.5 -> 12, 37.5 -> 38, -1.5 ->
+// -2). Does not depend on the current floating-point rounding mode. Throws ERangeError for NaN,
+// infinities and values whose rounding does not fit in 64 bits.
 inline std::int64_t Round(double value) {
   constexpr double kTwoTo52 = 4503599627370496.0;
   constexpr double kTwoTo63 = 9223372036854775808.0;

@@ -20,8 +20,8 @@ EOutOfMemory::EOutOfMemory() : Exception("Mémoire insuffisante") {}
 
 std::string MessageBoxText(std::string_view message) {
   std::string text(message);
-  // In UTF-8 the last byte of a non-ASCII character is always 0x80 or more,
-  // so comparing the last byte is the same as comparing the last character.
+  // In UTF-8 the last byte of a non-ASCII character is always 0x80 or more, so comparing the last
+  // byte is the same as comparing the last character.
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
     text += '.';
   }

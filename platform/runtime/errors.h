@@ -38,9 +38,8 @@ class EOutOfMemory : public Exception {
   using Exception::Exception;
 };
 
-// Text of the error box: the message, followed by a full stop unless it is
-// empty or already ends with a character whose code is "." or lower
-// (punctuation such as "." "," "-" "!" or a blank).
+// Text of the error box: the message, followed by a full stop unless it is empty or already ends
+// with a character whose code is "." or lower (punctuation such as "." "," "-" "!" or a blank).
 std::string MessageBoxText(std::string_view message);
 
 }  // namespace platform

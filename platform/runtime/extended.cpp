@@ -99,8 +99,7 @@ Extended Sqrt(const Extended& a) {
   // The significand placed 63 or 64 bits up, whichever leaves an even scale, has a 64-bit
   // root. A root is never halfway between two integers, so the remainder beyond the root
   // decides: the exact root is nearer the next integer when the remainder exceeds the root.
-  // Rounding up never reaches 2^64: the radicand is at most 2^128 - 2^64, below
-  // (2^64 - 1/2)^2.
+  // Rounding up never reaches 2^64: the radicand is at most 2^128 - 2^64, below (2^64 - 1/2)^2.
   const int shift = (a.scale_ % 2 == 0) ? 64 : 63;
   const Wide radicand = Wide{a.significand_} << shift;
   std::uint64_t root = IntegerSqrt(radicand);

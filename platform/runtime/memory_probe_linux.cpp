@@ -143,8 +143,8 @@ void LowerToCgroupRoom(std::uint64_t& room, const std::string& directory, const 
   }
   if (RoomLeft(*limit, *usage) >= room) return;
   if (!stat) stat = ReadCgroupStat(directory, layout);
-  // The files are read one after the other while the usage moves: the cache can
-  // exceed the usage read a moment before.
+  // The files are read one after the other while the usage moves: the cache can exceed the usage
+  // read a moment before.
   room = std::min(room, RoomLeft(*limit, *usage - std::min(*usage, stat->reclaimable)));
 }
 

@@ -1,6 +1,5 @@
-// Platforms without a way to ask how much memory is left: every request is
-// let through to the allocator, whose failure is reported as
-// "Mémoire insuffisante" by the series that asked.
+// Platforms without a way to ask how much memory is left: every request is let through to the
+// allocator, whose failure is reported as "Mémoire insuffisante" by the series that asked.
 #include "platform/runtime/memory.h"
 #include "platform/runtime/memory_probe.h"
 

@@ -32,8 +32,8 @@ const std::string*& CurrentSeparator() {
   return current;
 }
 
-// Number of significant digits, or a little more, of the exact decimal
-// expansion of a finite positive double.
+// Number of significant digits, or a little more, of the exact decimal expansion of a finite
+// positive double.
 int ExactDigitsBound(double magnitude) {
   int exponent = 0;
   const double fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1)
@@ -43,10 +43,9 @@ int ExactDigitsBound(double magnitude) {
   mantissa >>= trailingZeros;
   binaryExponent += trailingZeros;
 
-  // magnitude = mantissa * 2^binaryExponent, mantissa odd and below 2^bits.
-  // For binaryExponent >= 0 it is an integer below 2^(bits + binaryExponent).
-  // Otherwise, with k = -binaryExponent, it is mantissa * 5^k / 10^k and its
-  // significant digits are those of mantissa * 5^k < 2^bits * 5^k.
+  // magnitude = mantissa * 2^binaryExponent, mantissa odd and below 2^bits. For binaryExponent >= 0
+  // it is an integer below 2^(bits + binaryExponent). Otherwise, with k = -binaryExponent, it is
+  // mantissa * 5^k / 10^k and its significant digits are those of mantissa * 5^k < 2^bits * 5^k.
   // log10(2) < 0.30103 and log10(5) < 0.69898.
   const int bits = std::bit_width(mantissa);
   const long long scaledLog10 =
@@ -54,8 +53,8 @@ int ExactDigitsBound(double magnitude) {
   return static_cast<int>(scaledLog10 / 100000) + 1;
 }
 
-// A positive value rounded to 15 significant digits: d0.d1...d(count-1)
-// times 10^exponent, with d0 != '0' and no trailing zero among the digits.
+// A positive value rounded to 15 significant digits: d0.d1...d(count-1) times 10^exponent, with d0
+// != '0' and no trailing zero among the digits.
 struct RoundedDecimal {
   std::array<char, kSignificantDigits> digits;
   int count;

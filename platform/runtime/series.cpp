@@ -53,11 +53,10 @@ void Series::Resize(std::int32_t newLength) {
   }
 }
 
-// realloc lets the C library extend a large block in place (mremap), so a big
-// series does not need twice its size while growing. The new entries are
-// zeroed at once so that their pages are really taken now, not in the middle
-// of a run. The allocator's own refusal, after the estimate said yes, leaves
-// the series as it was too.
+// realloc lets the C library extend a large block in place (mremap), so a big series does not need
+// twice its size while growing. The new entries are zeroed at once so that their pages are really
+// taken now, not in the middle of a run. The allocator's own refusal, after the estimate said yes,
+// leaves the series as it was too.
 void Series::Grow(std::int32_t newLength) {
   CheckCanAllocate(ByteCount(newLength - length_));
   void* const grown = GrowAllocation(entries_.get(), ByteCount(newLength));
@@ -68,8 +67,8 @@ void Series::Grow(std::int32_t newLength) {
   length_ = newLength;
 }
 
-// Gives the memory of the dropped entries back. Should the C library refuse
-// to shrink, the old block is still valid and simply stays larger.
+// Gives the memory of the dropped entries back. Should the C library refuse to shrink, the old
+// block is still valid and simply stays larger.
 void Series::Shrink(std::int32_t newLength) {
   if (void* const shrunk = std::realloc(entries_.get(), ByteCount(newLength))) {
     (void)entries_.release();

@@ -6,12 +6,12 @@
 
 namespace platform {
 
-// Dynamic array of 32-bit integers that carries its length, used for the
-// counts of a run. Grown entries are zero. Errors leave the series unchanged.
+// Dynamic array of 32-bit integers that carries its length, used for the counts of a run. Grown
+// entries are zero. Errors leave the series unchanged.
 class Series {
  public:
-  // Lengths from this one on are refused: the byte count, length * 4,
-  // must fit in a 32-bit signed integer.
+  // Lengths from this one on are refused: the byte count, length * 4, must fit in a 32-bit signed
+  // integer.
   static constexpr std::int32_t kMaxLengthExclusive = std::int32_t{1} << 29;
 
   Series() = default;
@@ -33,10 +33,9 @@ class Series {
 
   const std::int32_t* Data() const noexcept { return entries_.get(); }
 
-  // Keeps the first min(old, new) entries and zeroes the added ones;
-  // 0 releases the storage. Throws ERangeError when newLength is negative
-  // or kMaxLengthExclusive or more, and EOutOfMemory when the machine cannot
-  // give the added entries.
+  // Keeps the first min(old, new) entries and zeroes the added ones; 0 releases the storage. Throws
+  // ERangeError when newLength is negative or kMaxLengthExclusive or more, and EOutOfMemory when
+  // the machine cannot give the added entries.
   void Resize(std::int32_t newLength);
 
   // Sets entries first..last (inclusive, clamped to the series) to 0.

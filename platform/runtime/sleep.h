@@ -6,13 +6,13 @@
 
 namespace platform {
 
-// Suspends the calling thread for `milliseconds` (the pause after each toss).
-// Returns at once for 0 or a negative value.
+// Suspends the calling thread for `milliseconds` (the pause after each toss). Returns at once for 0
+// or a negative value.
 void Sleep(std::int32_t milliseconds);
 
-// While it lives, Sleep() does not sleep but records each requested delay,
-// negative ones included, as given. Recorders nest: the innermost one takes
-// the calls, and once it ends the enclosing one records again.
+// While it lives, Sleep() does not sleep but records each requested delay, negative ones included,
+// as given. Recorders nest: the innermost one takes the calls, and once it ends the enclosing one
+// records again.
 class ScopedSleepRecorder {
  public:
   ScopedSleepRecorder();

@@ -24,8 +24,8 @@ std::optional<unsigned> HexDigit(char c) {
   return std::nullopt;
 }
 
-// Reads all of `digits` (at least one) in the given base. Stops as soon as the
-// value passes `limit`, so arbitrarily long inputs cannot overflow.
+// Reads all of `digits` (at least one) in the given base. Stops as soon as the value passes
+// `limit`, so arbitrarily long inputs cannot overflow.
 template <typename DigitOf>
 std::optional<std::uint64_t> ReadMagnitude(std::string_view digits, unsigned base, std::uint64_t limit,
                                            DigitOf digitOf) {
@@ -40,8 +40,8 @@ std::optional<std::uint64_t> ReadMagnitude(std::string_view digits, unsigned bas
   return value;
 }
 
-// Length of the "$", "x", "X", "0x" or "0X" that introduces a hexadecimal
-// number, 0 when `rest` does not start with one.
+// Length of the "$", "x", "X", "0x" or "0X" that introduces a hexadecimal number, 0 when `rest`
+// does not start with one.
 std::size_t HexPrefixLength(std::string_view rest) {
   if (!rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X')) return 1;
   if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) return 2;

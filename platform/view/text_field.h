@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "platform/runtime/display_text.h"
@@ -13,14 +12,6 @@ class TTextField {
   virtual ~TTextField() = default;
   virtual std::string Text() const = 0;
   virtual void SetText(DisplayText text) = 0;
-};
-
-// A control whose width the program sets, such as a bar gauge.
-class TSizable {
- public:
-  virtual ~TSizable() = default;
-  virtual void SetWidth(std::int64_t width) = 0;
-  virtual int Width() const = 0;
 };
 
 }  // namespace platform

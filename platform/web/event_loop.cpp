@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/window/frames.h"
+
 // The page's side, in page_events.js.
 extern "C" {
 void quildra_page_open(volatile std::int32_t* queuedCount);
@@ -26,7 +28,7 @@ namespace {
 
 // The browser paints at most once per display frame: letting it run more often only slows
 // the program down.
-constexpr double kFrameMilliseconds = 16;
+constexpr double kFrameMilliseconds = std::chrono::duration<double, std::milli>(kFrameInterval).count();
 // The browser's clock costs a call into the page, more than the rest of a call of
 // ProcessMessages(): a run at full speed, which calls it every few microseconds, reads it once
 // every so many calls.
@@ -93,17 +95,13 @@ void EventLoop::BeforeTurn() {
 }
 
 bool EventLoop::DispatchNext(Filter filter) {
-  // kind, x, y, width, height, then the UTF-8 lengths of the target and the text
-  std::array<std::int32_t, 7> record{};
+  // the kind, then the UTF-8 lengths of the target and the text
+  std::array<std::int32_t, 3> record{};
   if (quildra_page_take(record.data(), static_cast<int>(filter)) == 0) return false;
   Event event;
   event.kind = static_cast<EventKind>(record[0]);
-  event.x = record[1];
-  event.y = record[2];
-  event.width = record[3];
-  event.height = record[4];
-  event.target.resize(static_cast<std::size_t>(record[5]));
-  event.text.resize(static_cast<std::size_t>(record[6]));
+  event.target.resize(static_cast<std::size_t>(record[1]));
+  event.text.resize(static_cast<std::size_t>(record[2]));
   quildra_page_copy_taken(event.target.data(), event.text.data());
   Dispatch([&] { handler_(event); });
   return true;

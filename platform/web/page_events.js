@@ -6,10 +6,9 @@
 // events. The program takes the events from the queue, in order, and dispatches them itself.
 
 mergeInto(LibraryManager.library, {
+  // The kinds of events are QuildraProtocol.eventKind (page_protocol.h).
+  $QuildraPage__deps: ['$QuildraProtocol'],
   $QuildraPage: {
-    // The kinds of events, numbered as EventKind in event.h. The first three are the user's
-    // input, which a message box on the screen makes the page ignore.
-    kinds: {click: 1, input: 2, focus: 3, scroll: 4, resize: 5, paint: 6, language: 7, close: 8, hint: 9},
     queue: [],
     countAddress: 0,  // where the program keeps its count of queued events; 0 when closed
     waiting: null,    // {paintOnly, wake} while the program waits for events
@@ -20,21 +19,22 @@ mergeInto(LibraryManager.library, {
     boxesShown: 0,
     listeners: [],    // {target, type, listener, options}, removed when the program closes
 
-    post: function(kind, target, text, x, y, width, height) {
-      const kinds = QuildraPage.kinds;
+    post: function(kind, target, text) {
+      const kinds = QuildraProtocol.eventKind;
       if (!QuildraPage.countAddress) return;
-      if (QuildraPage.openBoxes.length > 0 && kind <= kinds.focus) return;
+      // A message box on the screen makes the page ignore the user's input.
+      if (QuildraPage.openBoxes.length > 0 && (kind === kinds.click || kind === kinds.input)) return;
       const queue = QuildraPage.queue;
       const last = queue[queue.length - 1];
       // A scroll, a resize or a hint replaces the same one still queued just before it; a paint
       // request queued for the same element already covers a new one.
       const replaces = kind === kinds.scroll || kind === kinds.resize || kind === kinds.hint;
       if (replaces && last && last.kind === kind && last.target === target) {
-        Object.assign(last, {x, y, width, height});
+        last.text = text;
         return;
       }
       if (kind === kinds.paint && queue.some((e) => e.kind === kind && e.target === target)) return;
-      queue.push({kind, target, text, x, y, width, height});
+      queue.push({kind, target, text});
       QuildraPage.updateCount();
       const waiting = QuildraPage.waiting;
       if (waiting && (!waiting.paintOnly || kind === kinds.paint)) QuildraPage.wake();
@@ -56,7 +56,7 @@ mergeInto(LibraryManager.library, {
 
     indexOfNext: function(paintOnly) {
       if (!paintOnly) return QuildraPage.queue.length > 0 ? 0 : -1;
-      return QuildraPage.queue.findIndex((e) => e.kind === QuildraPage.kinds.paint);
+      return QuildraPage.queue.findIndex((e) => e.kind === QuildraProtocol.eventKind.paint);
     },
 
     // Lets the browser run one task of its own (input, painting), then resumes the program from
@@ -81,7 +81,7 @@ mergeInto(LibraryManager.library, {
   quildra_page_open__deps: ['$QuildraPage'],
   quildra_page_open: function(countAddress) {
     const page = QuildraPage;
-    const kinds = page.kinds;
+    const kinds = QuildraProtocol.eventKind;
     page.countAddress = countAddress;
     page.channel = new MessageChannel();
     page.channel.port1.onmessage = () => {
@@ -91,31 +91,27 @@ mergeInto(LibraryManager.library, {
     };
     page.listen(document, 'click', (e) => {
       const id = page.idOf(e.target);
-      if (id) page.post(kinds.click, id, '', 0, 0, 0, 0);
+      if (id) page.post(kinds.click, id, '');
     });
     page.listen(document, 'input', (e) => {
       const id = page.idOf(e.target);
-      if (id) page.post(kinds.input, id, String(e.target.value || ''), 0, 0, 0, 0);
-    });
-    page.listen(document, 'focusin', (e) => {
-      const id = page.idOf(e.target);
-      if (id) page.post(kinds.focus, id, '', 0, 0, 0, 0);
+      if (id) page.post(kinds.input, id, String(e.target.value || ''));
     });
     page.listen(document, 'scroll', (e) => {
       const scrolled = e.target === document ? document.scrollingElement : e.target;
       const id = e.target === document ? '' : page.idOf(scrolled);
-      page.post(kinds.scroll, id, '', scrolled.scrollLeft, scrolled.scrollTop, 0, 0);
+      page.post(kinds.scroll, id, '');
     }, {capture: true, passive: true});
     page.listen(window, 'resize', () => {
-      page.post(kinds.resize, '', '', 0, 0, window.innerWidth, window.innerHeight);
+      page.post(kinds.resize, '', '');
     });
     page.listen(window, 'languagechange', () => {
-      page.post(kinds.language, '', navigator.language, 0, 0, 0, 0);
+      page.post(kinds.language, '', navigator.language);
     });
     // What the page's own scripts may ask of the program.
     Module['quildraPage'] = {
-      requestPaint: (id) => page.post(kinds.paint, String(id), '', 0, 0, 0, 0),
-      requestClose: () => page.post(kinds.close, '', '', 0, 0, 0, 0),
+      requestPaint: (id) => page.post(kinds.paint, String(id), ''),
+      requestClose: () => page.post(kinds.close, '', ''),
     };
     page.updateCount();
   },
@@ -132,8 +128,8 @@ mergeInto(LibraryManager.library, {
     delete Module['quildraPage'];
   },
 
-  // Takes the next event (or the next paint request) out of the queue. Writes its kind, its
-  // numbers and the UTF-8 lengths of its two texts into record[0..6] and keeps the texts for
+  // Takes the next event (or the next paint request) out of the queue. Writes its kind and the
+  // UTF-8 lengths of its two texts into record[0..2] and keeps the texts for
   // quildra_page_copy_taken. Returns the kind, or 0 when there is none.
   quildra_page_take__deps: ['$QuildraPage'],
   quildra_page_take: function(record, paintOnly) {
@@ -142,8 +138,7 @@ mergeInto(LibraryManager.library, {
     const event = QuildraPage.queue.splice(index, 1)[0];
     QuildraPage.updateCount();
     QuildraPage.taken = event;
-    const numbers = [event.kind, event.x, event.y, event.width, event.height,
-                     lengthBytesUTF8(event.target), lengthBytesUTF8(event.text)];
+    const numbers = [event.kind, lengthBytesUTF8(event.target), lengthBytesUTF8(event.text)];
     HEAP32.set(numbers, record >>> 2);
     return event.kind;
   },
@@ -158,7 +153,7 @@ mergeInto(LibraryManager.library, {
 
   quildra_page_post_paint__deps: ['$QuildraPage'],
   quildra_page_post_paint: function(target) {
-    QuildraPage.post(QuildraPage.kinds.paint, UTF8ToString(target), '', 0, 0, 0, 0);
+    QuildraPage.post(QuildraProtocol.eventKind.paint, UTF8ToString(target), '');
   },
 
   // Suspends the program until an event (or a paint request) is queued, or a message box closes.

@@ -7,7 +7,7 @@
 // through page_events.js.
 
 mergeInto(LibraryManager.library, {
-  $QuildraWindow__deps: ['$QuildraPage', '$QuildraFrame'],
+  $QuildraWindow__deps: ['$QuildraPage', '$QuildraFrame', '$QuildraProtocol'],
   $QuildraWindow: {
     objects: [null],  // what the program's handles stand for; 0 stands for nothing
     forms: 0,
@@ -77,7 +77,7 @@ mergeInto(LibraryManager.library, {
     // program.
     postResize: function(form) {
       const client = form.client;
-      QuildraPage.post(QuildraPage.kinds.resize, client.id, '', 0, 0, client.clientWidth, client.clientHeight);
+      QuildraPage.post(QuildraProtocol.eventKind.resize, client.id, '');
     },
 
     // Out of sight, still read by assistive technologies.
@@ -92,8 +92,8 @@ mergeInto(LibraryManager.library, {
     watchPointer: function(element) {
       const post = (event) => {
         const box = element.getBoundingClientRect();
-        QuildraPage.post(QuildraPage.kinds.hint, element.id, '', Math.floor(event.clientX - box.left),
-                         Math.floor(event.clientY - box.top), 0, 0);
+        const x = Math.floor(event.clientX - box.left), y = Math.floor(event.clientY - box.top);
+        QuildraPage.post(QuildraProtocol.eventKind.hint, element.id, x + ' ' + y);
       };
       element.addEventListener('pointermove', post);
       element.addEventListener('pointerdown', post);
@@ -232,15 +232,16 @@ mergeInto(LibraryManager.library, {
     return window.devicePixelRatio || 1;
   },
 
-  // The element of a control of kind 1 (label), 2 (edit field), 3 (button) or 4 (paint box),
-  // with `id`, not yet in a window. Returns its handle.
+  // The element of a control of a kind of QuildraProtocol.elementKind, with `id`, not yet in a
+  // window. Returns its handle.
   quildra_window_create_control__deps: ['$QuildraWindow'],
   quildra_window_create_control: function(kind, id) {
+    const kinds = QuildraProtocol.elementKind;
     let element;
-    if (kind === 1) {
+    if (kind === kinds.label) {
       element = document.createElement('div');
       element.className = 'quildra-label';
-    } else if (kind === 2) {
+    } else if (kind === kinds.edit) {
       element = document.createElement('input');
       element.className = 'quildra-edit';
       element.type = 'text';
@@ -248,7 +249,7 @@ mergeInto(LibraryManager.library, {
       element.spellcheck = false;
       element.setAttribute('autocapitalize', 'off');
       element.setAttribute('autocorrect', 'off');
-    } else if (kind === 3) {
+    } else if (kind === kinds.button) {
       element = document.createElement('button');
       element.className = 'quildra-button';
       element.type = 'button';

@@ -37,34 +37,6 @@ __int128 FloorDiv(__int128 n, __int128 d) {
 
 }  // namespace
 
-TRect Intersect(const TRect& a, const TRect& b) {
-  const TRect common{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-                     std::min(a.Bottom, b.Bottom)};
-  return common.IsEmpty() ? TRect{} : common;
-}
-
-TRect Union(const TRect& a, const TRect& b) {
-  if (a.IsEmpty()) return b;
-  if (b.IsEmpty()) return a;
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-          std::max(a.Bottom, b.Bottom)};
-}
-
-std::vector<TRect> Subtract(const TRect& from, const TRect& hole) {
-  if (from.IsEmpty()) return {};
-  const TRect cut = Intersect(from, hole);
-  if (cut.IsEmpty()) return {from};
-  std::vector<TRect> left;
-  // The bands above and below the hole, then the parts beside it.
-  for (const TRect& part :
-       {TRect{from.Left, from.Top, from.Right, cut.Top},
-        TRect{from.Left, cut.Bottom, from.Right, from.Bottom},
-        TRect{from.Left, cut.Top, cut.Left, cut.Bottom}, TRect{cut.Right, cut.Top, from.Right, cut.Bottom}}) {
-    if (!part.IsEmpty()) left.push_back(part);
-  }
-  return left;
-}
-
 std::int64_t DeviceMapping::PixelX(std::int64_t x) const {
   return static_cast<std::int64_t>(std::floor(X(static_cast<double>(x))));
 }

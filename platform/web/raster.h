@@ -5,14 +5,9 @@
 
 #include "platform/view/canvas.h"
 #include "platform/view/color.h"
+#include "platform/view/rectangles.h"
 
 namespace platform::web {
-
-// Rectangles: their common part (empty when none), the smallest one holding both (an empty one
-// adds nothing), and what is left of `from` without `hole`, as at most four rectangles.
-TRect Intersect(const TRect& a, const TRect& b);
-TRect Union(const TRect& a, const TRect& b);
-std::vector<TRect> Subtract(const TRect& from, const TRect& hole);
 
 // Where the logical pixels of a paint box fall in a picture of device pixels: the picture shows
 // the box's logical area starting at `origin`, `ratio` device pixels to a logical pixel.

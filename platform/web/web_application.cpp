@@ -3,10 +3,12 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <utility>
 
 #include "platform/web/page_window.h"
+#include "platform/web/web_peers.h"
 #include "platform/window/application.h"
 #include "platform/window/form.h"
 
@@ -16,32 +18,29 @@ namespace web {
 
 namespace {
 
-// About one frame of a 60 Hz display.
-constexpr double kFrameMilliseconds = 16;
-
-WebApplication* theApplication = nullptr;
+// The browser's clock.
+std::chrono::nanoseconds PageNow() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+      std::chrono::duration<double, std::milli>(emscripten_get_now()));
+}
 
 }  // namespace
-
-WebApplication& TheWebApplication() {
-  return *theApplication;
-}
 
 WebApplication::WebApplication(TApplication& application, int argc, char** argv)
     : application_(application),
       programName_(argc > 0 && argv[0] ? argv[0] : ""),
+      frames_(PageNow),
       loop_(
           [this](const Event& event) { Handle(event); },
           // Every handler of the program reports its own errors; this is for anything else.
           [this](std::exception_ptr error) { application_.Dispatch([&] { std::rethrow_exception(error); }); },
           [this] { ShowPending(); }),
       pause_([this](std::int32_t milliseconds) { Pause(milliseconds); }) {
-  theApplication = this;
+  frames_.Hold();
 }
 
 // The program ends with its application, its windows gone: the page says so.
 WebApplication::~WebApplication() {
-  if (theApplication == this) theApplication = nullptr;
   quildra_window_program_ended();
 }
 
@@ -88,17 +87,30 @@ void WebApplication::Quit() {
   loop_.Quit();
 }
 
-void WebApplication::AtNextFrame(FrameClient& client) {
-  pending_.push_back(&client);
+std::unique_ptr<FormPeer> WebApplication::CreateFormPeer(TForm& form) {
+  return CreateWebForm(*this, form);
 }
 
-void WebApplication::Forget(FrameClient& client) {
-  std::erase(pending_, &client);
+std::unique_ptr<LabelPeer> WebApplication::CreateLabelPeer(TLabel& label) {
+  return CreateWebLabel(*this, label);
+}
+
+std::unique_ptr<EditPeer> WebApplication::CreateEditPeer(TEdit& edit) {
+  return CreateWebEdit(*this, edit);
+}
+
+std::unique_ptr<ButtonPeer> WebApplication::CreateButtonPeer(TButton& button) {
+  return CreateWebButton(*this, button);
+}
+
+std::unique_ptr<PaintBoxPeer> WebApplication::CreatePaintBoxPeer(TPaintBox& box) {
+  return CreateWebPaintBox(*this, box);
 }
 
 void WebApplication::ShowPending() {
-  lastShown_ = emscripten_get_now();
-  for (FrameClient* client : std::exchange(pending_, {})) client->ShowPending();
+  frames_.FrameShown();
+  frames_.Release();
+  frames_.Hold();
 }
 
 void WebApplication::AddTarget(const std::string& id, PageTarget& target) {
@@ -145,19 +157,22 @@ void WebApplication::Handle(const Event& event) {
       if (regionalSettingsChanged_) regionalSettingsChanged_();
       break;
     case EventKind::kHint:
-      if (PageTarget* target = Target(event.target)) target->HintRequested(event.x, event.y);
+      if (PageTarget* target = Target(event.target)) {
+        int x = 0;
+        int y = 0;
+        if (std::sscanf(event.text.c_str(), "%d %d", &x, &y) == 2) target->HintRequested(x, y);
+      }
       break;
     case EventKind::kClose:
       if (TForm* form = application_.MainForm()) form->Close();
       break;
-    case EventKind::kFocus: break;
   }
 }
 
 // The browser goes on during the pause. It paints then if a frame comes: what was held back
 // for the frame is shown first when one is due, or will surely come within the pause.
 void WebApplication::Pause(std::int32_t milliseconds) {
-  if (milliseconds >= kFrameMilliseconds || emscripten_get_now() - lastShown_ >= kFrameMilliseconds) {
+  if (std::chrono::milliseconds(milliseconds) >= kFrameInterval || frames_.FrameDue()) {
     ShowPending();
   }
   web::Sleep(milliseconds);

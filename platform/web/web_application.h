@@ -8,19 +8,10 @@
 
 #include "platform/runtime/sleep.h"
 #include "platform/web/event_loop.h"
+#include "platform/window/frames.h"
 #include "platform/window/peers.h"
 
 namespace platform::web {
-
-// What shows part of the program's state on the page and holds its writes back for the moment
-// the browser can paint: a control writes its latest state there, once.
-class FrameClient {
- public:
-  virtual void ShowPending() = 0;
-
- protected:
-  ~FrameClient() = default;
-};
 
 // What the page's events are aimed at, by the id of its element.
 class PageTarget {
@@ -61,12 +52,16 @@ class WebApplication : public ApplicationPeer {
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   void Post(std::function<void()> action) override;
   void Quit() override;
+  std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
+  std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label) override;
+  std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit) override;
+  std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button) override;
+  std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box) override;
 
-  // `client` shows what it holds back at the next frame. A client asks once until then.
-  void AtNextFrame(FrameClient& client);
-  // `client` is going away: nothing more of it is shown.
-  void Forget(FrameClient& client);
-  // Shows now what was held back for the next frame.
+  // The page's frames hold always: what the program changes is written to the page when it is
+  // shown, once per frame at most.
+  platform::Frames& Frames() { return frames_; }
+  // Writes to the page now what was held back for the next frame.
   void ShowPending();
 
   void AddTarget(const std::string& id, PageTarget& target);
@@ -88,13 +83,9 @@ class WebApplication : public ApplicationPeer {
   std::function<void()> regionalSettingsChanged_;
   std::unordered_map<std::string, PageTarget*> targets_;
   std::vector<PageTarget*> views_;
-  std::vector<FrameClient*> pending_;
-  double lastShown_ = 0;  // when the page was last written, in milliseconds
+  platform::Frames frames_;
   EventLoop loop_;
   ScopedSleepProvider pause_;
 };
-
-// The application's peer of this home.
-WebApplication& TheWebApplication();
 
 }  // namespace platform::web

@@ -1,4 +1,5 @@
 #include "platform/web/web_control.h"
+#include "platform/web/web_peers.h"
 #include "platform/window/button.h"
 
 namespace platform {
@@ -10,7 +11,8 @@ namespace {
 // A push button: the page clicks it for the mouse, the space bar and Enter alike.
 class WebButton : public WebControl<ButtonPeer> {
  public:
-  explicit WebButton(TButton& button) : WebControl(button, ElementKind::kButton), button_(button) {}
+  WebButton(WebApplication& application, TButton& button)
+      : WebControl(application, button, ElementKind::kButton), button_(button) {}
 
   void CaptionChanged() override { quildra_window_set_text(Element(), button_.Caption().c_str()); }
 
@@ -23,10 +25,10 @@ class WebButton : public WebControl<ButtonPeer> {
 
 }  // namespace
 
-}  // namespace web
-
-std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button) {
-  return std::make_unique<web::WebButton>(button);
+std::unique_ptr<ButtonPeer> CreateWebButton(WebApplication& application, TButton& button) {
+  return std::make_unique<WebButton>(application, button);
 }
+
+}  // namespace web
 
 }  // namespace platform

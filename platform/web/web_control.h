@@ -2,16 +2,15 @@
 
 #include <string>
 
+#include "platform/web/page_protocol.h"
 #include "platform/web/page_window.h"
 #include "platform/web/web_application.h"
 #include "platform/web/web_font.h"
 #include "platform/web/web_form.h"
 #include "platform/window/control.h"
+#include "platform/window/frames.h"
 
 namespace platform::web {
-
-// The kinds of elements, numbered as page_window.js takes them.
-enum class ElementKind : int { kLabel = 1, kEdit = 2, kButton = 3, kPaintBox = 4 };
 
 // The element of the page that shows a control, with the control's name as its id.
 class PageElement {
@@ -40,15 +39,14 @@ inline int ElementOf(const TControl& control) {
 // aimed at it. A new place, size or text is written when the next frame comes; the control
 // itself always tells the latest.
 template <class Peer>
-class WebControl : public Peer, public PageElement, protected FrameClient, protected PageTarget {
+class WebControl : public Peer, public PageElement, protected HeldState, protected PageTarget {
  public:
-  WebControl(TControl& control, ElementKind kind) : PageElement(kind, control.Name()), control_(control) {
-    TheWebApplication().AddTarget(control.Name(), *this);
+  WebControl(WebApplication& application, TControl& control, ElementKind kind)
+      : PageElement(kind, control.Name()), HeldState(application.Frames()), application_(application),
+        control_(control) {
+    application_.AddTarget(control.Name(), *this);
   }
-  ~WebControl() override {
-    TheWebApplication().RemoveTarget(control_.Name());
-    TheWebApplication().Forget(*this);
-  }
+  ~WebControl() override { application_.RemoveTarget(control_.Name()); }
 
   void BoundsChanged() override {
     Schedule(kBounds);
@@ -65,38 +63,22 @@ class WebControl : public Peer, public PageElement, protected FrameClient, prote
     quildra_window_set_accessible_name(Element(), control_.AccessibleName().c_str());
   }
 
-  void Repaint() override { ShowPending(); }
+  void Repaint() override { ShowHeld(); }
 
  protected:
-  // What a control shows of its state, as bits.
-  static constexpr unsigned kBounds = 1;
-  static constexpr unsigned kText = 2;
-
-  // Shows `what` when the next frame comes.
-  void Schedule(unsigned what) {
-    if (pending_ == 0) TheWebApplication().AtNextFrame(*this);
-    pending_ |= what;
-  }
-
-  void ShowPending() override {
-    const unsigned what = pending_;
-    if (what == 0) return;
-    pending_ = 0;
-    TheWebApplication().Forget(*this);
+  void Show(unsigned what) override {
     if (what & kBounds) {
       quildra_window_set_bounds(Element(), control_.Left(), control_.Top(), control_.Width(),
                                 control_.Height());
     }
-    if (what & ~kBounds) Show(what);
+    if (what & ~kBounds) ShowOwn(what);
   }
 
-  // Shows the parts of the state a control adds (its text).
-  virtual void Show(unsigned what) { (void)what; }
+  // Shows the parts of the state a control adds (its text, its picture).
+  virtual void ShowOwn(unsigned what) { (void)what; }
 
+  WebApplication& application_;
   TControl& control_;
-
- private:
-  unsigned pending_ = 0;
 };
 
 }  // namespace platform::web

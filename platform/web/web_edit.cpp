@@ -1,4 +1,5 @@
 #include "platform/web/web_control.h"
+#include "platform/web/web_peers.h"
 #include "platform/window/edit.h"
 
 namespace platform {
@@ -12,12 +13,13 @@ namespace {
 // page's script selects the whole text when Tab brings the focus (page_window.js).
 class WebEdit : public WebControl<EditPeer> {
  public:
-  explicit WebEdit(TEdit& edit) : WebControl(edit, ElementKind::kEdit), edit_(edit) {}
+  WebEdit(WebApplication& application, TEdit& edit)
+      : WebControl(application, edit, ElementKind::kEdit), edit_(edit) {}
 
   void TextChanged() override { Schedule(kText); }
 
  protected:
-  void Show(unsigned) override { quildra_window_set_text(Element(), edit_.Text().c_str()); }
+  void ShowOwn(unsigned) override { quildra_window_set_text(Element(), edit_.Text().c_str()); }
   void TextTyped(std::string text) override { edit_.TextEditedByUser(std::move(text)); }
 
  private:
@@ -26,10 +28,10 @@ class WebEdit : public WebControl<EditPeer> {
 
 }  // namespace
 
-}  // namespace web
-
-std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit) {
-  return std::make_unique<web::WebEdit>(edit);
+std::unique_ptr<EditPeer> CreateWebEdit(WebApplication& application, TEdit& edit) {
+  return std::make_unique<WebEdit>(application, edit);
 }
+
+}  // namespace web
 
 }  // namespace platform

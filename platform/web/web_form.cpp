@@ -7,6 +7,7 @@
 #include "platform/web/page_window.h"
 #include "platform/web/web_control.h"
 #include "platform/web/web_paint_box.h"
+#include "platform/web/web_peers.h"
 #include "platform/web/xpm.h"
 #include "platform/window/control.h"
 #include "platform/window/form.h"
@@ -19,20 +20,21 @@ WebForm& WebFormOf(const TForm& form) {
   return static_cast<WebForm&>(form.Peer());
 }
 
-WebForm::WebForm(TForm& form)
-    : form_(form),
+WebForm::WebForm(WebApplication& application, TForm& form)
+    : application_(application),
+      form_(form),
       handle_(quildra_window_create_form()),
       clientId_(TextFromPage(
           [this](char* buffer, int size) { return quildra_window_form_client_id(handle_, buffer, size); })) {
-  TheWebApplication().AddTarget(clientId_, *this);
-  TheWebApplication().AddView(*this);
+  application_.AddTarget(clientId_, *this);
+  application_.AddView(*this);
   AppearanceChanged();
 }
 
 WebForm::~WebForm() {
-  TheWebApplication().RemoveView(*this);
-  TheWebApplication().RemoveTarget(clientId_);
-  TheWebApplication().Forget(*this);
+  application_.RemoveView(*this);
+  application_.RemoveTarget(clientId_);
+  application_.Frames().Forget(*this);
   quildra_window_destroy_form(handle_);
 }
 
@@ -80,14 +82,14 @@ void WebForm::TabOrderChanged(const std::vector<TWinControl*>& order) {
 // As the window opens, the keyboard focus goes to the first tab stop, as if the user had
 // pressed Tab: an edit field has its whole text selected. The paint boxes are then painted.
 void WebForm::Show() {
-  TheWebApplication().ShowPending();
+  application_.ShowPending();
   quildra_window_show_form(handle_, 1);
   visible_ = true;
   viewKnown_ = false;
   if (firstTabStop_) quildra_window_focus(firstTabStop_, 1);
   for (const auto& control : form_.Controls()) {
     if (control->DrawnByWindow() && dynamic_cast<WebPaintBox*>(&control->Peer())) {
-      TheWebApplication().RequestPaint(control->Name());
+      application_.RequestPaint(control->Name());
     }
   }
 }
@@ -104,11 +106,11 @@ void WebForm::ControlBoundsChanged() {
   viewKnown_ = false;
   if (extentPending_) return;
   extentPending_ = true;
-  TheWebApplication().AtNextFrame(*this);
+  application_.Frames().AtNextFrame(*this);
 }
 
 // The scroll bars reach the right-most and the lowest control edge.
-void WebForm::ShowPending() {
+void WebForm::ShowHeld() {
   if (!extentPending_) return;
   extentPending_ = false;
   int right = 0;
@@ -124,10 +126,10 @@ void WebForm::ShowPending() {
 WebForm::PageView WebForm::View() {
   if (!viewKnown_) {
     // What the page lays out must be the latest state before it is read.
-    TheWebApplication().ShowPending();
+    application_.ShowPending();
     std::array<std::int32_t, 4> area{};
-    view_.Ratio = quildra_window_view(handle_, area.data());
-    view_.Area = {area[0], area[1], area[0] + area[2], area[1] + area[3]};
+    view_.ratio = quildra_window_view(handle_, area.data());
+    view_.area = {area[0], area[1], area[0] + area[2], area[1] + area[3]};
     viewKnown_ = true;
   }
   return view_;
@@ -140,10 +142,10 @@ void WebForm::ViewChanged() {
   }
 }
 
-}  // namespace web
-
-std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) {
-  return std::make_unique<web::WebForm>(form);
+std::unique_ptr<FormPeer> CreateWebForm(WebApplication& application, TForm& form) {
+  return std::make_unique<WebForm>(application, form);
 }
+
+}  // namespace web
 
 }  // namespace platform

@@ -14,9 +14,9 @@ namespace platform::web {
 // keep their places in the client area, whose content reaches the right-most and the lowest
 // control edge; labels and paint boxes lie under the edit fields and buttons, in creation
 // order. The window does not move: the page has no screen position for it.
-class WebForm : public FormPeer, private FrameClient, private PageTarget {
+class WebForm : public FormPeer, private HeldChange, private PageTarget {
  public:
-  explicit WebForm(TForm& form);
+  WebForm(WebApplication& application, TForm& form);
   ~WebForm() override;
   WebForm(const WebForm&) = delete;
   WebForm& operator=(const WebForm&) = delete;
@@ -36,15 +36,16 @@ class WebForm : public FormPeer, private FrameClient, private PageTarget {
   // The part of the client area's content in view, in its pixels (empty while the window is
   // hidden), and the screen's device pixels to one of them.
   struct PageView {
-    TRect Area;
-    double Ratio = 1;
+    TRect area;
+    double ratio = 1;
   };
   PageView View();
 
  private:
-  void ShowPending() override;
+  void ShowHeld() override;
   void ViewChanged() override;
 
+  WebApplication& application_;
   TForm& form_;
   int handle_;
   std::string clientId_;

@@ -1,4 +1,5 @@
 #include "platform/web/web_control.h"
+#include "platform/web/web_peers.h"
 #include "platform/window/label.h"
 
 namespace platform {
@@ -10,7 +11,8 @@ namespace {
 // A label: its rectangle filled with its colour, then its caption, which the mouse goes through.
 class WebLabel : public WebControl<LabelPeer> {
  public:
-  explicit WebLabel(TLabel& label) : WebControl(label, ElementKind::kLabel), label_(label) {}
+  WebLabel(WebApplication& application, TLabel& label)
+      : WebControl(application, label, ElementKind::kLabel), label_(label) {}
 
   void CaptionChanged() override { quildra_window_set_text(Element(), label_.Caption().c_str()); }
 
@@ -20,10 +22,10 @@ class WebLabel : public WebControl<LabelPeer> {
 
 }  // namespace
 
-}  // namespace web
-
-std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label) {
-  return std::make_unique<web::WebLabel>(label);
+std::unique_ptr<LabelPeer> CreateWebLabel(WebApplication& application, TLabel& label) {
+  return std::make_unique<WebLabel>(application, label);
 }
+
+}  // namespace web
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/web/web_form.h"
+#include "platform/web/web_peers.h"
 
 namespace platform {
 
@@ -115,8 +116,8 @@ class WebPaintBox::PageCanvas : public TCanvas {
   std::map<CellKey, std::vector<std::uint32_t>> cells_;
 };
 
-WebPaintBox::WebPaintBox(TPaintBox& box)
-    : WebControl(box, ElementKind::kPaintBox), box_(box), canvas_(std::make_unique<PageCanvas>(*this)) {}
+WebPaintBox::WebPaintBox(WebApplication& application, TPaintBox& box)
+    : WebControl(application, box, ElementKind::kPaintBox), box_(box), canvas_(std::make_unique<PageCanvas>(*this)) {}
 
 WebPaintBox::~WebPaintBox() = default;
 
@@ -131,7 +132,7 @@ void WebPaintBox::BoundsChanged() {
   width_ = box_.Width();
   height_ = box_.Height();
   upToDate_ = {};
-  TheWebApplication().RequestPaint(box_.Name());
+  application_.RequestPaint(box_.Name());
 }
 
 void WebPaintBox::Repaint() {
@@ -163,31 +164,27 @@ void WebPaintBox::HintRequested(int x, int y) {
 void WebPaintBox::Follow() {
   const WebForm::PageView view = WebFormOf(box_.Owner()).View();
   const TRect area{box_.Left(), box_.Top(), box_.Left() + box_.Width(), box_.Top() + box_.Height()};
-  TRect now = Intersect(view.Area, area);
+  TRect now = Intersect(view.area, area);
   if (!now.IsEmpty())
     now = {now.Left - area.Left, now.Top - area.Top, now.Right - area.Left, now.Bottom - area.Top};
-  if (now == screen_ && view.Ratio == mapping_.ratio) return;
+  const auto move = visible_.Follow(now, view.ratio);
+  if (!move) return;
 
-  TRect kept = Intersect(now, screen_);
-  const double shiftX = (screen_.Left - now.Left) * view.Ratio;
-  const double shiftY = (screen_.Top - now.Top) * view.Ratio;
-  if (view.Ratio != mapping_.ratio || shiftX != std::round(shiftX) || shiftY != std::round(shiftY)) kept = {};
-  const int width = static_cast<int>(std::lround((now.Right - now.Left) * view.Ratio));
-  const int height = static_cast<int>(std::lround((now.Bottom - now.Top) * view.Ratio));
   Raster next;
-  if (kept.IsEmpty()) {
-    next.Reset(width, height, box_.Color());
+  if (move->kept.IsEmpty()) {
+    next.Reset(move->width, move->height, box_.Color());
   } else {
-    next.Reset(width, height, box_.Color(), picture_,
-               {static_cast<int>(std::lround(shiftX)), static_cast<int>(std::lround(shiftY))});
+    next.Reset(move->width, move->height, box_.Color(), picture_,
+               {static_cast<int>(std::lround((move->previous.Left - now.Left) * view.ratio)),
+                static_cast<int>(std::lround((move->previous.Top - now.Top) * view.ratio))});
   }
   picture_ = std::move(next);
-  mapping_ = {{now.Left, now.Top}, view.Ratio};
+  mapping_ = {{now.Left, now.Top}, view.ratio};
   screen_ = now;
-  upToDate_ = Intersect(upToDate_, kept);
+  upToDate_ = Intersect(upToDate_, move->kept);
   placed_ = false;
   Schedule(kPicture);
-  if (!Subtract(screen_, upToDate_).empty()) TheWebApplication().RequestPaint(box_.Name());
+  if (!Subtract(screen_, upToDate_).empty()) application_.RequestPaint(box_.Name());
 }
 
 void WebPaintBox::PaintStale() {
@@ -215,7 +212,7 @@ void WebPaintBox::Changed(const TRect& device) {
   Schedule(kPicture);
 }
 
-void WebPaintBox::Show(unsigned what) {
+void WebPaintBox::ShowOwn(unsigned what) {
   if (!(what & kPicture)) return;
   if (!placed_) {
     quildra_window_place_canvas(Element(), screen_.Left, screen_.Top, picture_.Width(), picture_.Height(),
@@ -229,10 +226,10 @@ void WebPaintBox::Show(unsigned what) {
   changed_ = {};
 }
 
-}  // namespace web
-
-std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box) {
-  return std::make_unique<web::WebPaintBox>(box);
+std::unique_ptr<PaintBoxPeer> CreateWebPaintBox(WebApplication& application, TPaintBox& box) {
+  return std::make_unique<WebPaintBox>(application, box);
 }
+
+}  // namespace web
 
 }  // namespace platform

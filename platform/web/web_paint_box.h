@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/view/visible_picture.h"
 #include "platform/web/raster.h"
 #include "platform/web/web_control.h"
 #include "platform/window/paint_box.h"
@@ -15,7 +16,7 @@ namespace platform::web {
 // outside OnPaint lands on the picture and shows at the next frame.
 class WebPaintBox : public WebControl<PaintBoxPeer> {
  public:
-  explicit WebPaintBox(TPaintBox& box);
+  WebPaintBox(WebApplication& application, TPaintBox& box);
   ~WebPaintBox() override;
 
   TCanvas& Canvas() override;
@@ -27,11 +28,11 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
  protected:
   void PaintRequested() override;
   void HintRequested(int x, int y) override;
-  void Show(unsigned what) override;
+  void ShowOwn(unsigned what) override;
 
  private:
   class PageCanvas;
-  static constexpr unsigned kPicture = 4;
+  static constexpr unsigned kPicture = kFirstHomeBit;
 
   // The picture follows the part of the box in view.
   void Follow();
@@ -41,6 +42,7 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
   void Changed(const TRect& device);
 
   TPaintBox& box_;
+  VisiblePicture visible_;
   Raster picture_;
   DeviceMapping mapping_;  // from the box's pixels to the picture's
   TRect screen_;           // the part of the box the picture shows, in the box's pixels

@@ -1,12 +1,13 @@
 #include "platform/window/button.h"
 
 #include "platform/window/application.h"
+#include "platform/window/form.h"
 #include "platform/window/peers.h"
 
 namespace platform {
 
 TButton::TButton(TForm& owner, std::string name)
-    : TWinControl(owner, std::move(name)), peer_(CreateButtonPeer(*this)) {}
+    : TWinControl(owner, std::move(name)), peer_(owner.Owner().Peer().CreateButtonPeer(*this)) {}
 
 TButton::~TButton() = default;
 
@@ -20,7 +21,7 @@ void TButton::SetCaption(const std::string& caption) {
 }
 
 void TButton::Click() {
-  if (OnClick) Application->Dispatch([this] { OnClick(this); });
+  if (OnClick) Owner().Owner().Dispatch([this] { OnClick(this); });
 }
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include "platform/window/edit.h"
 
+#include "platform/window/application.h"
+#include "platform/window/form.h"
 #include "platform/window/peers.h"
 
 namespace platform {
 
 TEdit::TEdit(TForm& owner, std::string name)
-    : TWinControl(owner, std::move(name)), peer_(CreateEditPeer(*this)) {}
+    : TWinControl(owner, std::move(name)), peer_(owner.Owner().Peer().CreateEditPeer(*this)) {}
 
 TEdit::~TEdit() = default;
 

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-TForm::TForm() : peer_(CreateFormPeer(*this)) {}
+TForm::TForm() : owner_(*Application), peer_(owner_.Peer().CreateFormPeer(*this)) {}
 
 TForm::~TForm() = default;
 
@@ -48,7 +48,7 @@ void TForm::DoCreate() {
   std::stable_sort(order.begin(), order.end(),
                    [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
   peer_->TabOrderChanged(order);
-  if (OnCreate) Application->Dispatch([this] { OnCreate(this); });
+  if (OnCreate) owner_.Dispatch([this] { OnCreate(this); });
 }
 
 void TForm::Adopt(std::unique_ptr<TControl> control) {
@@ -71,14 +71,14 @@ bool TForm::Visible() const {
 }
 
 bool TForm::CloseRequested() {
-  if (!Application || !Application->InHandler()) return true;
+  if (!owner_.InHandler()) return true;
   // A running handler (a run lets events through) finishes first.
-  Application->DeferClose(*this);
+  owner_.DeferClose(*this);
   return false;
 }
 
 void TForm::Closed() {
-  if (Application && Application->MainForm() == this) Application->Terminate();
+  if (owner_.MainForm() == this) owner_.Terminate();
 }
 
 }  // namespace platform

@@ -13,11 +13,13 @@
 namespace platform {
 
 class FormPeer;
+class TApplication;
 
 // A top-level window. Its controls live in a client area that scrolls: when they reach beyond
 // the visible part, scroll bars appear whose range reaches the right-most and the lowest
 // control edge. Controls drawn by the window itself (labels, paint boxes) lie in creation
-// order under the edit fields and buttons. The window owns its controls.
+// order under the edit fields and buttons. The window owns its controls; the application
+// (`Application` when the window is built) owns the window.
 class TForm : public TObject {
  public:
   TForm();
@@ -72,11 +74,13 @@ class TForm : public TObject {
   // Called by the home once the window has closed.
   void Closed();
 
+  TApplication& Owner() const { return owner_; }
   FormPeer& Peer() const { return *peer_; }
 
  private:
   void Adopt(std::unique_ptr<TControl> control);
 
+  TApplication& owner_;
   std::string caption_;
   int left_ = 0;
   int top_ = 0;

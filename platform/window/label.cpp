@@ -1,11 +1,13 @@
 #include "platform/window/label.h"
 
+#include "platform/window/application.h"
+#include "platform/window/form.h"
 #include "platform/window/peers.h"
 
 namespace platform {
 
 TLabel::TLabel(TForm& owner, std::string name)
-    : TGraphicControl(owner, std::move(name)), peer_(CreateLabelPeer(*this)) {
+    : TGraphicControl(owner, std::move(name)), peer_(owner.Owner().Peer().CreateLabelPeer(*this)) {
   AdjustSize();
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/view/text_field.h"
 #include "platform/window/control.h"
 
 namespace platform {
@@ -13,7 +12,7 @@ class LabelPeer;
 // A caption drawn by the window itself: opaque (its rectangle is filled with its colour) and
 // sized to its caption whenever the caption or the font changes. A label without a caption is
 // as wide as one blank. A width set afterwards is kept.
-class TLabel : public TGraphicControl, public TSizable {
+class TLabel : public TGraphicControl {
  public:
   TLabel(TForm& owner, std::string name);
   ~TLabel() override;
@@ -24,9 +23,6 @@ class TLabel : public TGraphicControl, public TSizable {
   // The control this label names: assistive technologies announce the control by this caption
   // (after the captions of labels that named it before).
   void SetFocusControl(TControl& control);
-
-  void SetWidth(std::int64_t width) override { TControl::SetWidth(width); }
-  int Width() const override { return TControl::Width(); }
 
   ControlPeer& Peer() const override;
 

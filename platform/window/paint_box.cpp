@@ -1,12 +1,13 @@
 #include "platform/window/paint_box.h"
 
 #include "platform/window/application.h"
+#include "platform/window/form.h"
 #include "platform/window/peers.h"
 
 namespace platform {
 
 TPaintBox::TPaintBox(TForm& owner, std::string name)
-    : TGraphicControl(owner, std::move(name)), peer_(CreatePaintBoxPeer(*this)) {}
+    : TGraphicControl(owner, std::move(name)), peer_(owner.Owner().Peer().CreatePaintBoxPeer(*this)) {}
 
 TPaintBox::~TPaintBox() = default;
 
@@ -19,7 +20,8 @@ TCanvas& TPaintBox::Canvas() {
 }
 
 void TPaintBox::Paint() {
-  Application->RepaintDone(Application->Invoke([this] {
+  TApplication& application = Owner().Owner();
+  application.RepaintDone(application.Invoke([this] {
     if (OnPaint) OnPaint(this);
   }));
 }

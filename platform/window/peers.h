@@ -92,15 +92,17 @@ class ApplicationPeer {
   // Runs `action` once the event being handled is over.
   virtual void Post(std::function<void()> action) = 0;
   virtual void Quit() = 0;
+
+  // The peers of the windows and the controls, which get this application from here.
+  virtual std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) = 0;
+  virtual std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label) = 0;
+  virtual std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit) = 0;
+  virtual std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button) = 0;
+  virtual std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box) = 0;
 };
 
-// The peers, made by the home.
+// The application's peer, made by the home; it makes every other peer.
 std::unique_ptr<ApplicationPeer> CreateApplicationPeer(TApplication& application, int& argc, char** argv);
-std::unique_ptr<FormPeer> CreateFormPeer(TForm& form);
-std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label);
-std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit);
-std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button);
-std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box);
 
 // The extent of a text written in a font, in pixels.
 struct TextExtent {

@@ -9,7 +9,7 @@ namespace {
 
 using platform::TColor;
 
-enum class Kind { Label, Edit, Button, PaintBox };
+enum class Kind { kLabel, kEdit, kButton, kPaintBox };
 
 struct Designed {
   const char* name;
@@ -27,43 +27,43 @@ constexpr TColor kFace = platform::clBtnFace;
 
 // Creation order.
 const Designed kLayout[] = {
-    {"Label1", Kind::Label, 13, 13, 133, 20, 135, 17, "Nombre de lancers", -16, kFace, -1},
-    {"Label2", Kind::Label, 7, 47, 85, 20, 85, 17, "durée tirage", -16, kFace, -1},
-    {"Label3", Kind::Label, 20, 80, 35, 20, 35, 17, "PILE", -16, kFace, -1},
-    {"Label5", Kind::Label, 100, 80, 43, 20, 43, 17, "FACE", -16, kFace, -1},
-    {"Label7", Kind::Label, 20, 133, 63, 20, 63, 17, "PILE (%)", -16, kFace, -1},
-    {"Label8", Kind::Label, 93, 133, 67, 20, 67, 17, "FACE(%)", -16, kFace, -1},
-    {"Label11", Kind::Label, 327, 87, 60, 20, 59, 17, "Résultat", -16, kFace, -1},
-    {"TOTAL", Kind::Label, 173, 80, 50, 20, 51, 17, "TOTAL", -16, kFace, -1},
-    {"Label4", Kind::Label, 173, 133, 74, 20, 75, 17, "TOTAL(%)", -16, kFace, -1},
-    {"Label6", Kind::Label, 160, 47, 91, 16, 87, 15, "milliseconde(s)", -13, kFace, -1},
-    {"Labelp", Kind::Label, 93, 193, 4, 20, 4, 22, "", -19, platform::clLime, -1},
-    {"Labelf", Kind::Label, 93, 220, 4, 20, 4, 22, "", -19, platform::clYellow, -1},
-    {"Label9", Kind::Label, 13, 192, 59, 20, 57, 22, "PILE(%)", -19, kFace, -1},
-    {"Label10", Kind::Label, 13, 220, 67, 20, 64, 22, "FACE(%)", -19, kFace, -1},
-    {"Label12", Kind::Label, 287, 220, 14, 20, 14, 22, "%", -19, kFace, -1},
-    {"Label13", Kind::Label, 288, 192, 14, 20, 14, 22, "%", -19, kFace, -1},
-    {"BoiteDessin", Kind::PaintBox, 13, 253, 448, 164, 1000, 600, "", -19, kFace, -1},
-    {"Label14", Kind::Label, 63, 257, 867, 20, 861, 22,
+    {"Label1", Kind::kLabel, 13, 13, 133, 20, 135, 17, "Nombre de lancers", -16, kFace, -1},
+    {"Label2", Kind::kLabel, 7, 47, 85, 20, 85, 17, "durée tirage", -16, kFace, -1},
+    {"Label3", Kind::kLabel, 20, 80, 35, 20, 35, 17, "PILE", -16, kFace, -1},
+    {"Label5", Kind::kLabel, 100, 80, 43, 20, 43, 17, "FACE", -16, kFace, -1},
+    {"Label7", Kind::kLabel, 20, 133, 63, 20, 63, 17, "PILE (%)", -16, kFace, -1},
+    {"Label8", Kind::kLabel, 93, 133, 67, 20, 67, 17, "FACE(%)", -16, kFace, -1},
+    {"Label11", Kind::kLabel, 327, 87, 60, 20, 59, 17, "Résultat", -16, kFace, -1},
+    {"TOTAL", Kind::kLabel, 173, 80, 50, 20, 51, 17, "TOTAL", -16, kFace, -1},
+    {"Label4", Kind::kLabel, 173, 133, 74, 20, 75, 17, "TOTAL(%)", -16, kFace, -1},
+    {"Label6", Kind::kLabel, 160, 47, 91, 16, 87, 15, "milliseconde(s)", -13, kFace, -1},
+    {"Labelp", Kind::kLabel, 93, 193, 4, 20, 4, 22, "", -19, platform::clLime, -1},
+    {"Labelf", Kind::kLabel, 93, 220, 4, 20, 4, 22, "", -19, platform::clYellow, -1},
+    {"Label9", Kind::kLabel, 13, 192, 59, 20, 57, 22, "PILE(%)", -19, kFace, -1},
+    {"Label10", Kind::kLabel, 13, 220, 67, 20, 64, 22, "FACE(%)", -19, kFace, -1},
+    {"Label12", Kind::kLabel, 287, 220, 14, 20, 14, 22, "%", -19, kFace, -1},
+    {"Label13", Kind::kLabel, 288, 192, 14, 20, 14, 22, "%", -19, kFace, -1},
+    {"BoiteDessin", Kind::kPaintBox, 13, 253, 448, 164, 1000, 600, "", -19, kFace, -1},
+    {"Label14", Kind::kLabel, 63, 257, 867, 20, 861, 22,
      "Evolution  des fréquences ( %) de piles au fur et à mesure des tirages pour 20 pièces équilibrées  et "
      "courbes enveloppantes",
      -19, kFace, -1},
-    {"Edit1", Kind::Edit, 167, 7, 67, 28, 67, 28, "100", -16, platform::clWindow, 0},
-    {"Edit2", Kind::Edit, 100, 40, 54, 28, 54, 28, "1", -16, platform::clWindow, 1},
-    {"Button1", Kind::Button, 260, 13, 63, 21, 63, 21, "Départ", -16, kFace, 2},
-    {"Button2", Kind::Button, 340, 13, 63, 21, 63, 21, "Stop", -16, kFace, 3},
-    {"Edit3", Kind::Edit, 13, 100, 48, 28, 48, 28, "0", -16, platform::clLime, 4},
-    {"Edit4", Kind::Edit, 13, 153, 55, 28, 55, 28, "0", -16, platform::clLime, 5},
-    {"Edit5", Kind::Edit, 93, 100, 55, 28, 55, 28, "0", -16, platform::clYellow, 6},
-    {"Edit6", Kind::Edit, 93, 153, 55, 28, 55, 28, "0", -16, platform::clYellow, 7},
-    {"Edit7", Kind::Edit, 293, 113, 55, 28, 55, 28, "", -16, platform::clWindow, 8},
-    {"Edit8", Kind::Edit, 360, 113, 54, 28, 54, 28, "", -16, platform::clWindow, 9},
-    {"Edit9", Kind::Edit, 173, 100, 55, 28, 55, 28, "0", -16, kFace, 10},
-    {"Edit10", Kind::Edit, 173, 153, 55, 28, 55, 28, "0", -16, kFace, 11},
-    {"Edit11", Kind::Edit, 240, 192, 41, 28, 41, 28, "", -19, kFace, 12},
-    {"Edit12", Kind::Edit, 240, 220, 41, 28, 41, 28, "", -19, kFace, 13},
-    {"Button4", Kind::Button, 320, 193, 63, 20, 63, 20, "Départ", -19, kFace, 14},
-    {"Button5", Kind::Button, 393, 193, 63, 20, 63, 20, "Stop", -19, kFace, 15},
+    {"Edit1", Kind::kEdit, 167, 7, 67, 28, 67, 28, "100", -16, platform::clWindow, 0},
+    {"Edit2", Kind::kEdit, 100, 40, 54, 28, 54, 28, "1", -16, platform::clWindow, 1},
+    {"Button1", Kind::kButton, 260, 13, 63, 21, 63, 21, "Départ", -16, kFace, 2},
+    {"Button2", Kind::kButton, 340, 13, 63, 21, 63, 21, "Stop", -16, kFace, 3},
+    {"Edit3", Kind::kEdit, 13, 100, 48, 28, 48, 28, "0", -16, platform::clLime, 4},
+    {"Edit4", Kind::kEdit, 13, 153, 55, 28, 55, 28, "0", -16, platform::clLime, 5},
+    {"Edit5", Kind::kEdit, 93, 100, 55, 28, 55, 28, "0", -16, platform::clYellow, 6},
+    {"Edit6", Kind::kEdit, 93, 153, 55, 28, 55, 28, "0", -16, platform::clYellow, 7},
+    {"Edit7", Kind::kEdit, 293, 113, 55, 28, 55, 28, "", -16, platform::clWindow, 8},
+    {"Edit8", Kind::kEdit, 360, 113, 54, 28, 54, 28, "", -16, platform::clWindow, 9},
+    {"Edit9", Kind::kEdit, 173, 100, 55, 28, 55, 28, "0", -16, kFace, 10},
+    {"Edit10", Kind::kEdit, 173, 153, 55, 28, 55, 28, "0", -16, kFace, 11},
+    {"Edit11", Kind::kEdit, 240, 192, 41, 28, 41, 28, "", -19, kFace, 12},
+    {"Edit12", Kind::kEdit, 240, 220, 41, 28, 41, 28, "", -19, kFace, 13},
+    {"Button4", Kind::kButton, 320, 193, 63, 20, 63, 20, "Départ", -19, kFace, 14},
+    {"Button5", Kind::kButton, 393, 193, 63, 20, 63, 20, "Stop", -19, kFace, 15},
 };
 
 platform::TControl* Control(TForm1& window, const char* name) {
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, EveryControlStandsAsDesigned) {
     platform::TControl* control = Control(*window, d.name);
     ASSERT_NE(control, nullptr);
     switch (d.kind) {
-      case Kind::Label: {
+      case Kind::kLabel: {
         auto* label = dynamic_cast<TLabel*>(control);
         ASSERT_NE(label, nullptr);
         ExpectCommon(*label, d);
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, EveryControlStandsAsDesigned) {
         EXPECT_EQ(Widget(*label).focusPolicy(), Qt::NoFocus);
         break;
       }
-      case Kind::Edit: {
+      case Kind::kEdit: {
         auto* edit = dynamic_cast<TEdit*>(control);
         ASSERT_NE(edit, nullptr);
         ExpectCommon(*edit, d);
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, EveryControlStandsAsDesigned) {
         EXPECT_FALSE(shown.isReadOnly());
         break;
       }
-      case Kind::Button: {
+      case Kind::kButton: {
         auto* button = dynamic_cast<TButton*>(control);
         ASSERT_NE(button, nullptr);
         ExpectCommon(*button, d);
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, EveryControlStandsAsDesigned) {
         EXPECT_TRUE(button->OnClick != nullptr);
         break;
       }
-      case Kind::PaintBox: {
+      case Kind::kPaintBox: {
         auto* box = dynamic_cast<TPaintBox*>(control);
         ASSERT_NE(box, nullptr);
         ExpectCommon(*box, d);
@@ -143,7 +143,7 @@ QRect DesignedRect(const Designed& d) {
 TEST_F(MainWindowTest, NoCaptionOverlapsAControlItWasNotDesignedToOverlap) {
   ShowWindow();
   for (const Designed& label : kLayout) {
-    if (label.kind != Kind::Label) continue;
+    if (label.kind != Kind::kLabel) continue;
     const QRect actual = Widget(*Control(*window, label.name)).geometry();
     for (const Designed& other : kLayout) {
       if (&other == &label || DesignedRect(label).intersects(DesignedRect(other))) continue;

@@ -62,7 +62,7 @@ class MainWindowTest : public ::testing::Test {
   // Calls `action` with the tosses done so far at every pass of the event handling that a run
   // makes after each toss, until StopWatching() or the end of the test.
   void DuringTheRun(std::function<void(int)> action) {
-    everyCall_.emplace();
+    everyCall_.emplace(*platform::Application);
     watch_ = std::make_unique<QTimer>();
     QObject::connect(watch_.get(), &QTimer::timeout,
                      [this, action] { action(std::stoi(window->Edit9->Text())); });

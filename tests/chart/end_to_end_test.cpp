@@ -137,7 +137,7 @@ TEST_F(RunOnTheChart, CountTypedDuringTheRun) {
   run.Perform();
 
   EXPECT_EQ(state.nombre_lancers, 1000);
-  EXPECT_EQ(view.Last(Display::TossesDone), "100");
+  EXPECT_EQ(view.Last(Display::kTossesDone), "100");
   state.ForEachSeries([](const platform::Series& s) { EXPECT_EQ(s.Length(), 101); });
   EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width 10000", "height 600"}));
   const auto reference = test_support::SimulateRun(0, 100);

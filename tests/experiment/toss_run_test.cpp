@@ -41,8 +41,8 @@ constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
 std::string Coin1Sides(const FakeRunView& view) {
   std::string sides;
   for (const auto& [display, text] : view.Shows()) {
-    if (display == Display::PileSide && text == "PILE") sides += 'P';
-    if (display == Display::FaceSide && text == "FACE") sides += 'F';
+    if (display == Display::kPileSide && text == "PILE") sides += 'P';
+    if (display == Display::kFaceSide && text == "FACE") sides += 'F';
   }
   return sides;
 }
@@ -154,7 +154,7 @@ TEST_P(TossRunBadText, IsRefusedBeforeAnythingChanges) {
   typed.SetDelayText("0");
   typed.SetCountText("2");
   refused.Perform();
-  EXPECT_EQ(typed.Last(Display::TossesDone), "2");
+  EXPECT_EQ(typed.Last(Display::kTossesDone), "2");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,22 +255,22 @@ TEST_F(TossRunTest, FirstRunAfterStartFollowsTheGeneratorFromZero) {
   EXPECT_EQ(state.nombre_lancers, kFirstRunEnd.tosses);
   EXPECT_EQ(platform::RandSeed, reference.seedAfter);
 
-  EXPECT_EQ(view.Last(Display::PileCount), std::to_string(kFirstRunEnd.piles));
-  EXPECT_EQ(view.Last(Display::FaceCount), std::to_string(kFirstRunEnd.faces));
-  EXPECT_EQ(view.Last(Display::PilePercentage), std::to_string(kFirstRunEnd.pilePercentage));
-  EXPECT_EQ(view.Last(Display::PilePercentageByBar), std::to_string(kFirstRunEnd.pilePercentage));
-  EXPECT_EQ(view.Last(Display::FacePercentage), std::to_string(kFirstRunEnd.facePercentage));
-  EXPECT_EQ(view.Last(Display::FacePercentageByBar), std::to_string(kFirstRunEnd.facePercentage));
-  EXPECT_EQ(view.Last(Display::FaceSide), kFirstRunEnd.faceSide);
-  EXPECT_EQ(view.Last(Display::PileSide), kFirstRunEnd.pileSide);
-  EXPECT_EQ(view.Last(Display::TossesDone), std::to_string(kFirstRunEnd.tosses));
+  EXPECT_EQ(view.Last(Display::kPileCount), std::to_string(kFirstRunEnd.piles));
+  EXPECT_EQ(view.Last(Display::kFaceCount), std::to_string(kFirstRunEnd.faces));
+  EXPECT_EQ(view.Last(Display::kPilePercentage), std::to_string(kFirstRunEnd.pilePercentage));
+  EXPECT_EQ(view.Last(Display::kPilePercentageByBar), std::to_string(kFirstRunEnd.pilePercentage));
+  EXPECT_EQ(view.Last(Display::kFacePercentage), std::to_string(kFirstRunEnd.facePercentage));
+  EXPECT_EQ(view.Last(Display::kFacePercentageByBar), std::to_string(kFirstRunEnd.facePercentage));
+  EXPECT_EQ(view.Last(Display::kFaceSide), kFirstRunEnd.faceSide);
+  EXPECT_EQ(view.Last(Display::kPileSide), kFirstRunEnd.pileSide);
+  EXPECT_EQ(view.Last(Display::kTossesDone), std::to_string(kFirstRunEnd.tosses));
   EXPECT_EQ(view.PileBarWidths().back(), kFirstRunEnd.pileBar);
   EXPECT_EQ(view.FaceBarWidths().back(), kFirstRunEnd.faceBar);
 
-  EXPECT_EQ(view.ShownOn(Display::TossesDone), Numbers(1, 100));
-  EXPECT_EQ(view.ShownOn(Display::TotalPercentage), std::vector<std::string>(100, "100"));
-  EXPECT_EQ(view.ShownOn(Display::PilePercentageByBar), view.ShownOn(Display::PilePercentage));
-  EXPECT_EQ(view.ShownOn(Display::FacePercentageByBar), view.ShownOn(Display::FacePercentage));
+  EXPECT_EQ(view.ShownOn(Display::kTossesDone), Numbers(1, 100));
+  EXPECT_EQ(view.ShownOn(Display::kTotalPercentage), std::vector<std::string>(100, "100"));
+  EXPECT_EQ(view.ShownOn(Display::kPilePercentageByBar), view.ShownOn(Display::kPilePercentage));
+  EXPECT_EQ(view.ShownOn(Display::kFacePercentageByBar), view.ShownOn(Display::kFacePercentage));
   std::vector<std::string> piles, faces;
   std::vector<int> pileBars, faceBars;
   for (int n = 1; n <= 100; ++n) {
@@ -279,8 +279,8 @@ TEST_F(TossRunTest, FirstRunAfterStartFollowsTheGeneratorFromZero) {
     pileBars.push_back(static_cast<int>(2 * RoundedPercent(reference.piles[n], n)));
     faceBars.push_back(static_cast<int>(2 * RoundedPercent(n - reference.piles[n], n)));
   }
-  EXPECT_EQ(view.ShownOn(Display::PileCount), piles);
-  EXPECT_EQ(view.ShownOn(Display::FaceCount), faces);
+  EXPECT_EQ(view.ShownOn(Display::kPileCount), piles);
+  EXPECT_EQ(view.ShownOn(Display::kFaceCount), faces);
   EXPECT_EQ(view.PileBarWidths(), pileBars);
   EXPECT_EQ(view.FaceBarWidths(), faceBars);
 
@@ -308,7 +308,7 @@ TEST_F(TossRunTest, LongRunStoresTheIntervalOfEveryToss) {
     EXPECT_EQ(state.enveloppe_basse[e.n], e.lowerEntry) << e.n;
   }
   ExpectSeriesOf(state, SimulateRun(0, 40000), 40000);
-  EXPECT_EQ(view.Last(Display::TossesDone), "40000");
+  EXPECT_EQ(view.Last(Display::kTossesDone), "40000");
 }
 
 TEST_F(TossRunTest, ZeroTossesShowsNothingButStillDrawsTheEnd) {
@@ -328,23 +328,23 @@ TEST_F(TossRunTest, OneToss) {
   EXPECT_EQ(Contents(state.enveloppe_haute), (std::vector<std::int32_t>{0, EnvelopeAfter(1).upperEntry}));
   EXPECT_EQ(Contents(state.enveloppe_basse), (std::vector<std::int32_t>{0, EnvelopeAfter(1).lowerEntry}));
   EXPECT_EQ(Contents(state.courbe[0]), (std::vector<std::int32_t>{0, 600}));  // PILE
-  EXPECT_EQ(view.Last(Display::PileSide), "PILE");
-  EXPECT_EQ(view.Last(Display::FaceSide), "");
-  EXPECT_EQ(view.Last(Display::PilePercentage), "100");
-  EXPECT_EQ(view.Last(Display::FacePercentage), "0");
+  EXPECT_EQ(view.Last(Display::kPileSide), "PILE");
+  EXPECT_EQ(view.Last(Display::kFaceSide), "");
+  EXPECT_EQ(view.Last(Display::kPilePercentage), "100");
+  EXPECT_EQ(view.Last(Display::kFacePercentage), "0");
   EXPECT_EQ(view.PileBarWidths(), std::vector<int>{200});
   EXPECT_EQ(view.FaceBarWidths(), std::vector<int>{0});
-  EXPECT_EQ(view.Last(Display::TotalPercentage), "100");
-  EXPECT_EQ(view.Last(Display::TossesDone), "1");
+  EXPECT_EQ(view.Last(Display::kTotalPercentage), "100");
+  EXPECT_EQ(view.Last(Display::kTossesDone), "1");
 }
 
 TEST_F(TossRunTest, PercentagesUseTheRegionalDecimalSeparator) {
   platform::SetDecimalSeparator(",");
   StartWith("3");  // coin 1: PILE, FACE, PILE
-  EXPECT_EQ(view.ShownOn(Display::PilePercentage),
+  EXPECT_EQ(view.ShownOn(Display::kPilePercentage),
             (std::vector<std::string>{"100", "50", "66,6666666666667"}));
-  EXPECT_EQ(view.ShownOn(Display::FacePercentage), (std::vector<std::string>{"0", "50", "33,3333333333333"}));
-  EXPECT_EQ(view.ShownOn(Display::TotalPercentage), (std::vector<std::string>{"100", "100", "100"}));
+  EXPECT_EQ(view.ShownOn(Display::kFacePercentage), (std::vector<std::string>{"0", "50", "33,3333333333333"}));
+  EXPECT_EQ(view.ShownOn(Display::kTotalPercentage), (std::vector<std::string>{"100", "100", "100"}));
 }
 
 // --- Events let through between tosses ----------------------------------------------------
@@ -358,7 +358,7 @@ TEST_P(TossRunStop, EndsAfterTheTossInProgressAndDrawsTheEnd) {
   });
   StartWith("100");
 
-  EXPECT_EQ(view.Last(Display::TossesDone), std::to_string(k));
+  EXPECT_EQ(view.Last(Display::kTossesDone), std::to_string(k));
   EXPECT_EQ(view.ProcessMessagesCalls(), k);
   EXPECT_EQ(sleeps.Calls().size(), static_cast<std::size_t>(k));
   ExpectSeriesOf(state, SimulateRun(0, 100), k);
@@ -371,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(AfterToss, TossRunStop, testing::Values(1, 7, 99, 100))
 TEST_F(TossRunTest, StopBeforeStartIsForgotten) {
   run.RequestStop();
   StartWith("100");
-  EXPECT_EQ(view.Last(Display::TossesDone), "100");
+  EXPECT_EQ(view.Last(Display::kTossesDone), "100");
   ExpectSeriesOf(state, SimulateRun(0, 100), 100);
 }
 
@@ -400,8 +400,8 @@ TEST_F(TossRunTest, StartDuringARunIsRefused) {
   EXPECT_EQ(view.DrawEndOfRunCalls(), 1);
   EXPECT_EQ(sleeps.Calls(), std::vector<std::int32_t>(100, 0));
   // The counts go on from where they were: the refused start reset nothing.
-  EXPECT_EQ(view.Last(Display::TossesDone), "100");
-  EXPECT_EQ(view.Last(Display::PileCount), std::to_string(kFirstRunEnd.piles));
+  EXPECT_EQ(view.Last(Display::kTossesDone), "100");
+  EXPECT_EQ(view.Last(Display::kPileCount), std::to_string(kFirstRunEnd.piles));
   ExpectSeriesOf(state, SimulateRun(0, 100), 100);
 }
 
@@ -426,7 +426,7 @@ TEST_P(TossRunBoundChanged, DuringTheRun) {
   });
   StartWith("100");
 
-  EXPECT_EQ(view.Last(Display::TossesDone), std::to_string(c.tosses));
+  EXPECT_EQ(view.Last(Display::kTossesDone), std::to_string(c.tosses));
   EXPECT_EQ(view.ProcessMessagesCalls(), c.tosses);
   EXPECT_EQ(view.DrawEndOfRunCalls(), 1);
   ExpectSeriesOf(state, SimulateRun(0, 100), c.tosses);  // lengths 101 included
@@ -484,7 +484,7 @@ TEST_P(TossRunRefusedSeries, MakesNoTossAndKeepsTheLastResults) {
   EXPECT_FALSE(refused.Running());
   typed.SetCountText("2");
   refused.Perform();
-  EXPECT_EQ(typed.Last(Display::TossesDone), "2");
+  EXPECT_EQ(typed.Last(Display::kTossesDone), "2");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,16 +8,16 @@ using experiment::Display;
 
 const char* DisplayName(Display display) {
   switch (display) {
-    case Display::PileSide: return "PileSide";
-    case Display::FaceSide: return "FaceSide";
-    case Display::PileCount: return "PileCount";
-    case Display::FaceCount: return "FaceCount";
-    case Display::PilePercentage: return "PilePercentage";
-    case Display::FacePercentage: return "FacePercentage";
-    case Display::PilePercentageByBar: return "PilePercentageByBar";
-    case Display::FacePercentageByBar: return "FacePercentageByBar";
-    case Display::TotalPercentage: return "TotalPercentage";
-    case Display::TossesDone: return "TossesDone";
+    case Display::kPileSide: return "PileSide";
+    case Display::kFaceSide: return "FaceSide";
+    case Display::kPileCount: return "PileCount";
+    case Display::kFaceCount: return "FaceCount";
+    case Display::kPilePercentage: return "PilePercentage";
+    case Display::kFacePercentage: return "FacePercentage";
+    case Display::kPilePercentageByBar: return "PilePercentageByBar";
+    case Display::kFacePercentageByBar: return "FacePercentageByBar";
+    case Display::kTotalPercentage: return "TotalPercentage";
+    case Display::kTossesDone: return "TossesDone";
   }
   return "?";
 }

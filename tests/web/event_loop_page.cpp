@@ -24,12 +24,16 @@ EM_JS(void, RecordText, (const char* key, const char* text), {
   window.testResults[UTF8ToString(key)] = UTF8ToString(text);
 });
 
-EM_JS(void, RecordEvent,
-      (int kind, const char* target, const char* text, int x, int y, int width, int height), {
-        window.testResults = window.testResults || {events : []};
-        window.testResults.events.push(
-            {kind, target : UTF8ToString(target), text : UTF8ToString(text), x, y, width, height});
-      });
+// The kind is recorded by its name in the page's scripts (QuildraProtocol, from page_protocol.h).
+EM_JS(void, RecordEvent, (int kind, const char* target, const char* text), {
+  window.testResults = window.testResults || {events : []};
+  const kinds = QuildraProtocol.eventKind;
+  let name = kind == 0 ? "posted" : String(kind);
+  for (const key in kinds) {
+    if (kinds[key] == kind) name = key;
+  }
+  window.testResults.events.push({kind : name, target : UTF8ToString(target), text : UTF8ToString(text)});
+});
 
 EM_JS(void, PaintCanvasGreen, (), {
   const canvas = document.getElementById('canvas');
@@ -53,8 +57,7 @@ class TestPage {
 
  private:
   void Handle(const Event& event) {
-    RecordEvent(static_cast<int>(event.kind), event.target.c_str(), event.text.c_str(), event.x, event.y,
-                event.width, event.height);
+    RecordEvent(static_cast<int>(event.kind), event.target.c_str(), event.text.c_str());
     switch (event.kind) {
       case EventKind::kClick: return Click(event.target);
       case EventKind::kInput:
@@ -75,7 +78,7 @@ class TestPage {
     }
     if (id == "fail") throw std::runtime_error("Échec voulu");
     if (id == "measure") MeasureYields();
-    if (id == "later") loop_.Post([] { RecordEvent(0, "later", "", 0, 0, 0, 0); });
+    if (id == "later") loop_.Post([] { RecordEvent(0, "later", ""); });
     if (id == "canvas") {
       loop_.RequestPaint("canvas");
       loop_.RequestPaint("canvas");

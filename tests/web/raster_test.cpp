@@ -203,34 +203,6 @@ TEST_F(RasterTest, ResettingKeepsWhatStillLiesInside) {
   EXPECT_EQ(InkedPixels(), expected);
 }
 
-TEST(Rectangles, WhatIsLeftOfARectangleCoversItExceptTheHole) {
-  const TRect from{0, 0, 40, 30};
-  const TRect holes[] = {
-      {10, 5, 20, 25}, {-5, -5, 10, 50}, {35, 20, 90, 90}, {50, 50, 60, 60}, {0, 0, 40, 30}};
-  for (const TRect& hole : holes) {
-    std::map<std::pair<int, int>, int> covered;
-    for (const TRect& part : platform::web::Subtract(from, hole)) {
-      for (int y = part.Top; y < part.Bottom; ++y) {
-        for (int x = part.Left; x < part.Right; ++x) ++covered[{x, y}];
-      }
-    }
-    for (int y = from.Top; y < from.Bottom; ++y) {
-      for (int x = from.Left; x < from.Right; ++x) {
-        const bool inHole = x >= hole.Left && x < hole.Right && y >= hole.Top && y < hole.Bottom;
-        const auto found = covered.find({x, y});
-        ASSERT_EQ(found == covered.end() ? 0 : found->second, inHole ? 0 : 1) << x << "," << y;
-      }
-    }
-  }
-}
-
-TEST(Rectangles, CommonPartAndBounds) {
-  EXPECT_EQ(platform::web::Intersect({0, 0, 10, 10}, {5, 5, 20, 20}), (TRect{5, 5, 10, 10}));
-  EXPECT_TRUE(platform::web::Intersect({0, 0, 10, 10}, {10, 0, 20, 10}).IsEmpty());
-  EXPECT_EQ(platform::web::Union({0, 0, 10, 10}, {5, 5, 20, 20}), (TRect{0, 0, 20, 20}));
-  EXPECT_EQ(platform::web::Union({}, {5, 5, 20, 20}), (TRect{5, 5, 20, 20}));
-}
-
 TEST(DeviceMapping, RoundsRectangleEdgesToTheNearestDevicePixel) {
   const DeviceMapping mapping{{100, 10}, 1.5};
   EXPECT_EQ(mapping.ToDevice({101, 10, 104, 13}), (TRect{2, 0, 6, 5}));

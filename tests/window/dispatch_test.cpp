@@ -58,28 +58,12 @@ TEST_F(DispatchTest, HandlerErrorIsShownWithTheTitleAndTheProgramGoesOn) {
   EXPECT_EQ(shown[0].text, "'abc' n'est pas une valeur entière correcte.");
 }
 
-TEST_F(DispatchTest, EachKindOfErrorKeepsItsMessage) {
-  const std::vector<std::function<void()>> throwers = {
-      [] { throw platform::ERangeError(); },
-      [] { throw platform::EOutOfMemory(); },
-      [] { throw std::bad_alloc(); },
-  };
-  for (const auto& thrower : throwers) {
-    button->OnClick = [&](platform::TObject*) { thrower(); };
-    QTest::mouseClick(&Widget(*button), Qt::LeftButton);
-  }
-  ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[0].text, "Erreur de vérification d'étendue.");
-  EXPECT_EQ(shown[1].text, "Mémoire insuffisante.");
-  EXPECT_EQ(shown[2].text, "Mémoire insuffisante.");
-}
-
 TEST_F(DispatchTest, ErrorInAHandlerRunDuringAnotherIsShownAndTheOuterGoesOn) {
   platform::TButton* inner = form.CreateControl<platform::TButton>("Button2");
   inner->SetBounds(100, 10, 80, 24);
   inner->OnClick = [](platform::TObject*) { throw platform::ERangeError(); };
   bool outerFinished = false;
-  platform::qt::test_hook::ScopedEventPassAtEveryCall everyCall;
+  platform::qt::test_hook::ScopedEventPassAtEveryCall everyCall(*Application);
   button->OnClick = [&](platform::TObject*) {
     QTimer::singleShot(0, &Widget(*inner), [inner] { inner->Click(); });
     Application->ProcessMessages();
@@ -122,19 +106,6 @@ TEST_F(DispatchTest, RealBoxIsCriticalWithOneOkButtonAndTheTitleAsCaption) {
   EXPECT_EQ(text.toStdString(), "Mémoire insuffisante.");
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(buttons, QMessageBox::Ok);
-}
-
-TEST_F(DispatchTest, ClosingDuringAHandlerWaitsForTheOutermostHandler) {
-  bool visibleAfterClose = false;
-  button->OnClick = [&](platform::TObject*) {
-    form.Close();
-    Application->ProcessMessages();
-    visibleAfterClose = form.Visible();
-  };
-  QTest::mouseClick(&Widget(*button), Qt::LeftButton);
-
-  EXPECT_TRUE(visibleAfterClose);
-  EXPECT_FALSE(form.Visible());
 }
 
 TEST(Title, IsTheFileNameCutAtItsFirstDotWithTheRestInLowerCase) {

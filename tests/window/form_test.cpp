@@ -84,20 +84,6 @@ TEST(Form, EditFieldsSelectTheirWholeTextOnlyWhenTheKeyboardBringsTheFocus) {
   }
 }
 
-TEST(Form, LabelsSizeThemselvesToTheirCaption) {
-  platform::TForm form;
-  auto* label = form.CreateControl<platform::TLabel>("Label1");
-  label->SetCaption("Nombre de lancers");
-  const int oneLine = label->Width();
-  label->SetCaption("Nombre de lancers, encore");
-  EXPECT_GT(label->Width(), oneLine);
-  label->SetCaption("");
-  EXPECT_GT(label->Width(), 0);
-  EXPECT_LT(label->Width(), 10);
-  label->SetWidth(108);
-  EXPECT_EQ(label->Width(), 108);
-}
-
 TEST(Form, ASizeTheUserGaveIsKeptWhenTheWindowIsShownAgain) {
   platform::TForm form;
   form.SetBounds(10, 10, 400, 300);

@@ -1,5 +1,6 @@
-// The paint box: synchronous refresh, drawing outside the paint handler, clamped sizes,
-// pens and texts, and the report of a paint handler that keeps failing.
+// The paint box on the desktop: synchronous refresh, drawing outside the paint handler, Qt's
+// largest size, pens and texts, scrolling. The report of a failing paint handler is the shared
+// layer's (tests/window_layer).
 #include "platform/window/paint_box.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,12 @@
 #include <QtTest/QTest>
 
 #include "platform/qt/test_hook.h"
-#include "platform/runtime/errors.h"
 #include "platform/window/application.h"
 #include "platform/window/form.h"
 #include "tests/qt_support/screen.h"
 
 namespace {
 
-using platform::Application;
 using platform::qt::test_hook::Widget;
 using platform::qt::test_hook::Window;
 using test_support::Settle;
@@ -31,8 +30,6 @@ const QColor kBackground(240, 240, 240);
 class PaintBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application->SetErrorBox(
-        [this](const std::string&, const std::string& text) { reports.push_back(text); });
     form.SetBounds(0, 0, 500, 400);
     box = form.CreateControl<platform::TPaintBox>("BoiteDessin");
     box->SetBounds(10, 10, 300, 200);
@@ -44,13 +41,11 @@ class PaintBoxTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window(form)));
     Settle();
   }
-  void TearDown() override { Application->SetErrorBox(nullptr); }
 
   platform::TForm form;
   platform::TPaintBox* box = nullptr;
   int paints = 0;
   std::function<void(platform::TCanvas&)> paintHandler;
-  std::vector<std::string> reports;
 };
 
 TEST_F(PaintBoxTest, RefreshRunsThePaintHandlerBeforeReturning) {
@@ -153,30 +148,6 @@ TEST_F(PaintBoxTest, LongLinesAcrossAHugeBoxAreDrawnWhereVisible) {
   box->Refresh();
   Settle();
   EXPECT_EQ(ScreenPixel(*box, {200, 150}), QColor(Qt::black));
-}
-
-TEST_F(PaintBoxTest, AFailingPaintHandlerIsReportedOncePerDifferentError) {
-  std::string message = "'abc' n'est pas une valeur entière correcte";
-  paintHandler = [&](platform::TCanvas&) { throw platform::EConvertError(message); };
-  for (int i = 0; i < 3; ++i) {
-    box->Refresh();
-    Settle();
-  }
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0], "'abc' n'est pas une valeur entière correcte.");
-
-  message = "'ab' n'est pas une valeur entière correcte";
-  box->Refresh();
-  Settle();
-  EXPECT_EQ(reports.size(), 2u);
-
-  // Once it paints again, the same error is worth a new report.
-  paintHandler = nullptr;
-  box->Refresh();
-  paintHandler = [&](platform::TCanvas&) { throw platform::EConvertError(message); };
-  box->Refresh();
-  Settle();
-  EXPECT_EQ(reports.size(), 3u);
 }
 
 TEST_F(PaintBoxTest, ScrollingBringsTheHiddenPartInThroughThePaintHandler) {

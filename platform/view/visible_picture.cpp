@@ -1,0 +1,24 @@
+#include "platform/view/visible_picture.h"
+
+#include <cmath>
+
+#include "platform/view/rectangles.h"
+
+namespace platform {
+
+std::optional<VisiblePicture::Move> VisiblePicture::Follow(const TRect& area, double ratio) {
+  if (area == area_ && ratio == ratio_) return std::nullopt;
+  Move move{area_, Intersect(area, area_)};
+  const double shiftX = (area_.Left - area.Left) * ratio;
+  const double shiftY = (area_.Top - area.Top) * ratio;
+  if (ratio != ratio_ || shiftX != std::round(shiftX) || shiftY != std::round(shiftY)) move.kept = {};
+  if (!area.IsEmpty()) {
+    move.width = static_cast<int>(std::lround((area.Right - area.Left) * ratio));
+    move.height = static_cast<int>(std::lround((area.Bottom - area.Top) * ratio));
+  }
+  area_ = area;
+  ratio_ = ratio;
+  return move;
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+// The numbers the program and the page's scripts exchange, defined here only: CMake writes
+// them for the scripts into page_protocol.js (QuildraProtocol, page_protocol.cmake), each
+// name without its "k" and starting in lower case (kPaintBox is paintBox).
+
+#include <cstdint>
+
+namespace platform::web {
+
+// What the page tells the program.
+enum class EventKind : std::int32_t {
+  kClick = 1,     // the element `target` was clicked, by mouse or keyboard
+  kInput = 2,     // the text of the field `target` changed: `text` is its whole new text
+  kScroll = 3,    // `target` (empty: the page) was scrolled
+  kResize = 4,    // the page's viewport, or the element `target`, changed size
+  kPaint = 5,     // the element `target` needs painting again
+  kLanguage = 6,  // the page's language changed: `text` is the new one
+  kClose = 7,     // the page asks the program to close
+  kHint = 8,      // the pointer rests on, or a finger touches, the element `target` at the point
+                  // `text` gives: its x and y in the element's pixels, with a blank between
+};
+
+// The kinds of elements that show controls.
+enum class ElementKind : std::int32_t {
+  kLabel = 1,
+  kEdit = 2,
+  kButton = 3,
+  kPaintBox = 4,
+};
+
+}  // namespace platform::web

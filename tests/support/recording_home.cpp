@@ -1,0 +1,233 @@
+#include "tests/support/recording_home.h"
+
+#include <functional>
+#include <utility>
+
+#include "platform/window/application.h"
+#include "platform/window/button.h"
+#include "platform/window/edit.h"
+#include "platform/window/form.h"
+#include "platform/window/label.h"
+#include "platform/window/paint_box.h"
+
+namespace test_support {
+
+namespace {
+
+using platform::HeldState;
+using platform::TControl;
+
+// What every recording peer of a control shows.
+class ControlRecord {
+ public:
+  ShownControl shown;
+
+ protected:
+  ~ControlRecord() = default;
+};
+
+// A control's place, size and text (as `text` reads it) are "shown" as the frames allow: at
+// once, or when the next frame comes while the frames hold.
+template <class Peer>
+class RecordingControl : public Peer, public ControlRecord, protected HeldState {
+ public:
+  RecordingControl(platform::Frames& frames, TControl& control, std::function<std::string()> text = {})
+      : HeldState(frames), control_(control), text_(std::move(text)) {}
+
+  void BoundsChanged() override { Schedule(kBounds); }
+  void AppearanceChanged() override {}
+  void AccessibleNameChanged() override {}
+  void Repaint() override { ShowHeld(); }
+
+ protected:
+  void Show(unsigned what) override {
+    if (what & kBounds) {
+      shown.left = control_.Left();
+      shown.top = control_.Top();
+      shown.width = control_.Width();
+      shown.height = control_.Height();
+    }
+    if ((what & kText) && text_) shown.text = text_();
+  }
+
+ private:
+  TControl& control_;
+  std::function<std::string()> text_;
+};
+
+class RecordingLabel : public RecordingControl<platform::LabelPeer> {
+ public:
+  using RecordingControl::RecordingControl;
+  void CaptionChanged() override { Schedule(kText); }
+};
+
+class RecordingEdit : public RecordingControl<platform::EditPeer> {
+ public:
+  using RecordingControl::RecordingControl;
+  void TextChanged() override { Schedule(kText); }
+};
+
+class RecordingButton : public RecordingControl<platform::ButtonPeer> {
+ public:
+  using RecordingControl::RecordingControl;
+  void CaptionChanged() override { Schedule(kText); }
+};
+
+// A paint box repaints through OnPaint at once when refreshed.
+class RecordingPaintBox : public RecordingControl<platform::PaintBoxPeer> {
+ public:
+  RecordingPaintBox(platform::Frames& frames, platform::TPaintBox& box) : RecordingControl(frames, box), box_(box) {}
+  platform::TCanvas& Canvas() override { return canvas; }
+  void Repaint() override {
+    ShowHeld();
+    ++repaints;
+    box_.Paint();
+  }
+
+  RecordingCanvas canvas;
+  int repaints = 0;
+
+ private:
+  platform::TPaintBox& box_;
+};
+
+class RecordingForm : public platform::FormPeer {
+ public:
+  explicit RecordingForm(platform::TForm& form) : form_(form) {}
+
+  void CaptionChanged() override { shown.caption = form_.Caption(); }
+  void BoundsChanged() override {}
+  void AppearanceChanged() override {}
+  void IconChanged() override {}
+  void ControlAdded(TControl& control) override { shown.controls.push_back(control.Name()); }
+  void TabOrderChanged(const std::vector<platform::TWinControl*>& order) override {
+    shown.tabOrder.clear();
+    for (const platform::TWinControl* control : order) shown.tabOrder.push_back(control->Name());
+  }
+  void Show() override { shown.visible = true; }
+  void Close() override {
+    if (!shown.visible || !form_.CloseRequested()) return;
+    shown.visible = false;
+    form_.Closed();
+  }
+  bool Visible() const override { return shown.visible; }
+
+  ShownForm shown;
+
+ private:
+  platform::TForm& form_;
+};
+
+const RecordingPaintBox& PaintBoxPeerOf(const platform::TPaintBox& box) {
+  return dynamic_cast<const RecordingPaintBox&>(box.Peer());
+}
+
+}  // namespace
+
+RecordingHome::RecordingHome(platform::TApplication& application)
+    : application_(application), frames_([this] { return now_; }) {}
+
+RecordingHome::~RecordingHome() = default;
+
+RecordingHome& RecordingHome::Of(platform::TApplication& application) {
+  return dynamic_cast<RecordingHome&>(application.Peer());
+}
+
+void RecordingHome::Run(platform::TForm& mainForm) {
+  mainForm.Show();
+  while (!queued_.empty() || !posted_.empty()) ProcessMessages();
+}
+
+void RecordingHome::ProcessMessages() {
+  ++passes_;
+  frames_.Pass();
+  for (auto& action : std::exchange(posted_, {})) application_.Dispatch(action);
+  for (auto& event : std::exchange(queued_, {})) event();
+  frames_.Hold();
+}
+
+void RecordingHome::HandlersReturned() {
+  frames_.Release();
+}
+
+void RecordingHome::ShowErrorBox(const std::string& caption, const std::string& text) {
+  frames_.Release();
+  errorBoxes_.push_back(caption + ": " + text);
+}
+
+void RecordingHome::ChangeRegionalSettings(const std::string& separator) {
+  separator_ = separator;
+  if (settingsChanged_) settingsChanged_();
+}
+
+std::unique_ptr<platform::FormPeer> RecordingHome::CreateFormPeer(platform::TForm& form) {
+  return std::make_unique<RecordingForm>(form);
+}
+
+std::unique_ptr<platform::LabelPeer> RecordingHome::CreateLabelPeer(platform::TLabel& label) {
+  return std::make_unique<RecordingLabel>(frames_, label, [&label] { return label.Caption(); });
+}
+
+std::unique_ptr<platform::EditPeer> RecordingHome::CreateEditPeer(platform::TEdit& edit) {
+  return std::make_unique<RecordingEdit>(frames_, edit, [&edit] { return edit.Text(); });
+}
+
+std::unique_ptr<platform::ButtonPeer> RecordingHome::CreateButtonPeer(platform::TButton& button) {
+  return std::make_unique<RecordingButton>(frames_, button, [&button] { return button.Caption(); });
+}
+
+std::unique_ptr<platform::PaintBoxPeer> RecordingHome::CreatePaintBoxPeer(platform::TPaintBox& box) {
+  return std::make_unique<RecordingPaintBox>(frames_, box);
+}
+
+const ShownControl& RecordingHome::Shown(const TControl& control) const {
+  return dynamic_cast<const ControlRecord&>(control.Peer()).shown;
+}
+
+const ShownForm& RecordingHome::Shown(const platform::TForm& form) const {
+  return dynamic_cast<const RecordingForm&>(form.Peer()).shown;
+}
+
+RecordingCanvas& RecordingHome::CanvasOf(const platform::TPaintBox& box) const {
+  return const_cast<RecordingPaintBox&>(PaintBoxPeerOf(box)).canvas;
+}
+
+int RecordingHome::Repaints(const platform::TPaintBox& box) const {
+  return PaintBoxPeerOf(box).repaints;
+}
+
+}  // namespace test_support
+
+namespace platform {
+
+std::unique_ptr<ApplicationPeer> CreateApplicationPeer(TApplication& application, int&, char**) {
+  return std::make_unique<test_support::RecordingHome>(application);
+}
+
+// Every character is 6 pixels wide, a line 16 high.
+TextExtent MeasureText(const TFont&, const std::string& text) {
+  int characters = 0;
+  for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return {6 * characters, 16};
+}
+
+int MaxControlExtent() {
+  return 16'777'215;
+}
+
+// ASCII and the Latin-1 letters (É, À, Ç …) are enough for the tests.
+std::string LowerCase(const std::string& text) {
+  std::string lower = text;
+  for (std::size_t i = 0; i < lower.size(); ++i) {
+    auto& c = reinterpret_cast<unsigned char&>(lower[i]);
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    if (c == 0xC3 && i + 1 < lower.size()) {
+      auto& next = reinterpret_cast<unsigned char&>(lower[i + 1]);
+      if (next >= 0x80 && next <= 0x9E && next != 0x97) next += 0x20;
+      ++i;
+    }
+  }
+  return lower;
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+
+// A home of the window layer without a display, for the tests of the layer's shared code: it
+// records what the layer asks of it (what each window and control shows, the error boxes, the
+// event passes) and keeps the display frames on a clock the test moves.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window/frames.h"
+#include "platform/window/peers.h"
+#include "tests/support/recording_canvas.h"
+
+namespace test_support {
+
+// What a control's peer shows on the "screen": its place and size, its text.
+struct ShownControl {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  std::string text;
+};
+
+// What a window's peer shows.
+struct ShownForm {
+  std::string caption;
+  std::vector<std::string> controls;  // names, in the order they were added
+  std::vector<std::string> tabOrder;  // names, first first
+  bool visible = false;
+};
+
+class RecordingHome : public platform::ApplicationPeer {
+ public:
+  explicit RecordingHome(platform::TApplication& application);
+  ~RecordingHome() override;
+
+  // The home of the application the tests run in.
+  static RecordingHome& Of(platform::TApplication& application);
+
+  std::string ProgramPath() const override { return "/usr/bin/QUILDRA.bin"; }
+  std::string DecimalSeparator() const override { return separator_; }
+  void WatchRegionalSettings(std::function<void()> changed) override { settingsChanged_ = std::move(changed); }
+  void Run(platform::TForm& mainForm) override;
+  // An event pass: the frames let what they hold through when one is due; then what was
+  // posted runs, and every event queued by `Queue`.
+  void ProcessMessages() override;
+  void HandlersReturned() override;
+  void ShowErrorBox(const std::string& caption, const std::string& text) override;
+  void Post(std::function<void()> action) override { posted_.push_back(std::move(action)); }
+  void Quit() override { ++quits_; }
+  std::unique_ptr<platform::FormPeer> CreateFormPeer(platform::TForm& form) override;
+  std::unique_ptr<platform::LabelPeer> CreateLabelPeer(platform::TLabel& label) override;
+  std::unique_ptr<platform::EditPeer> CreateEditPeer(platform::TEdit& edit) override;
+  std::unique_ptr<platform::ButtonPeer> CreateButtonPeer(platform::TButton& button) override;
+  std::unique_ptr<platform::PaintBoxPeer> CreatePaintBoxPeer(platform::TPaintBox& box) override;
+
+  // The display frames, on a clock that moves only with `Advance`.
+  platform::Frames& Frames() { return frames_; }
+  void Advance(std::chrono::milliseconds time) { now_ += time; }
+
+  // Something the user does, handled at the next event pass.
+  void Queue(std::function<void()> event) { queued_.push_back(std::move(event)); }
+  // The regional settings change to a new decimal separator.
+  void ChangeRegionalSettings(const std::string& separator);
+
+  // What the screen shows of a control or a window, by name / caption.
+  const ShownControl& Shown(const platform::TControl& control) const;
+  const ShownForm& Shown(const platform::TForm& form) const;
+  // The canvas of a paint box: everything drawn on it, OnPaint's drawing included.
+  RecordingCanvas& CanvasOf(const platform::TPaintBox& box) const;
+  // How often the box was repainted through OnPaint.
+  int Repaints(const platform::TPaintBox& box) const;
+
+  // The error boxes shown, as "caption: text".
+  const std::vector<std::string>& ErrorBoxes() const { return errorBoxes_; }
+  int EventPasses() const { return passes_; }
+  int Quits() const { return quits_; }
+
+ private:
+  platform::TApplication& application_;
+  std::chrono::nanoseconds now_{};
+  platform::Frames frames_;
+  std::string separator_ = ",";
+  std::function<void()> settingsChanged_;
+  std::vector<std::function<void()>> posted_;
+  std::vector<std::function<void()>> queued_;
+  std::vector<std::string> errorBoxes_;
+  int passes_ = 0;
+  int quits_ = 0;
+};
+
+}  // namespace test_support

@@ -1,0 +1,86 @@
+// The picture of a paint box's part in view, and the rectangles it is reckoned with.
+#include "platform/view/visible_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "platform/view/rectangles.h"
+
+namespace {
+
+using platform::TRect;
+using platform::VisiblePicture;
+
+TEST(VisiblePicture, ShowingThePartItShowsAlreadyIsNoMove) {
+  VisiblePicture picture;
+  EXPECT_FALSE(picture.Follow({}, 1).has_value());  // nothing in view, as at the start
+  ASSERT_TRUE(picture.Follow({0, 0, 300, 200}, 1).has_value());
+  EXPECT_FALSE(picture.Follow({0, 0, 300, 200}, 1).has_value());
+}
+
+struct MoveCase {
+  const char* what;
+  TRect from;
+  double fromRatio;
+  TRect to;
+  double toRatio;
+  TRect kept;
+  int width;
+  int height;
+};
+
+TEST(VisiblePicture, KeepsThePartStillInViewWhenItFallsOnWholeDevicePixels) {
+  const MoveCase cases[] = {
+      {"scrolled by 100", {0, 0, 300, 200}, 1, {100, 0, 400, 200}, 1, {100, 0, 300, 200}, 300, 200},
+      {"scrolled at ratio 2", {0, 0, 300, 200}, 2, {100, 0, 400, 200}, 2, {100, 0, 300, 200}, 600, 400},
+      {"scrolled by 1 at ratio 1.5", {0, 0, 300, 200}, 1.5, {1, 0, 301, 200}, 1.5, {}, 450, 300},
+      {"scrolled by 2 at ratio 1.5", {0, 0, 300, 200}, 1.5, {2, 0, 302, 200}, 1.5, {2, 0, 300, 200}, 450, 300},
+      {"another ratio", {0, 0, 300, 200}, 1, {0, 0, 300, 200}, 2, {}, 600, 400},
+      {"scrolled out of view", {0, 0, 300, 200}, 1, {500, 0, 800, 200}, 1, {}, 300, 200},
+      {"hidden", {0, 0, 300, 200}, 1, {}, 1, {}, 0, 0},
+  };
+  for (const MoveCase& c : cases) {
+    VisiblePicture picture;
+    picture.Follow(c.from, c.fromRatio);
+    const auto move = picture.Follow(c.to, c.toRatio);
+    ASSERT_TRUE(move.has_value()) << c.what;
+    EXPECT_EQ(move->previous, c.from) << c.what;
+    EXPECT_EQ(move->kept, c.kept) << c.what;
+    EXPECT_EQ(move->width, c.width) << c.what;
+    EXPECT_EQ(move->height, c.height) << c.what;
+    EXPECT_EQ(picture.Area(), c.to) << c.what;
+    EXPECT_EQ(picture.Ratio(), c.toRatio) << c.what;
+  }
+}
+
+TEST(Rectangles, WhatIsLeftOfARectangleCoversItExceptTheHole) {
+  const TRect from{0, 0, 40, 30};
+  const TRect holes[] = {
+      {10, 5, 20, 25}, {-5, -5, 10, 50}, {35, 20, 90, 90}, {50, 50, 60, 60}, {0, 0, 40, 30}};
+  for (const TRect& hole : holes) {
+    std::map<std::pair<int, int>, int> covered;
+    for (const TRect& part : platform::Subtract(from, hole)) {
+      for (int y = part.Top; y < part.Bottom; ++y) {
+        for (int x = part.Left; x < part.Right; ++x) ++covered[{x, y}];
+      }
+    }
+    for (int y = from.Top; y < from.Bottom; ++y) {
+      for (int x = from.Left; x < from.Right; ++x) {
+        const bool inHole = x >= hole.Left && x < hole.Right && y >= hole.Top && y < hole.Bottom;
+        const auto found = covered.find({x, y});
+        ASSERT_EQ(found == covered.end() ? 0 : found->second, inHole ? 0 : 1) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(Rectangles, CommonPartAndBounds) {
+  EXPECT_EQ(platform::Intersect({0, 0, 10, 10}, {5, 5, 20, 20}), (TRect{5, 5, 10, 10}));
+  EXPECT_TRUE(platform::Intersect({0, 0, 10, 10}, {10, 0, 20, 10}).IsEmpty());
+  EXPECT_EQ(platform::Union({0, 0, 10, 10}, {5, 5, 20, 20}), (TRect{0, 0, 20, 20}));
+  EXPECT_EQ(platform::Union({}, {5, 5, 20, 20}), (TRect{5, 5, 20, 20}));
+}
+
+}  // namespace
