@@ -23,3 +23,9 @@ set(CMAKE_CXX_FLAGS_INIT "-fexceptions -isystem ${CMAKE_CURRENT_LIST_DIR}/emscri
 # WebAssembly's 4 GiB, and an allocation that cannot be met fails (std::bad_alloc) instead of
 # aborting.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=4GB")
+
+# The test programs, run for a few seconds under Node.js, are linked without wasm-opt's
+# optimizations (their code is compiled like the page's, at -O3): optimizing a test program at
+# its link costs eight times the link itself and saves about a quarter of a second of its run. The pages
+# are linked with the build's own level.
+set(QUILDRA_TEST_LINK_OPTIONS -O1)
