@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "chart/chart_passes.h"
+#include "chart/chart_summary.h"
 #include "platform/window/application.h"
 
 TForm1* Form1 = nullptr;
@@ -19,11 +20,21 @@ void TForm1::arret_experiences(TObject*) {
 
 void TForm1::dessine_axes_courbe(TObject*) {
   chart::RepaintPass(runState, *Edit1, *BoiteDessin);
+  if (chart::CurvesShownOnRepaint(runState)) DescribeChart(false);
 }
 
 void TForm1::initialisation(TObject*) {
   runState.alloue_courbes_initiales();
   chart::CreationPass(runState, *Edit1, *BoiteDessin);
+  DescribeChart(false);
+}
+
+void TForm1::DescribeChart(bool announce) {
+  BoiteDessin->SetAccessibleDescription(chart::ChartSummary(runState), announce);
+}
+
+std::string TForm1::ChartHint(int x) const {
+  return chart::TossReading(runState, chart::TossUnder(x));
 }
 
 std::string TForm1::CountText() const {
@@ -74,4 +85,5 @@ std::int32_t TForm1::TossesBetweenPasses() const {
 
 void TForm1::DrawEndOfRun() {
   chart::EndOfRunPass(runState, *Edit1, *BoiteDessin);
+  DescribeChart(true);
 }

@@ -80,6 +80,11 @@ class TForm1 : public platform::TForm, private experiment::RunView {
 
  private:
   void BuildLayout();
+  // Gives the chart's accessible description the summary of what it shows; `announce` has
+  // assistive technologies say it at once.
+  void DescribeChart(bool announce);
+  // The chart's hint at the abscissa x: the reading at the toss under the pointer.
+  std::string ChartHint(int x) const;
 
   // What a run uses of the window.
   std::string CountText() const override;

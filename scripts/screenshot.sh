@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the program (Release, build/release), starts it on a virtual X display (Xvfb), presses
 # « Départ » for a run with the default settings, waits until the run is over and saves the
-# program's window as docs/screenshot.png. The first run after start is always the same, so
-# the picture only changes when the program's look changes.
+# program's window as docs/screenshot.png; then rests the pointer on the chart at toss 60 and
+# saves the window with the chart's hint as docs/screenshot-hint.png. The first run after start
+# is always the same, so the pictures only change when the program's look changes.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/release"
 output="$root/docs/screenshot.png"
+hint_output="$root/docs/screenshot-hint.png"
 
 "$root/scripts/install-deps.sh" test
 cd "$root"
@@ -77,3 +79,14 @@ fi
 mkdir -p "$(dirname "$output")"
 convert "$previous" -strip -define png:exclude-chunks=date,time "$output"
 echo "Capture d'écran enregistrée : ${output#"$root"/}"
+
+# The hint is a window of its own over the program's: the screen is captured where the
+# program's window lies. The chart lies at (13, 253) in the window; toss 60 at x = 600.
+xdotool mousemove --window "$window" 613 373
+sleep 2
+geometry="$(xwininfo -id "$window" |
+  awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+       /Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h "+" x "+" y }')"
+import -window root -crop "$geometry" +repage "$work/hint.png"
+convert "$work/hint.png" -strip -define png:exclude-chunks=date,time "$hint_output"
+echo "Capture d'écran enregistrée : ${hint_output#"$root"/}"

@@ -1,7 +1,11 @@
 #include "platform/qt/qt_paint_box.h"
 
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 #include "platform/qt/qt_peers.h"
@@ -115,6 +119,16 @@ void QtPaintBox::Repaint() {
   QtControl::Repaint();
 }
 
+// An announcement is the description's change event, sent even when the text is the same as
+// before.
+void QtPaintBox::AccessibleDescriptionChanged(bool announce) {
+  setAccessibleDescription(QString::fromStdString(box_.AccessibleDescription()));
+  if (announce) {
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
 void QtPaintBox::InvalidateScreen() {
   upToDate_ = QRegion();
   update();
@@ -169,6 +183,27 @@ void QtPaintBox::PaintFromHandler(const QRegion& area) {
   canvas_->BeginRepaint(painter, area.boundingRect());
   box_.Paint();
   canvas_->EndRepaint();
+}
+
+void QtPaintBox::ShowHint(QPoint at) {
+  const std::string hint = box_.HintAt(at.x(), at.y());
+  if (hint.empty()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(mapToGlobal(at), QString::fromStdString(hint), this);
+  }
+}
+
+bool QtPaintBox::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  ShowHint(static_cast<QHelpEvent*>(event)->pos());
+  return true;
+}
+
+// A press, by a finger or the mouse, shows the hint at once.
+void QtPaintBox::mousePressEvent(QMouseEvent* event) {
+  ShowHint(event->position().toPoint());
+  QWidget::mousePressEvent(event);
 }
 
 void QtPaintBox::paintEvent(QPaintEvent* event) {

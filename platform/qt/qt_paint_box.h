@@ -21,6 +21,7 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
 
   TCanvas& Canvas() override;
   void Repaint() override;
+  void AccessibleDescriptionChanged(bool announce) override;
 
   // Makes the whole box be drawn afresh by OnPaint at its next repaint.
   void InvalidateScreen();
@@ -28,6 +29,8 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
   QRect VisibleRect() const;
 
  protected:
+  bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -36,6 +39,8 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
 
   void FollowVisibleRect();
   void PaintFromHandler(const QRegion& area);
+  // Shows the box's hint for the point `at`, or hides the hint shown when it has none.
+  void ShowHint(QPoint at);
 
   TPaintBox& box_;
   VisiblePicture picture_;

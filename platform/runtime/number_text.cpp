@@ -169,4 +169,15 @@ std::string FloatToStr(double value, std::string_view separator) {
   return text;
 }
 
+std::string TenthsToStr(std::int64_t tenths, std::string_view separator) {
+  // The magnitude in unsigned arithmetic, so that the most negative value has one too.
+  const std::uint64_t magnitude =
+      tenths < 0 ? 0 - static_cast<std::uint64_t>(tenths) : static_cast<std::uint64_t>(tenths);
+  std::string text = tenths < 0 ? "-" : "";
+  text += std::to_string(magnitude / 10);
+  text += separator;
+  text += static_cast<char>('0' + magnitude % 10);
+  return text;
+}
+
 }  // namespace platform

@@ -23,4 +23,8 @@ const std::string& DecimalSeparator();
 std::string FloatToStr(double value);
 std::string FloatToStr(double value, std::string_view separator);
 
+// A number of tenths written with one decimal: 405 gives "40,5" with the separator ",", -5
+// gives "-0,5", 0 gives "0,0".
+std::string TenthsToStr(std::int64_t tenths, std::string_view separator);
+
 }  // namespace platform

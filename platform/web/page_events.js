@@ -26,10 +26,13 @@ mergeInto(LibraryManager.library, {
       if (QuildraPage.openBoxes.length > 0 && (kind === kinds.click || kind === kinds.input)) return;
       const queue = QuildraPage.queue;
       const last = queue[queue.length - 1];
-      // A scroll or a resize replaces the same one still queued just before it; a paint request
-      // queued for the same element already covers a new one.
-      const replaces = kind === kinds.scroll || kind === kinds.resize;
-      if (replaces && last && last.kind === kind && last.target === target) return;
+      // A scroll, a resize or a hint replaces the same one still queued just before it; a paint
+      // request queued for the same element already covers a new one.
+      const replaces = kind === kinds.scroll || kind === kinds.resize || kind === kinds.hint;
+      if (replaces && last && last.kind === kind && last.target === target) {
+        last.text = text;
+        return;
+      }
       if (kind === kinds.paint && queue.some((e) => e.kind === kind && e.target === target)) return;
       queue.push({kind, target, text});
       QuildraPage.updateCount();

@@ -17,6 +17,8 @@ enum class EventKind : std::int32_t {
   kPaint = 5,     // the element `target` needs painting again
   kLanguage = 6,  // the page's language changed: `text` is the new one
   kClose = 7,     // the page asks the program to close
+  kHint = 8,      // the pointer rests on, or a finger touches, the element `target` at the point
+                  // `text` gives: its x and y in the element's pixels, with a blank between
 };
 
 // The kinds of elements that show controls.

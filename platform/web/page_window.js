@@ -80,6 +80,28 @@ mergeInto(LibraryManager.library, {
       QuildraPage.post(QuildraProtocol.eventKind.resize, client.id, '');
     },
 
+    // Out of sight, still read by assistive technologies.
+    unseen: function(element) {
+      element.style.cssText = 'position: absolute; width: 1px; height: 1px; overflow: hidden; ' +
+          'clip-path: inset(50%); white-space: nowrap';
+      return element;
+    },
+
+    // A paint box's hint follows the pointer: the page tells the program where it rests, or
+    // where a finger touches, and hides the hint when it leaves.
+    watchPointer: function(element) {
+      const post = (event) => {
+        const box = element.getBoundingClientRect();
+        const x = Math.floor(event.clientX - box.left), y = Math.floor(event.clientY - box.top);
+        QuildraPage.post(QuildraProtocol.eventKind.hint, element.id, x + ' ' + y);
+      };
+      element.addEventListener('pointermove', post);
+      element.addEventListener('pointerdown', post);
+      element.addEventListener('pointerleave', () => {
+        if (element.hint) element.hint.hidden = true;
+      });
+    },
+
     watchPixelRatio: function(form) {
       const query = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
       const changed = () => {
@@ -114,6 +136,10 @@ mergeInto(LibraryManager.library, {
     client.id = 'quildra-client-' + number;
     const content = client.appendChild(document.createElement('div'));
     content.className = 'quildra-content';
+    // What the window announces to assistive technologies as it happens.
+    const status = QuildraWindow.unseen(frame.appendChild(document.createElement('div')));
+    status.className = 'quildra-status';
+    status.setAttribute('role', 'status');
     const form = {frame, icon, caption, client, content, observer: null};
     QuildraFrame.attach(form);
     frame.addEventListener('keydown', (event) => QuildraWindow.onKeyDown(form, event), true);
@@ -235,6 +261,7 @@ mergeInto(LibraryManager.library, {
       canvas.width = 0;
       canvas.height = 0;
       canvas.setAttribute('aria-hidden', 'true');
+      QuildraWindow.watchPointer(element);
     }
     element.id = UTF8ToString(id);
     return QuildraWindow.add(element);
@@ -242,7 +269,11 @@ mergeInto(LibraryManager.library, {
 
   quildra_window_destroy_control__deps: ['$QuildraWindow'],
   quildra_window_destroy_control: function(handle) {
-    QuildraWindow.objects[handle].remove();
+    const element = QuildraWindow.objects[handle];
+    for (const part of [element.description, element.hint]) {
+      if (part) part.remove();
+    }
+    element.remove();
     QuildraWindow.objects[handle] = null;
   },
 
@@ -309,6 +340,52 @@ mergeInto(LibraryManager.library, {
     } else {
       element.removeAttribute('aria-label');
     }
+  },
+
+  // A paint box's accessible description; with `announce`, the window's status region says it
+  // too.
+  quildra_window_set_description__deps: ['$QuildraWindow'],
+  quildra_window_set_description: function(handle, text, announce) {
+    const element = QuildraWindow.objects[handle];
+    const value = UTF8ToString(text);
+    if (!element.description) {
+      // Out of the box, whose own text stays empty.
+      element.description = document.body.appendChild(document.createElement('div'));
+      element.description.id = element.id + '-description';
+      element.description.hidden = true;
+      element.setAttribute('aria-describedby', element.description.id);
+    }
+    element.description.textContent = value;
+    const frame = element.closest('.quildra-window');
+    const status = announce && frame ? frame.querySelector('.quildra-status') : null;
+    if (status) {
+      // A new text node, so that the same sentence is announced again.
+      status.replaceChildren(document.createTextNode(value));
+    }
+  },
+
+  // Shows a paint box's hint below and right of its point (x, y), or hides it when `text` is
+  // empty. The hint lies in the window's content, over the controls, and scrolls with them.
+  quildra_window_show_hint__deps: ['$QuildraWindow'],
+  quildra_window_show_hint: function(handle, text, x, y) {
+    const element = QuildraWindow.objects[handle];
+    const value = UTF8ToString(text);
+    if (!element.hint) {
+      element.hint = document.createElement('div');
+      element.hint.className = 'quildra-hint';
+      element.hint.id = element.id + '-hint';
+      element.hint.setAttribute('role', 'tooltip');
+      element.hint.style.cssText = 'position: absolute; z-index: 10; pointer-events: none; ' +
+          'white-space: nowrap; padding: 1px 4px; border: 1px solid #767676; background: #ffffe1; ' +
+          'color: #000; font: 16px "Liberation Sans", sans-serif';
+    }
+    const hint = element.hint;
+    if (element.parentNode && hint.parentNode !== element.parentNode) element.parentNode.appendChild(hint);
+    hint.hidden = !value;
+    if (!value) return;
+    hint.textContent = value;
+    hint.style.left = (element.offsetLeft + x + 12) + 'px';
+    hint.style.top = (element.offsetTop + y + 20) + 'px';
   },
 
   // Gives the element the keyboard focus, with its whole text selected when `selectAll`.

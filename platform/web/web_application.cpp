@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -154,6 +155,13 @@ void WebApplication::Handle(const Event& event) {
       break;
     case EventKind::kLanguage:
       if (regionalSettingsChanged_) regionalSettingsChanged_();
+      break;
+    case EventKind::kHint:
+      if (PageTarget* target = Target(event.target)) {
+        int x = 0;
+        int y = 0;
+        if (std::sscanf(event.text.c_str(), "%d %d", &x, &y) == 2) target->HintRequested(x, y);
+      }
       break;
     case EventKind::kClose:
       if (TForm* form = application_.MainForm()) form->Close();

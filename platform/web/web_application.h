@@ -21,6 +21,11 @@ class PageTarget {
   virtual void PaintRequested() {}
   // The part of the page in view changed: scrolled, resized, or at another pixel ratio.
   virtual void ViewChanged() {}
+  // The pointer rests on, or a finger touches, the point (x, y) of the element.
+  virtual void HintRequested(int x, int y) {
+    (void)x;
+    (void)y;
+  }
 
  protected:
   ~PageTarget() = default;

@@ -151,6 +151,14 @@ void WebPaintBox::PaintRequested() {
   PaintStale();
 }
 
+void WebPaintBox::AccessibleDescriptionChanged(bool announce) {
+  quildra_window_set_description(Element(), box_.AccessibleDescription().c_str(), announce ? 1 : 0);
+}
+
+void WebPaintBox::HintRequested(int x, int y) {
+  quildra_window_show_hint(Element(), box_.HintAt(x, y).c_str(), x, y);
+}
+
 // The part still in view keeps its pixels when they fall on whole device pixels of the new
 // picture; the rest is stale, and a paint request has OnPaint draw it.
 void WebPaintBox::Follow() {

@@ -23,9 +23,11 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
   void BoundsChanged() override;
   void Repaint() override;
   void ViewChanged() override;
+  void AccessibleDescriptionChanged(bool announce) override;
 
  protected:
   void PaintRequested() override;
+  void HintRequested(int x, int y) override;
   void ShowOwn(unsigned what) override;
 
  private:

@@ -26,4 +26,17 @@ void TPaintBox::Paint() {
   }));
 }
 
+void TPaintBox::SetAccessibleDescription(std::string description, bool announce) {
+  description_ = std::move(description);
+  peer_->AccessibleDescriptionChanged(announce);
+}
+
+std::string TPaintBox::HintAt(int x, int y) {
+  std::string hint;
+  Application->Dispatch([&] {
+    if (OnHint) hint = OnHint(x, y);
+  });
+  return hint;
+}
+
 }  // namespace platform

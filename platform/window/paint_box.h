@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,10 +37,22 @@ class TPaintBox : public TGraphicControl, public TSurface {
   // once the repaint is over, once per mistake (see TApplication::RepaintDone).
   void Paint();
 
+  // What assistive technologies read of the picture besides its name: what it shows, in words.
+  // With `announce`, they also say it at once, as a status message.
+  const std::string& AccessibleDescription() const { return description_; }
+  void SetAccessibleDescription(std::string description, bool announce);
+
+  // The hint shown while the pointer rests on the box, or a finger touches it: the text for a
+  // point in the box's pixels, empty for none.
+  std::function<std::string(int x, int y)> OnHint;
+  // Runs OnHint for the home. What it throws is reported in the error box and shows no hint.
+  std::string HintAt(int x, int y);
+
   ControlPeer& Peer() const override;
 
  private:
   std::unique_ptr<PaintBoxPeer> peer_;
+  std::string description_;
 };
 
 }  // namespace platform

@@ -51,6 +51,9 @@ class ButtonPeer : public ControlPeer {
 class PaintBoxPeer : public ControlPeer {
  public:
   virtual TCanvas& Canvas() = 0;
+  // The box's accessible description changed; with `announce`, assistive technologies are to
+  // say it now.
+  virtual void AccessibleDescriptionChanged(bool announce) = 0;
 };
 
 class FormPeer {

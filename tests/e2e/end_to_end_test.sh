@@ -264,6 +264,12 @@ check_equal "upper envelope over the 70 % grid line at toss 25, chart (250,180)"
   "FF0000" "$(chart_pixel "$work/first_run.png" 250 180)"
 check_equal "upper envelope at toss 60, chart (600,222)" \
   "FF0000" "$(chart_pixel "$work/first_run.png" 600 222)"
+# The chart's description on the accessibility bus, in the program's regional settings.
+chart_caption="Evolution  des fréquences ( %) de piles au fur et à mesure des tirages pour 20 pièces équilibrées  et courbes enveloppantes"
+decimal="$(locale decimal_point 2>/dev/null)"
+check_equal "the chart's description after the first run" \
+  "Après 100 lancers : 20 pièces sur 20 dans l'intervalle de fluctuation [40${decimal:-.}0 % ; 60${decimal:-.}0 %]. Pièce 1 : 54${decimal:-.}0 % de PILE." \
+  "$(probe description "$chart_caption")"
 
 # ---------------------------------------------------------------------------------------------
 # Hidden and shown again, the chart is repainted with its grid drawn last

@@ -4,6 +4,7 @@ closes its window as a window manager would.
 
   quildra_probe.py field NAME        prints the text of the edit field named NAME
   quildra_probe.py focus             prints the name of the edit field that has the focus
+  quildra_probe.py description NAME  prints the description of the control named NAME
   quildra_probe.py alert TITLE       prints the text, then the buttons, of the message box TITLE
   quildra_probe.py close WINDOW_ID   asks the window to close (WM_DELETE_WINDOW)
 
@@ -67,6 +68,14 @@ def focus():
     fail("no edit field has the focus")
 
 
+def description(name):
+    for accessible in descendants(program()):
+        if accessible.name == name:
+            print(accessible.description)
+            return
+    fail(f"no control named '{name}'")
+
+
 def alert(title):
     for window in program():
         if window is None or window.getRoleName() != "alert" or window.name != title:
@@ -98,7 +107,8 @@ def close(window_id):
     screen.sync()
 
 
-COMMANDS = {"field": (field, 1), "focus": (focus, 0), "alert": (alert, 1), "close": (close, 1)}
+COMMANDS = {"field": (field, 1), "focus": (focus, 0), "description": (description, 1), "alert": (alert, 1),
+            "close": (close, 1)}
 
 if __name__ == "__main__":
     if len(sys.argv) < 2 or sys.argv[1] not in COMMANDS \

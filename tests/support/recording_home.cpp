@@ -78,6 +78,8 @@ class RecordingPaintBox : public RecordingControl<platform::PaintBoxPeer> {
  public:
   RecordingPaintBox(platform::Frames& frames, platform::TPaintBox& box) : RecordingControl(frames, box), box_(box) {}
   platform::TCanvas& Canvas() override { return canvas; }
+  // Like the accessible name, the description is read from the box itself.
+  void AccessibleDescriptionChanged(bool) override {}
   void Repaint() override {
     ShowHeld();
     ++repaints;

@@ -19,6 +19,12 @@ std::int64_t RoundedHalfWidth(std::int64_t n) {
   return d;
 }
 
+std::int64_t IntervalReach(std::int64_t n) {
+  std::int64_t reach = 0;
+  while ((reach + 1) * (reach + 1) <= 4 * n) ++reach;
+  return reach;
+}
+
 ReferenceRun SimulateRun(std::uint32_t seed, std::int32_t tosses) {
   ReferenceRun run;
   const auto length = static_cast<std::size_t>(tosses) + 1;
@@ -26,6 +32,7 @@ ReferenceRun SimulateRun(std::uint32_t seed, std::int32_t tosses) {
   run.enveloppe_haute.assign(length, 0);
   run.enveloppe_basse.assign(length, 0);
   run.piles.assign(length, 0);
+  for (auto& coin : run.counts) coin.assign(length, 0);
 
   std::array<std::int64_t, experiment::kCoins> counts{};
   for (std::int32_t n = 1; n <= tosses; ++n) {
@@ -41,6 +48,7 @@ ReferenceRun SimulateRun(std::uint32_t seed, std::int32_t tosses) {
     }
     run.piles[n] = static_cast<std::int32_t>(counts[0]);
     for (int coin = 0; coin < experiment::kCoins; ++coin) {
+      run.counts[coin][n] = static_cast<std::int32_t>(counts[coin]);
       run.courbe[coin][n] = static_cast<std::int32_t>(6 * RoundedPercent(counts[coin], n));
     }
     const std::int64_t halfWidth = RoundedHalfWidth(n);

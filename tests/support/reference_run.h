@@ -19,11 +19,17 @@ std::int64_t RoundedPercent(std::int64_t count, std::int64_t n);
 // round(100 ÷ √n), n ≥ 1: the half-width of the fluctuation interval in whole points.
 std::int64_t RoundedHalfWidth(std::int64_t n);
 
+// The integer part of 2√n, counted up: 100·c/n lies within 50 ± 100/√n exactly when |2c − n|
+// is at most this.
+std::int64_t IntervalReach(std::int64_t n);
+
 struct ReferenceRun {
   // Coin 1's side per toss (index n − 1): true for PILE.
   std::vector<bool> coin1Pile;
   // Coin 1's PILE count after toss n (index n; entry 0 is 0).
   std::vector<std::int32_t> piles;
+  // Each coin's count after toss n (index n): coin 1's PILE, the others' draws of 1.
+  std::array<std::vector<std::int32_t>, experiment::kCoins> counts;
   // The series a run of `tosses` must leave, N + 1 entries each.
   std::array<std::vector<std::int32_t>, experiment::kCoins> courbe;
   std::vector<std::int32_t> enveloppe_haute;

@@ -65,6 +65,18 @@ return Array.from(canvas.getContext('2d').getImageData(cx, cy, 1, 1).data.slice(
 """
 
 
+def first_run_reading(n):
+    """After toss n of the first run after start, independently of the program: the coins within
+    the fluctuation interval, |2c - n| <= 2 sqrt(n), and coin 1's PILE count."""
+    seed, counts = 0, [0] * 20
+    for _ in range(n):
+        for coin in range(20):
+            seed = (seed * 134775813 + 1) % 2**32
+            one = seed >> 31
+            counts[coin] += (1 - one) if coin == 0 else one
+    return sum((2 * c - n) ** 2 <= 4 * n for c in counts), counts[0]
+
+
 class QuildraPage:
     """The page in one browser, with what a test reads and does in it."""
 
@@ -140,6 +152,32 @@ class QuildraPage:
         self.scroll_to(0, 0)
         driver.set_window_size(size["width"], size["height"])
         self.settle()
+
+    def chart_description(self):
+        """The chart's accessible description in the accessibility tree."""
+        tree = self.browser.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})
+        for node in tree["nodes"]:
+            if node.get("role", {}).get("value") == "image" and not node.get("ignored") \
+                    and node.get("name", {}).get("value") == " ".join(CHART_CAPTION.split()):
+                return node.get("description", {}).get("value", "")
+        return None
+
+    def status(self):
+        return self.browser.script("return document.querySelector('[role=status]').textContent")
+
+    def point_at_chart(self, x, y):
+        """Moves the mouse to the chart's point (x, y), which must be in view."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        left, top = self.browser.script(
+            "const r = document.getElementById('BoiteDessin').getBoundingClientRect(); return [r.left, r.top]")
+        actions = ActionChains(self.browser.driver)
+        actions.w3c_actions.pointer_action.move_to_location(int(left + x), int(top + y))
+        actions.perform()
+
+    def hint(self):
+        """The chart's hint, None while none shows."""
+        return self.browser.script(
+            "const h = document.querySelector('[role=tooltip]'); return h && !h.hidden ? h.textContent : null")
 
     def message_box(self):
         return self.browser.script("return document.querySelector('dialog[open]')")
@@ -477,6 +515,41 @@ class AccessibilityTest(PageTest):
         # The accessibility tree collapses blanks.
         self.assertIn({"role": "image", "name": " ".join(CHART_CAPTION.split())}, nodes)
         self.assertIn({"role": "region", "name": WINDOW_CAPTION}, nodes)
+
+    def test_the_chart_describes_what_it_shows_and_the_end_of_a_run_is_announced(self):
+        page = self.page
+        self.assertEqual(page.chart_description(), "Aucun lancer n'a encore été fait.")
+        self.assertEqual(page.status(), "")
+        page.run("100")
+        within, piles = first_run_reading(100)
+        self.assertEqual(piles, 54)
+        summary = (f"Après 100 lancers : {within} pièces sur 20 dans l'intervalle de fluctuation "
+                   "[40,0 % ; 60,0 %]. Pièce 1 : 54,0 % de PILE.")
+        self.browser.wait_until(lambda: page.chart_description() == summary, what="the chart's summary")
+        self.assertEqual(page.status(), summary)
+        self.assertIn({"role": "status", "name": ""}, self.browser.accessibility_tree())
+
+    def test_the_pointer_on_the_chart_reads_the_toss_under_it_at_any_scroll_position(self):
+        page = self.page
+        page.run("100")
+        within, piles = first_run_reading(60)
+        page.point_at_chart(603, 120)
+        tenths = (2000 * piles + 60) // 120  # 100 · piles / 60 to the nearest tenth
+        expected = (f"Lancer 60 : intervalle [37,1 % ; 62,9 %], {within} pièces sur 20 dedans ; "
+                    f"pièce 1 : {tenths // 10},{tenths % 10} %")
+        self.browser.wait_until(lambda: page.hint() == expected, what=f"the hint '{expected}'")
+        # A finger on the far right of the chart, scrolled into view.
+        page.scroll_to(1000, 0)
+        within, piles = first_run_reading(100)
+        self.browser.script(
+            "const box = document.getElementById('BoiteDessin'), r = box.getBoundingClientRect();"
+            "box.dispatchEvent(new PointerEvent('pointerdown', {pointerType: 'touch', bubbles: true,"
+            " clientX: r.left + 995, clientY: r.top + 100}));")
+        expected = f"Lancer 100 : intervalle [40,0 % ; 60,0 %], {within} pièces sur 20 dedans ; pièce 1 : 54,0 %"
+        self.browser.wait_until(lambda: page.hint() == expected, what=f"the hint '{expected}'")
+        self.browser.script(
+            "document.getElementById('BoiteDessin').dispatchEvent(new PointerEvent('pointerleave'))")
+        self.assertIsNone(page.hint())
 
     def test_the_error_box_is_an_alert_named_after_the_application(self):
         self.page.type_into("Edit2", "abc")

@@ -1,0 +1,64 @@
+#include "chart/chart_summary.h"
+
+#include "chart/chart_geometry.h"
+#include "experiment/fluctuation.h"
+#include "platform/runtime/number_text.h"
+
+namespace chart {
+
+namespace {
+
+// "1 lancer", "2 lancers": French takes the singular for 0 and 1.
+std::string Counted(std::int64_t count, const char* noun) {
+  return platform::IntToStr(count) + ' ' + noun + (count > 1 ? "s" : "");
+}
+
+std::string Percent(std::int64_t tenths) {
+  return platform::TenthsToStr(tenths, platform::DecimalSeparator()) + " %";
+}
+
+// What the texts say of toss n, 1 ≤ n ≤ the tosses made.
+struct Reading {
+  std::string interval;  // "[A % ; B %]"
+  std::string within;    // "K pièces sur 20"
+  std::string coin1;     // "P %"
+};
+
+Reading ReadingOf(std::int32_t n, const experiment::PileCounts& counts) {
+  const experiment::IntervalTenths bounds = experiment::FluctuationTenths(n);
+  return {"[" + Percent(bounds.lower) + " ; " + Percent(bounds.upper) + "]",
+          Counted(experiment::CoinsWithin(counts, n), "pièce") + " sur " + platform::IntToStr(experiment::kCoins),
+          Percent(experiment::PercentTenths(counts[0], n))};
+}
+
+}  // namespace
+
+std::string ChartSummary(const experiment::RunState& state) {
+  const std::int32_t n = state.tosses.Done();
+  if (n < 1) return "Aucun lancer n'a encore été fait.";
+  return SummaryAfter(n, experiment::CoinCountsAfter(state.tosses, n));
+}
+
+std::string SummaryAfter(std::int32_t n, const experiment::PileCounts& counts) {
+  const Reading reading = ReadingOf(n, counts);
+  return "Après " + Counted(n, "lancer") + " : " + reading.within + " dans l'intervalle de fluctuation " +
+         reading.interval + ". Pièce 1 : " + reading.coin1 + " de PILE.";
+}
+
+std::int32_t TossUnder(int x) {
+  if (x < kPixelsPerToss / 2) return 0;
+  return static_cast<std::int32_t>((x + kPixelsPerToss / 2) / kPixelsPerToss);
+}
+
+std::string TossReading(const experiment::RunState& state, std::int32_t n) {
+  if (n < 1 || n > state.tosses.Done()) return {};
+  return ReadingAfter(n, experiment::CoinCountsAfter(state.tosses, n));
+}
+
+std::string ReadingAfter(std::int32_t n, const experiment::PileCounts& counts) {
+  const Reading reading = ReadingOf(n, counts);
+  return "Lancer " + platform::IntToStr(n) + " : intervalle " + reading.interval + ", " + reading.within +
+         " dedans ; pièce 1 : " + reading.coin1;
+}
+
+}  // namespace chart

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "experiment/fluctuation.h"
+#include "experiment/run_state.h"
+
+namespace chart {
+
+// What the chart shows, in words: for assistive technologies, and for the pointer resting on
+// a toss. Every value comes from the coins' exact counts; percentages have one decimal (see
+// experiment/fluctuation.h) and the user's decimal separator.
+
+// The last run's outcome after its last toss, stopped or not: « Après N lancers : K pièces sur
+// 20 dans l'intervalle de fluctuation [A % ; B %]. Pièce 1 : P % de PILE. »; before any toss,
+// « Aucun lancer n'a encore été fait. ». A count of 0 or 1 takes the singular.
+std::string ChartSummary(const experiment::RunState& state);
+// The same after toss n ≥ 1 of coins that count `counts`.
+std::string SummaryAfter(std::int32_t n, const experiment::PileCounts& counts);
+
+// The toss whose abscissa 10·n is nearest to the chart's abscissa x (a point halfway between two
+// goes to the later one); 0 left of x = 5.
+std::int32_t TossUnder(int x);
+
+// The reading at toss n of the last run: « Lancer n : intervalle [A % ; B %], K pièces sur 20
+// dedans ; pièce 1 : P % », P being coin 1's percentage of PILE; empty unless the run made
+// toss n.
+std::string TossReading(const experiment::RunState& state, std::int32_t n);
+// The same at toss n ≥ 1 of coins that count `counts`.
+std::string ReadingAfter(std::int32_t n, const experiment::PileCounts& counts);
+
+}  // namespace chart

@@ -1,0 +1,154 @@
+// What the chart shows, in words: the summary after a run and the reading at a toss.
+#include "chart/chart_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "experiment/fluctuation.h"
+#include "experiment/toss_run.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/sleep.h"
+#include "tests/support/fake_run_view.h"
+#include "tests/support/reference_run.h"
+
+namespace {
+
+using chart::ChartSummary;
+using chart::TossReading;
+using chart::TossUnder;
+
+// The separator in force for the test, restored after it.
+class Separator {
+ public:
+  explicit Separator(std::string separator) : previous_(platform::DecimalSeparator()) {
+    platform::SetDecimalSeparator(std::move(separator));
+  }
+  ~Separator() { platform::SetDecimalSeparator(previous_); }
+
+ private:
+  std::string previous_;
+};
+
+class ChartSummaryTest : public testing::Test {
+ protected:
+  // A run of `tosses` from generator state 0, as the first run after start-up.
+  void Run(const std::string& tosses) {
+    platform::RandSeed = 0;
+    test_support::FakeRunView view(tosses, "0");
+    experiment::TossRun(state, view).Perform();
+  }
+
+  // The coins within the interval after toss n, and coin 1's PILE in tenths of a percent, as
+  // the reference run tells them.
+  static int WithinByReference(const test_support::ReferenceRun& reference, std::int64_t n) {
+    int within = 0;
+    for (const auto& counts : reference.counts) {
+      if (std::abs(2 * counts[n] - n) <= test_support::IntervalReach(n)) ++within;
+    }
+    return within;
+  }
+
+  platform::ScopedSleepRecorder pauses;
+  experiment::RunState state;
+};
+
+TEST_F(ChartSummaryTest, BeforeAnyRunNoTossIsMade) {
+  EXPECT_EQ(ChartSummary(state), "Aucun lancer n'a encore été fait.");
+  Run("0");
+  EXPECT_EQ(ChartSummary(state), "Aucun lancer n'a encore été fait.");
+}
+
+// After 100 tosses the interval is [40 % ; 60 %] and coin 1 fell 54 times on PILE: "one decimal"
+// writes 40,0, 60,0 and 54,0.
+TEST_F(ChartSummaryTest, AfterTheFirstRunItCountsTheCoinsInsideWithTheUsersSeparator) {
+  Run("100");
+  const test_support::ReferenceRun reference = test_support::SimulateRun(0, 100);
+  ASSERT_EQ(reference.piles[100], 54);
+  const std::string within = std::to_string(WithinByReference(reference, 100));
+  {
+    Separator comma(",");
+    EXPECT_EQ(ChartSummary(state), "Après 100 lancers : " + within +
+                                       " pièces sur 20 dans l'intervalle de fluctuation [40,0 % ; 60,0 %]. "
+                                       "Pièce 1 : 54,0 % de PILE.");
+  }
+  Separator point(".");
+  EXPECT_EQ(ChartSummary(state), "Après 100 lancers : " + within +
+                                     " pièces sur 20 dans l'intervalle de fluctuation [40.0 % ; 60.0 %]. "
+                                     "Pièce 1 : 54.0 % de PILE.");
+}
+
+// One toss: every coin lies within [-50 % ; 150 %], and coin 1 is at 0 % or 100 %.
+TEST_F(ChartSummaryTest, OneTossTakesTheSingular) {
+  Separator comma(",");
+  Run("1");
+  const test_support::ReferenceRun reference = test_support::SimulateRun(0, 1);
+  const std::string coin1 = reference.piles[1] == 1 ? "100,0" : "0,0";
+  EXPECT_EQ(ChartSummary(state), "Après 1 lancer : 20 pièces sur 20 dans l'intervalle de fluctuation "
+                                 "[-50,0 % ; 150,0 %]. Pièce 1 : " + coin1 + " % de PILE.");
+}
+
+// Coins far from 50 % after 100 tosses: none, then one, lies within.
+TEST(ChartSummaryTextTest, NoCoinOrOneCoinInsideTakesTheSingular) {
+  Separator comma(",");
+  experiment::PileCounts counts{};
+  counts.fill(70);
+  counts[0] = 30;
+  EXPECT_EQ(chart::SummaryAfter(100, counts), "Après 100 lancers : 0 pièce sur 20 dans l'intervalle de fluctuation "
+                                              "[40,0 % ; 60,0 %]. Pièce 1 : 30,0 % de PILE.");
+  counts[5] = 60;
+  EXPECT_EQ(chart::ReadingAfter(100, counts), "Lancer 100 : intervalle [40,0 % ; 60,0 %], 1 pièce sur 20 dedans ; "
+                                              "pièce 1 : 30,0 %");
+}
+
+TEST_F(ChartSummaryTest, TheSummaryOfAStoppedRunIsAfterItsLastToss) {
+  Separator comma(",");
+  platform::RandSeed = 0;
+  test_support::FakeRunView view("1000", "0");
+  experiment::TossRun run(state, view);
+  view.SetOnProcessMessages([&](int done) {
+    if (done == 400) run.RequestStop();
+  });
+  run.Perform();
+  const test_support::ReferenceRun reference = test_support::SimulateRun(0, 400);
+  const std::string coin1 = platform::TenthsToStr(experiment::PercentTenths(reference.piles[400], 400), ",");
+  EXPECT_EQ(ChartSummary(state), "Après 400 lancers : " + std::to_string(WithinByReference(reference, 400)) +
+                                     " pièces sur 20 dans l'intervalle de fluctuation [45,0 % ; 55,0 %]. "
+                                     "Pièce 1 : " + coin1 + " % de PILE.");
+}
+
+TEST(TossUnderTest, IsTheTossOfTheNearestAbscissa) {
+  const std::pair<int, std::int32_t> cases[] = {{-3, 0}, {0, 0},    {4, 0},    {5, 1},      {10, 1},
+                                                {14, 1}, {15, 2},   {600, 60}, {604, 60},   {605, 61},
+                                                {9999, 1000}, {2147483000, 214748300}};
+  for (const auto& [x, toss] : cases) EXPECT_EQ(TossUnder(x), toss) << x;
+}
+
+// The reading at a toss comes from the exact counts after that toss, not after the last one.
+TEST_F(ChartSummaryTest, TheReadingAtATossIsThatOfTheRunAfterIt) {
+  Separator comma(",");
+  Run("100");
+  const test_support::ReferenceRun reference = test_support::SimulateRun(0, 100);
+  struct Case {
+    std::int32_t n;
+    std::string interval;
+  };
+  const Case cases[] = {{1, "[-50,0 % ; 150,0 %]"}, {25, "[30,0 % ; 70,0 %]"}, {60, "[37,1 % ; 62,9 %]"},
+                        {100, "[40,0 % ; 60,0 %]"}};
+  for (const Case& c : cases) {
+    const std::string within = std::to_string(WithinByReference(reference, c.n));
+    const std::string coin1 = platform::TenthsToStr(experiment::PercentTenths(reference.piles[c.n], c.n), ",");
+    EXPECT_EQ(TossReading(state, c.n),
+              "Lancer " + std::to_string(c.n) + " : intervalle " + c.interval + ", " + within +
+                  (within == "1" || within == "0" ? " pièce" : " pièces") + " sur 20 dedans ; pièce 1 : " + coin1 +
+                  " %");
+  }
+  EXPECT_EQ(TossReading(state, 0), "");
+  EXPECT_EQ(TossReading(state, 101), "");
+}
+
+}  // namespace
