@@ -185,6 +185,19 @@ class QuildraPage:
     def wait_for_box(self):
         return self.browser.wait_until(self.message_box, timeout=30, what="the error box")
 
+    def take_the_heap(self):
+        """Takes from the program's heap, through its own allocator, all but some tens of kilobytes,
+        as a tab whose memory has run out leaves it; returns the blocks taken."""
+        return self.browser.script(
+            "const blocks = [];"
+            "for (let size = 1 << 30; size >= 1 << 15; size /= 2) {"
+            "  for (let p = Module._malloc(size); p; p = Module._malloc(size)) blocks.push(p);"
+            "}"
+            "return blocks;")
+
+    def give_back_the_heap(self, blocks):
+        self.browser.script("for (const p of arguments[0]) Module._free(p);", blocks)
+
     def boxes_within(self, seconds):
         """Whether a box opens within `seconds`."""
         deadline = time.monotonic() + seconds
@@ -458,15 +471,21 @@ class ErrorBoxTest(PageTest):
     def test_each_mistake_is_reported_once_and_the_last_run_stays(self):
         page = self.page
         page.run("100", "1")
-        cases = [("100", "abc", "'abc' n'est pas une valeur entière correcte."),
-                 ("-2", "1", "Erreur de vérification d'étendue."),
-                 ("536870910", "1", "Mémoire insuffisante.")]
-        for count, delay, message in cases:
+        # A run of any admitted count needs a few megabytes: memory runs out only when the tab has
+        # none left, which the last case brings about.
+        cases = [("100", "abc", "'abc' n'est pas une valeur entière correcte.", False),
+                 ("-2", "1", "Erreur de vérification d'étendue.", False),
+                 ("536870910", "1", "Mémoire insuffisante.", True)]
+        for count, delay, message, heap_taken in cases:
             with self.subTest(message=message):
                 page.type_into("Edit1", count)
                 page.type_into("Edit2", delay)
-                page.click("Button1")
-                box = page.wait_for_box()
+                taken = page.take_the_heap() if heap_taken else []
+                try:
+                    page.click("Button1")
+                    box = page.wait_for_box()
+                finally:
+                    page.give_back_the_heap(taken)
                 lines = box.text.splitlines()
                 self.assertEqual(lines, [TITLE, message, "OK"])
                 self.assertEqual(box.get_attribute("role"), "alertdialog")
