@@ -35,8 +35,6 @@ using test_support::Snapshot;
 using test_support::known::EnvelopeAfter;
 using test_support::known::kFirstRunEnd;
 
-constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
-
 // Coin 1's side at each toss as the run showed it: 'P' when PileSide got "PILE", 'F' when
 // FaceSide got "FACE".
 std::string Coin1Sides(const FakeRunView& view) {
