@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <ctime>
 
-#include "platform/qt/qt_peers.h"
 #include "platform/window/application.h"
 #include "platform/window/form.h"
 
@@ -99,26 +98,6 @@ void QtApplication::Post(std::function<void()> action) {
 
 void QtApplication::Quit() {
   QCoreApplication::quit();
-}
-
-std::unique_ptr<FormPeer> QtApplication::CreateFormPeer(TForm& form) {
-  return CreateQtForm(*this, form);
-}
-
-std::unique_ptr<LabelPeer> QtApplication::CreateLabelPeer(TLabel& label) {
-  return CreateQtLabel(*this, label);
-}
-
-std::unique_ptr<EditPeer> QtApplication::CreateEditPeer(TEdit& edit) {
-  return CreateQtEdit(*this, edit);
-}
-
-std::unique_ptr<ButtonPeer> QtApplication::CreateButtonPeer(TButton& button) {
-  return CreateQtButton(*this, button);
-}
-
-std::unique_ptr<PaintBoxPeer> QtApplication::CreatePaintBoxPeer(TPaintBox& box) {
-  return CreateQtPaintBox(*this, box);
 }
 
 }  // namespace qt

@@ -2,7 +2,7 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_control.h"
-#include "platform/qt/qt_peers.h"
+#include "platform/qt/qt_application.h"
 #include "platform/window/button.h"
 
 namespace platform {
@@ -37,8 +37,8 @@ class QtButton : public QtControl<QPushButton, ButtonPeer> {
 
 }  // namespace
 
-std::unique_ptr<ButtonPeer> CreateQtButton(QtApplication& application, TButton& button) {
-  return std::make_unique<QtButton>(application, button);
+std::unique_ptr<ButtonPeer> QtApplication::CreateButtonPeer(TButton& button) {
+  return std::make_unique<QtButton>(*this, button);
 }
 
 }  // namespace qt

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 
 #include "platform/qt/qt_control.h"
-#include "platform/qt/qt_peers.h"
+#include "platform/qt/qt_application.h"
 #include "platform/window/edit.h"
 
 namespace platform {
@@ -48,8 +48,8 @@ class QtEdit : public QtControl<QLineEdit, EditPeer> {
 
 }  // namespace
 
-std::unique_ptr<EditPeer> CreateQtEdit(QtApplication& application, TEdit& edit) {
-  return std::make_unique<QtEdit>(application, edit);
+std::unique_ptr<EditPeer> QtApplication::CreateEditPeer(TEdit& edit) {
+  return std::make_unique<QtEdit>(*this, edit);
 }
 
 }  // namespace qt

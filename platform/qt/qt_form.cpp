@@ -13,7 +13,7 @@
 
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_paint_box.h"
-#include "platform/qt/qt_peers.h"
+#include "platform/qt/qt_application.h"
 #include "platform/window/control.h"
 
 namespace platform {
@@ -175,7 +175,7 @@ void QtForm::closeEvent(QCloseEvent* event) {
   form_.Closed();
 }
 
-std::unique_ptr<FormPeer> CreateQtForm(QtApplication&, TForm& form) {
+std::unique_ptr<FormPeer> QtApplication::CreateFormPeer(TForm& form) {
   return std::make_unique<QtForm>(form);
 }
 

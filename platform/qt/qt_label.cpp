@@ -2,7 +2,7 @@
 #include <QPainter>
 
 #include "platform/qt/qt_control.h"
-#include "platform/qt/qt_peers.h"
+#include "platform/qt/qt_application.h"
 #include "platform/window/label.h"
 
 namespace platform {
@@ -36,8 +36,8 @@ class QtLabel : public QtControl<QWidget, LabelPeer> {
 
 }  // namespace
 
-std::unique_ptr<LabelPeer> CreateQtLabel(QtApplication& application, TLabel& label) {
-  return std::make_unique<QtLabel>(application, label);
+std::unique_ptr<LabelPeer> QtApplication::CreateLabelPeer(TLabel& label) {
+  return std::make_unique<QtLabel>(*this, label);
 }
 
 }  // namespace qt

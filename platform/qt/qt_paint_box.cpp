@@ -8,7 +8,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "platform/qt/qt_peers.h"
+#include "platform/qt/qt_application.h"
 #include "platform/qt/segment_clip.h"
 #include "platform/view/canvas.h"
 
@@ -222,8 +222,8 @@ void QtPaintBox::resizeEvent(QResizeEvent* event) {
   upToDate_ = QRegion();
 }
 
-std::unique_ptr<PaintBoxPeer> CreateQtPaintBox(QtApplication& application, TPaintBox& box) {
-  return std::make_unique<QtPaintBox>(application, box);
+std::unique_ptr<PaintBoxPeer> QtApplication::CreatePaintBoxPeer(TPaintBox& box) {
+  return std::make_unique<QtPaintBox>(*this, box);
 }
 
 }  // namespace qt

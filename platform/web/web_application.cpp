@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "platform/web/page_window.h"
-#include "platform/web/web_peers.h"
 #include "platform/window/application.h"
 #include "platform/window/form.h"
 
@@ -85,26 +84,6 @@ void WebApplication::Post(std::function<void()> action) {
 
 void WebApplication::Quit() {
   loop_.Quit();
-}
-
-std::unique_ptr<FormPeer> WebApplication::CreateFormPeer(TForm& form) {
-  return CreateWebForm(*this, form);
-}
-
-std::unique_ptr<LabelPeer> WebApplication::CreateLabelPeer(TLabel& label) {
-  return CreateWebLabel(*this, label);
-}
-
-std::unique_ptr<EditPeer> WebApplication::CreateEditPeer(TEdit& edit) {
-  return CreateWebEdit(*this, edit);
-}
-
-std::unique_ptr<ButtonPeer> WebApplication::CreateButtonPeer(TButton& button) {
-  return CreateWebButton(*this, button);
-}
-
-std::unique_ptr<PaintBoxPeer> WebApplication::CreatePaintBoxPeer(TPaintBox& box) {
-  return CreateWebPaintBox(*this, box);
 }
 
 void WebApplication::ShowPending() {

@@ -1,5 +1,5 @@
 #include "platform/web/web_control.h"
-#include "platform/web/web_peers.h"
+#include "platform/web/web_application.h"
 #include "platform/window/button.h"
 
 namespace platform {
@@ -25,8 +25,8 @@ class WebButton : public WebControl<ButtonPeer> {
 
 }  // namespace
 
-std::unique_ptr<ButtonPeer> CreateWebButton(WebApplication& application, TButton& button) {
-  return std::make_unique<WebButton>(application, button);
+std::unique_ptr<ButtonPeer> WebApplication::CreateButtonPeer(TButton& button) {
+  return std::make_unique<WebButton>(*this, button);
 }
 
 }  // namespace web

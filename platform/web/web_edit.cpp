@@ -1,5 +1,5 @@
 #include "platform/web/web_control.h"
-#include "platform/web/web_peers.h"
+#include "platform/web/web_application.h"
 #include "platform/window/edit.h"
 
 namespace platform {
@@ -28,8 +28,8 @@ class WebEdit : public WebControl<EditPeer> {
 
 }  // namespace
 
-std::unique_ptr<EditPeer> CreateWebEdit(WebApplication& application, TEdit& edit) {
-  return std::make_unique<WebEdit>(application, edit);
+std::unique_ptr<EditPeer> WebApplication::CreateEditPeer(TEdit& edit) {
+  return std::make_unique<WebEdit>(*this, edit);
 }
 
 }  // namespace web

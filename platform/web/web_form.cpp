@@ -7,7 +7,7 @@
 #include "platform/web/page_window.h"
 #include "platform/web/web_control.h"
 #include "platform/web/web_paint_box.h"
-#include "platform/web/web_peers.h"
+#include "platform/web/web_application.h"
 #include "platform/web/xpm.h"
 #include "platform/window/control.h"
 #include "platform/window/form.h"
@@ -142,8 +142,8 @@ void WebForm::ViewChanged() {
   }
 }
 
-std::unique_ptr<FormPeer> CreateWebForm(WebApplication& application, TForm& form) {
-  return std::make_unique<WebForm>(application, form);
+std::unique_ptr<FormPeer> WebApplication::CreateFormPeer(TForm& form) {
+  return std::make_unique<WebForm>(*this, form);
 }
 
 }  // namespace web

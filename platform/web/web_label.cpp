@@ -1,5 +1,5 @@
 #include "platform/web/web_control.h"
-#include "platform/web/web_peers.h"
+#include "platform/web/web_application.h"
 #include "platform/window/label.h"
 
 namespace platform {
@@ -22,8 +22,8 @@ class WebLabel : public WebControl<LabelPeer> {
 
 }  // namespace
 
-std::unique_ptr<LabelPeer> CreateWebLabel(WebApplication& application, TLabel& label) {
-  return std::make_unique<WebLabel>(application, label);
+std::unique_ptr<LabelPeer> WebApplication::CreateLabelPeer(TLabel& label) {
+  return std::make_unique<WebLabel>(*this, label);
 }
 
 }  // namespace web

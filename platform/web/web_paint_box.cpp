@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/web/web_form.h"
-#include "platform/web/web_peers.h"
+#include "platform/web/web_application.h"
 
 namespace platform {
 
@@ -226,8 +226,8 @@ void WebPaintBox::ShowOwn(unsigned what) {
   changed_ = {};
 }
 
-std::unique_ptr<PaintBoxPeer> CreateWebPaintBox(WebApplication& application, TPaintBox& box) {
-  return std::make_unique<WebPaintBox>(application, box);
+std::unique_ptr<PaintBoxPeer> WebApplication::CreatePaintBoxPeer(TPaintBox& box) {
+  return std::make_unique<WebPaintBox>(*this, box);
 }
 
 }  // namespace web
