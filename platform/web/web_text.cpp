@@ -19,10 +19,6 @@ TextExtent MeasureText(const TFont& font, const std::string& text) {
   return {metrics.Width, metrics.Height};
 }
 
-int MaxControlExtent() {
-  return kLargestElement;
-}
-
 std::string LowerCase(const std::string& text) {
   return web::TextFromPage(
       [&](char* buffer, int size) { return quildra_window_lower_case(text.c_str(), buffer, size); });

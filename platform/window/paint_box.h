@@ -28,8 +28,8 @@ class TPaintBox : public TGraphicControl, public TSurface {
   TCanvas& Canvas() override;
   void SetWidth(std::int64_t width) override { TControl::SetWidth(width); }
   void SetHeight(std::int64_t height) override { TControl::SetHeight(height); }
-  int Width() const override { return TControl::Width(); }
-  int Height() const override { return TControl::Height(); }
+  std::int64_t Width() const override { return TControl::Width(); }
+  std::int64_t Height() const override { return TControl::Height(); }
   // Repaints the visible part through OnPaint before returning.
   void Refresh() override { TControl::Refresh(); }
 
