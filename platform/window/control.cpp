@@ -59,6 +59,13 @@ TRect TControl::VisiblePart() const {
   return {seen.Left - left_, seen.Top - top_, seen.Right - left_, seen.Bottom - top_};
 }
 
+TRect TControl::ToView(const TRect& part) const {
+  const TPoint view = owner_.ScrollPosition();
+  const std::int64_t dx = left_ - view.X;
+  const std::int64_t dy = top_ - view.Y;
+  return {part.Left + dx, part.Top + dy, part.Right + dx, part.Bottom + dy};
+}
+
 void TControl::SetFont(const TFont& font) {
   font_ = font;
   Peer().AppearanceChanged();

@@ -58,6 +58,9 @@ class TControl : public TObject {
 
   // The part of the control in its window's view, in the control's own pixels; empty when none.
   TRect VisiblePart() const;
+  // Where a part of the control (in its own pixels) stands in its window's view, whose
+  // top-left corner is (0, 0): how a home places the control relative to the view.
+  TRect ToView(const TRect& part) const;
 
   // True for the controls the window draws itself (labels, paint boxes): they lie, in
   // creation order, under the controls that are windows of their own (edit fields, buttons).

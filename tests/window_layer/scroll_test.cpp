@@ -144,6 +144,9 @@ TEST_F(ClientScroll, AControlSeesThePartOfItInView) {
   box->SetWidth(5'368'709'100);
   form.ScrollTo(5'368'709'113, 0);
   EXPECT_EQ(box->VisiblePart(), (TRect{5'368'709'100 - 800, 0, 5'368'709'100, 247}));
+  // Placed relative to the view, the part in view fills it; the label lies far to its left.
+  EXPECT_EQ(box->ToView(box->VisiblePart()), (TRect{0, 253, 800, 500}));
+  EXPECT_EQ(label->ToView({0, 0, 100, 16}), (TRect{10 - 5'368'708'313, 20, 110 - 5'368'708'313, 36}));
 }
 
 // A repaint draws only the part in view: at the far end of the widest chart, the box's canvas
