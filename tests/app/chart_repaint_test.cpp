@@ -180,8 +180,9 @@ TEST_F(ChartRepaintTest, DrawingOnlyTheVisibleSegmentsGivesThePixelsOfDrawingThe
   int compared = 0;
   for (int y = 30; y < visible.bottom(); ++y) {
     for (int x = visible.left(); x <= visible.right(); ++x) {
-      const QColor shown =
-          screen.pixelColor(Widget(*window->BoiteDessin).mapTo(&Window(*window), QPoint(x, y)));
+      // The box's widget stands over the part in view.
+      const QPoint inWidget(x - visible.left(), y - visible.top());
+      const QColor shown = screen.pixelColor(Widget(*window->BoiteDessin).mapTo(&Window(*window), inWidget));
       ASSERT_EQ(shown, whole.pixelColor(x, y)) << x << "," << y;
       ++compared;
     }
