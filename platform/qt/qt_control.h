@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFocusEvent>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
@@ -54,6 +55,14 @@ class QtControl : public Widget, public Peer, protected HeldState {
   }
 
  protected:
+  // A control the keyboard moves to is scrolled into view.
+  void focusInEvent(QFocusEvent* event) override {
+    Widget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+      control_.Owner().ScrollIntoView(control_);
+    }
+  }
+
   void Show(unsigned what) override {
     if (what & kBounds) Place();
     if (what & ~kBounds) ShowOwn(what);

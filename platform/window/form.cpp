@@ -79,6 +79,22 @@ void TForm::ScrollTo(std::int64_t x, std::int64_t y) {
   if (position_ != before) peer_->ScrollChanged();
 }
 
+namespace {
+
+// The start of a view of `view` pixels at `at`, moved as little as shows [begin, end), its
+// beginning first.
+std::int64_t Reveal(std::int64_t at, int view, std::int64_t begin, std::int64_t end) {
+  if (end > at + view) at = end - view;
+  return std::min(at, begin);
+}
+
+}  // namespace
+
+void TForm::ScrollIntoView(const TControl& control) {
+  ScrollTo(Reveal(position_.X, viewWidth_, control.Left(), control.Left() + control.Width()),
+           Reveal(position_.Y, viewHeight_, control.Top(), control.Top() + control.Height()));
+}
+
 void TForm::ControlBoundsChanged() {
   std::int64_t right = 0;
   std::int64_t bottom = 0;

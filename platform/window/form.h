@@ -77,6 +77,9 @@ class TForm : public TObject {
   void SetViewSize(int width, int height);
   // Scrolls the view to (x, y), clamped so that it stays within the content.
   void ScrollTo(std::int64_t x, std::int64_t y);
+  // Scrolls the view as little as brings the control into it (its top-left part first, when
+  // it is larger than the view): the control the keyboard moved to is seen.
+  void ScrollIntoView(const TControl& control);
   // Called by a control whose place or size changed: the content follows.
   void ControlBoundsChanged();
 

@@ -57,6 +57,34 @@ TEST(Form, TabFollowsTheKeyboardOrderAndEditFieldsSelectTheirText) {
   EXPECT_EQ(static_cast<QLineEdit&>(Widget(*second)).selectedText(), "250");
 }
 
+// Scrolled to the far end of a chart billions of pixels wide, Tab brings the next field into
+// view, and the field's widget stands where the field is.
+TEST(Form, TheFieldTheKeyboardMovesToIsScrolledIntoView) {
+  platform::TForm form;
+  form.SetBounds(0, 0, 300, 200);
+  auto* first = form.CreateControl<platform::TEdit>("First");
+  auto* second = form.CreateControl<platform::TEdit>("Second");
+  first->SetBounds(10, 10, 60, 28);
+  second->SetBounds(10, 50, 60, 28);
+  first->SetTabOrder(0);
+  second->SetTabOrder(1);
+  auto* chart = form.CreateControl<platform::TLabel>("Chart");
+  chart->SetBounds(0, 100, 0, 600);
+  chart->SetWidth(5'000'000'000);
+  form.DoCreate();
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window(form)));
+  form.ScrollTo(4'000'000'000, 500);
+  test_support::Settle();
+  ASSERT_FALSE(Widget(*second).visibleRegion().boundingRect().contains(QRect(0, 0, 60, 28)));
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  test_support::Settle();
+  EXPECT_EQ(QApplication::focusWidget(), &Widget(*second));
+  EXPECT_EQ(form.ScrollPosition(), (platform::TPoint{10, 50}));
+  EXPECT_EQ(Widget(*second).pos(), QPoint(0, 0));
+}
+
 TEST(Form, EditFieldsSelectTheirWholeTextOnlyWhenTheKeyboardBringsTheFocus) {
   platform::TForm form;
   form.SetBounds(0, 0, 300, 200);

@@ -149,6 +149,24 @@ TEST_F(ClientScroll, AControlSeesThePartOfItInView) {
   EXPECT_EQ(label->ToView({0, 0, 100, 16}), (TRect{10 - 5'368'708'313, 20, 110 - 5'368'708'313, 36}));
 }
 
+// The control the keyboard moves to comes into view, the view moving as little as it must.
+TEST_F(ClientScroll, AControlScrolledIntoViewMovesTheViewAsLittleAsItMust) {
+  box->SetWidth(5'368'709'100);
+  form.ScrollTo(5'368'709'113, 300);
+  form.ScrollIntoView(*label);
+  EXPECT_EQ(form.ScrollPosition(), (platform::TPoint{10, 20}));
+  form.ScrollTo(0, 0);
+  auto* far = form.CreateControl<platform::TLabel>("Far");
+  far->SetBounds(1500, 700, 100, 16);
+  form.ScrollIntoView(*far);
+  EXPECT_EQ(form.ScrollPosition(), (platform::TPoint{1600 - 800, 716 - 500}));
+  form.ScrollIntoView(*far);  // already in view
+  EXPECT_EQ(form.ScrollPosition(), (platform::TPoint{1600 - 800, 716 - 500}));
+  // Larger than the view: its beginning.
+  form.ScrollIntoView(*box);
+  EXPECT_EQ(form.ScrollPosition(), (platform::TPoint{13, 253}));
+}
+
 // A repaint draws only the part in view: at the far end of the widest chart, the box's canvas
 // is clipped to its last 800 columns.
 TEST_F(ClientScroll, ARepaintIsClippedToThePartInView) {
