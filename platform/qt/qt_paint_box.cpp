@@ -47,7 +47,7 @@ class QtPaintBox::ScreenCanvas : public TCanvas {
   TRect ClipRect() const override {
     if (painter_) return clip_;
     box_.FollowShownPart();
-    return box_.screenRect_;
+    return box_.picture_.Area();
   }
 
  protected:
@@ -94,15 +94,15 @@ class QtPaintBox::ScreenCanvas : public TCanvas {
   // point at the picture's corner; it returns the area of the picture it touched.
   template <class Paint>
   void Draw(Paint&& paint) {
-    const TPoint origin{box_.screenRect_.Left, box_.screenRect_.Top};
+    const TPoint origin{box_.picture_.Area().Left, box_.picture_.Area().Top};
     if (painter_) {
       paint(*painter_, InPicture(clip_, origin), origin);
       return;
     }
     box_.FollowShownPart();
     if (box_.screen_.isNull()) return;
-    const TPoint shown{box_.screenRect_.Left, box_.screenRect_.Top};
-    const QRect whole = InPicture(box_.screenRect_, shown);
+    const TPoint shown{box_.picture_.Area().Left, box_.picture_.Area().Top};
+    const QRect whole = InPicture(box_.picture_.Area(), shown);
     QRect touched;
     {
       QPainter p(&box_.screen_);
@@ -135,15 +135,11 @@ TCanvas& QtPaintBox::Canvas() {
 // A new size makes the whole box be drawn afresh by OnPaint.
 void QtPaintBox::BoundsChanged() {
   QtControl::BoundsChanged();
-  if (box_.Width() == width_ && box_.Height() == height_) return;
-  width_ = box_.Width();
-  height_ = box_.Height();
-  upToDate_ = {};
-  update();
+  if (picture_.FollowSize(box_.Width(), box_.Height())) update();
 }
 
 void QtPaintBox::Repaint() {
-  upToDate_ = {};
+  picture_.MakeStale();
   QtControl::Repaint();
 }
 
@@ -158,7 +154,7 @@ void QtPaintBox::AccessibleDescriptionChanged(bool announce) {
 }
 
 void QtPaintBox::InvalidateScreen() {
-  upToDate_ = {};
+  picture_.MakeStale();
   update();
   frames_.FrameDueNow();
 }
@@ -193,28 +189,25 @@ void QtPaintBox::FollowShownPart() {
     if (!move->kept.IsEmpty()) {
       // Target in logical pixels, source in the old picture's device pixels: one to one.
       QPainter p(&next);
-      const QRect kept = InPicture(move->kept, {screenRect_.Left, screenRect_.Top});
+      const QRect kept = InPicture(move->kept, {move->previous.Left, move->previous.Top});
       const QRect from(kept.topLeft() * ratio, kept.size() * ratio);
       p.drawImage(InPicture(move->kept, {now.Left, now.Top}).topLeft(), screen_, from);
     }
   }
-  upToDate_ = Intersect(upToDate_, move->kept);
   screen_ = std::move(next);
-  screenRect_ = now;
 }
 
 void QtPaintBox::PaintStale() {
-  const std::vector<TRect> stale = Subtract(screenRect_, upToDate_);
+  const std::vector<TRect> stale = picture_.Stale();
   if (stale.empty()) return;
-  const TPoint origin{screenRect_.Left, screenRect_.Top};
+  const TPoint origin{picture_.Area().Left, picture_.Area().Top};
   QRegion area;
   TRect bounds;
   for (const TRect& part : stale) {
     area += InPicture(part, origin);
     bounds = Union(bounds, part);
   }
-  // Up to date from now on, unless OnPaint resizes the box.
-  upToDate_ = screenRect_;
+  picture_.Painting();
   QPainter painter(&screen_);
   painter.setClipRegion(area);
   painter.fillRect(area.boundingRect(), palette().color(QPalette::Window));

@@ -46,13 +46,9 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
   void ShowHint(QPoint at);
 
   TPaintBox& box_;
-  VisiblePicture picture_;
-  QImage screen_;        // what the box shows of screenRect_
-  TRect screenRect_;     // box coordinates
-  TRect upToDate_;       // box coordinates: the part OnPaint drew since it was last made stale
-  TRect placed_;         // box coordinates: the part the widget stands over
-  std::int64_t width_ = 0;
-  std::int64_t height_ = 0;
+  VisiblePicture picture_;  // the account of screen_, which shows picture_.Area()
+  QImage screen_;
+  TRect placed_;  // box coordinates: the part the widget stands over
   std::unique_ptr<ScreenCanvas> canvas_;
 };
 
