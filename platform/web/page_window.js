@@ -220,6 +220,14 @@ mergeInto(LibraryManager.library, {
     QuildraWindow.resize(QuildraWindow.objects[handle].content.style, width, height);
   },
 
+  // Scrolls the client area to (left, top) of its content.
+  quildra_window_scroll_to__deps: ['$QuildraWindow'],
+  quildra_window_scroll_to: function(handle, left, top) {
+    const client = QuildraWindow.objects[handle].client;
+    client.scrollLeft = left;
+    client.scrollTop = top;
+  },
+
   // The part of the content in view: left, top, width and height, into view[0..3], all 0 when
   // the window is hidden. Returns the screen's device pixels to a CSS pixel.
   quildra_window_view__deps: ['$QuildraWindow'],
