@@ -91,28 +91,38 @@ void WebForm::ControlAdded(TControl& control) {
   }
 }
 
-// The controls' elements stand where the window's position puts them, and the paint boxes
-// follow. Each control's element is placed again when the view moves in the page's scrolling
-// content other than by the page's own scrolling: never while the content fits in the page.
+// The page's scroll range follows at the next frame. When the program changed the content or
+// moved the view, the page's scroll position follows too, and the paint boxes follow what the
+// page then shows; when the page told the window its view, ReadView places the controls.
 void WebForm::ScrollChanged() {
-  const ScrollBars bars = ScrollBarsOf(form_);
-  const TPoint position = form_.ScrollPosition();
-  const TPoint offset{bars.x.ToBar(position.X) - position.X, bars.y.ToBar(position.Y) - position.Y};
-  if (offset != offset_) {
-    offset_ = offset;
-    for (const auto& control : form_.Controls()) dynamic_cast<PageElement&>(control->Peer()).ViewMoved();
-  }
   if (!scrollPending_) {
     scrollPending_ = true;
     application_.Frames().AtNextFrame(*this);
   }
   if (readingView_) return;
-  // The program changed the content or moved the view: the page is told at the next frame, and
-  // the paint boxes follow what it then shows.
+  const ScrollBars bars = ScrollBarsOf(form_);
+  const TPoint position = form_.ScrollPosition();
+  const TPoint bar{bars.x.ToBar(position.X), bars.y.ToBar(position.Y)};
+  if (bar != bar_) {
+    bar_ = bar;
+    barPending_ = true;
+  }
+  PlaceControls();
   viewKnown_ = false;
   for (const auto& control : form_.Controls()) {
     if (dynamic_cast<WebPaintBox*>(&control->Peer())) application_.RequestPaint(control->Name());
   }
+}
+
+// The window's view stands at the page's scroll position. Each control's element is placed
+// again when the view moves in the page's scrolling content other than by the page's own
+// scrolling: never while the content fits in the page.
+void WebForm::PlaceControls() {
+  const TPoint position = form_.ScrollPosition();
+  const TPoint offset{bar_.X - position.X, bar_.Y - position.Y};
+  if (offset == offset_) return;
+  offset_ = offset;
+  for (const auto& control : form_.Controls()) dynamic_cast<PageElement&>(control->Peer()).ViewMoved();
 }
 
 void WebForm::TabOrderChanged(const std::vector<TWinControl*>& order) {
@@ -146,8 +156,8 @@ void WebForm::Close() {
 }
 
 // The page's scrolling content is the window's content less what its scroll bars stretch: the
-// scroll range is the bars' and a view's size, the content itself while it fits. The page's
-// scroll position is the bars' for the window's position, written only when it is another.
+// scroll range is the bars' and a view's size, the content itself while it fits. The page may
+// round a scroll position it is given: the window reads it back.
 void WebForm::ShowHeld() {
   if (!scrollPending_) return;
   scrollPending_ = false;
@@ -160,11 +170,9 @@ void WebForm::ShowHeld() {
     quildra_window_set_extent(handle_, static_cast<int>(extent.X), static_cast<int>(extent.Y));
     viewKnown_ = false;
   }
-  const TPoint position = form_.ScrollPosition();
-  const TPoint bar{bars.x.ToBar(position.X), bars.y.ToBar(position.Y)};
-  if (bar != bar_) {
-    bar_ = bar;
-    quildra_window_scroll_to(handle_, static_cast<int>(bar.X), static_cast<int>(bar.Y));
+  if (barPending_) {
+    barPending_ = false;
+    quildra_window_scroll_to(handle_, static_cast<int>(bar_.X), static_cast<int>(bar_.Y));
     viewKnown_ = false;
   }
 }
@@ -183,7 +191,9 @@ TRect WebForm::OnPage(const TRect& area) const {
 }
 
 // The page's scroll position stands for the window's through the bars of the window's content
-// and the view's new size.
+// and the view's new size. Past the bars' last value (the page may round a large position up),
+// the window's view is at the end of its content, and the controls are placed from where the
+// page is.
 void WebForm::ReadView() {
   if (viewKnown_) return;
   // What the page lays out must be the latest state before it is read.
@@ -197,6 +207,7 @@ void WebForm::ReadView() {
   const ScrollBars bars = ScrollBarsOf(form_);
   form_.ScrollTo(bars.x.ToPosition(view[0]), bars.y.ToPosition(view[1]));
   readingView_ = false;
+  PlaceControls();
 }
 
 void WebForm::ViewChanged() {

@@ -53,6 +53,8 @@ class WebForm : public FormPeer, private HeldChange, private PageTarget {
   void ViewChanged() override;
   // The client area's size and scroll position go from the page to the window.
   void ReadView();
+  // The controls' elements follow where the window's view stands in the page.
+  void PlaceControls();
 
   WebApplication& application_;
   TForm& form_;
@@ -63,9 +65,10 @@ class WebForm : public FormPeer, private HeldChange, private PageTarget {
   bool visible_ = false;
   bool viewKnown_ = false;     // the window has the page's latest view
   bool readingView_ = false;   // the window takes the page's view: the page has it already
-  bool scrollPending_ = false;  // the page's scroll range and position wait for the next frame
+  bool scrollPending_ = false;  // the page's scroll range waits for the next frame
+  bool barPending_ = false;     // and its scroll position too
   double ratio_ = 1;
-  TPoint bar_;     // the client area's scroll position in the page
+  TPoint bar_;     // the client area's scroll position in the page, as read or to be written
   TPoint extent_;  // the size of its scrolling content
   TPoint offset_;  // the page's scrolling content less the window's content, at the view
 };
