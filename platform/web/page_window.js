@@ -404,8 +404,8 @@ mergeInto(LibraryManager.library, {
     if (selectAll && element.select) element.select();
   },
 
-  // Places a paint box's canvas at the top left corner (x, y, in the box's pixels) of the part
-  // of the box in view, with room for a picture of deviceWidth × deviceHeight device pixels,
+  // Places a paint box's canvas at the top left corner (x, y, in the element's pixels) of the
+  // part of the box in view, with room for a picture of deviceWidth × deviceHeight device pixels,
   // `ratio` of them to a box pixel. The canvas only grows, at a given ratio: a new size of its
   // picture would cost far more than the few pixels it adds. What lies beyond the part in view
   // is out of the client area's view or clipped by the box.
