@@ -541,23 +541,34 @@ class WideChartTest(PageTest):
         # The element's rows are the chart's last ones, its columns the chart's last columns,
         # 5,368,709,100 pixels from its left edge.
         shown_width, shown_height = box[0], box[1]
-        first_row = 600 - shown_height
-        # Each of the last columns but those the pens' round ends reach: the grid lines every 60
-        # rows, the axis (4 pixels, centred on the bottom edge) over the last two rows, and on
-        # its last row the 22 curves (3 pixels) that the tosses after the stop put at 0 %, the
-        # red bounds of the interval drawn last.
+        self.assert_columns_past_the_stop(
+            shown_height, {10 * tosses - shown_width + c: c for c in (shown_width - 4, shown_width - 40, 0)})
+        # The hint reads nothing past the tosses made.
+        self.assertEqual(page.chart_point(shown_width - 5, 30), "")
+
+        # Half way along the bar, the middle of the chart.
+        bar = most // 2
+        self.assertEqual(page.scroll_bar_to(bar, 10 ** 9)[0], bar)
+        x = self.position_of(bar, content)
+        self.assert_columns_past_the_stop(shown_height, {x - 13 + c: c for c in (0, 1, 401)})
+
+    def assert_columns_past_the_stop(self, height, columns):
+        """Checks the chart's columns (its abscissa: the canvas's column) past the tosses made,
+        the chart's last `height` rows in view: the grid lines every 60 rows, the axis (4 pixels,
+        centred on the bottom edge) over the last two rows, and on its last row the 22 curves (3
+        pixels) that the tosses after the stop put at 0 %, the red bounds of the interval drawn
+        last."""
         def expected(row):
             if row == 599:
                 return RED
             if row == 598 or (row % 60 == 0 and 0 < row < 600):
                 return BLACK
             return BACKGROUND
-        for column in (shown_width - 4, shown_width - 40, shown_width - 399):
-            with self.subTest(column=10 * tosses - shown_width + column):
-                pixels = self.browser.canvas_pixels_of("#BoiteDessin canvas", column, 0, 1, shown_height)
-                self.assertEqual([p[:3] for p in pixels], [expected(first_row + row) for row in range(shown_height)])
-        # The hint reads nothing past the tosses made.
-        self.assertEqual(page.chart_point(shown_width - 5, 30), "")
+        first_row = 600 - height
+        for abscissa, column in columns.items():
+            with self.subTest(abscissa=abscissa):
+                pixels = self.browser.canvas_pixels_of("#BoiteDessin canvas", column, 0, 1, height)
+                self.assertEqual([p[:3] for p in pixels], [expected(first_row + row) for row in range(height)])
 
     def test_half_way_along_the_bar_shows_the_middle_of_the_chart(self):
         page = self.page
