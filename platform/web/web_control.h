@@ -78,10 +78,11 @@ class WebControl : public Peer, public PageElement, protected HeldState, protect
   void PlaceElement(const TRect& area) {
     const TRect shown = WebFormOf(control_.Owner()).OnPage(area);
     quildra_window_set_bounds(Element(), static_cast<int>(shown.Left), static_cast<int>(shown.Top),
-                              static_cast<int>(shown.Right - shown.Left), static_cast<int>(shown.Bottom - shown.Top));
+                              static_cast<int>(shown.Right - shown.Left),
+                              static_cast<int>(shown.Bottom - shown.Top));
   }
 
-  // Shows the parts of the state a control adds (its text, its picture).
+  // Shows the parts of the state a control adds (its text).
   virtual void ShowOwn(unsigned what) { (void)what; }
 
   WebApplication& application_;

@@ -63,8 +63,8 @@ class WebForm : public FormPeer, private HeldChange, private PageTarget {
   int firstWindowedControl_ = 0;
   int firstTabStop_ = 0;
   bool visible_ = false;
-  bool viewKnown_ = false;     // the window has the page's latest view
-  bool readingView_ = false;   // the window takes the page's view: the page has it already
+  bool viewKnown_ = false;      // the window has the page's latest view
+  bool readingView_ = false;    // the window takes the page's view: the page has it already
   bool scrollPending_ = false;  // the page's scroll range waits for the next frame
   bool barPending_ = false;     // and its scroll position too
   double ratio_ = 1;

@@ -234,8 +234,8 @@ void WebPaintBox::Show(unsigned what) {
   if (!(what & kPicture)) return;
   if (!placed_) {
     quildra_window_place_canvas(Element(), static_cast<int>(screen_.Left - element_.Left),
-                                static_cast<int>(screen_.Top - element_.Top), picture_.Width(), picture_.Height(),
-                                mapping_.ratio);
+                                static_cast<int>(screen_.Top - element_.Top), picture_.Width(),
+                                picture_.Height(), mapping_.ratio);
     placed_ = true;
     changed_ = {0, 0, picture_.Width(), picture_.Height()};
   }
