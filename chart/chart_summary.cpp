@@ -50,8 +50,8 @@ std::string SummaryAfter(std::int32_t n, const experiment::PileCounts& counts) {
 
 std::int32_t TossUnder(std::int64_t x) {
   if (x < kPixelsPerToss / 2) return 0;
-  return static_cast<std::int32_t>(std::min<std::int64_t>((x + kPixelsPerToss / 2) / kPixelsPerToss,
-                                                          std::numeric_limits<std::int32_t>::max()));
+  const std::int64_t toss = (x + kPixelsPerToss / 2) / kPixelsPerToss;
+  return static_cast<std::int32_t>(std::min<std::int64_t>(toss, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string TossReading(const experiment::RunState& state, std::int32_t n) {

@@ -20,7 +20,7 @@ std::string ChartSummary(const experiment::RunState& state);
 std::string SummaryAfter(std::int32_t n, const experiment::PileCounts& counts);
 
 // The toss whose abscissa 10·n is nearest to the chart's abscissa x (a point halfway between two
-// goes to the later one); 0 left of x = 5, and the largest count beyond the widest chart.
+// goes to the later one); 0 left of x = 5, and the largest toss count far right of any chart.
 std::int32_t TossUnder(std::int64_t x);
 
 // The reading at toss n of the last run: « Lancer n : intervalle [A % ; B %], K pièces sur 20

@@ -43,7 +43,7 @@ class TPaintBox : public TGraphicControl, public TSurface {
   void SetAccessibleDescription(std::string description, bool announce);
 
   // The hint shown while the pointer rests on the box, or a finger touches it: the text for a
-  // point in the box's own pixels, empty for none.
+  // point in the box's pixels (64-bit, as a chart's abscissas), empty for none.
   std::function<std::string(std::int64_t x, std::int64_t y)> OnHint;
   // Runs OnHint for the home. What it throws is reported in the error box and shows no hint.
   std::string HintAt(std::int64_t x, std::int64_t y);
