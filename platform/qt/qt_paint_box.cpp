@@ -12,6 +12,7 @@
 #include "platform/qt/qt_application.h"
 #include "platform/qt/segment_clip.h"
 #include "platform/view/canvas.h"
+#include "platform/view/picture_canvas.h"
 #include "platform/view/rectangles.h"
 
 namespace platform {
@@ -31,26 +32,25 @@ QRect InPicture(const TRect& r, TPoint origin) {
 // The canvas of a paint box: it draws on the picture the box shows, with the painter of the
 // current repaint, or else on its own and then has the drawn area shown at once. The box's
 // coordinates are 64-bit; the picture's start at the corner of the part it shows.
-class QtPaintBox::ScreenCanvas : public TCanvas {
+class QtPaintBox::ScreenCanvas : public PictureCanvas {
  public:
-  explicit ScreenCanvas(QtPaintBox& box) : box_(box) {}
+  explicit ScreenCanvas(QtPaintBox& box) : PictureCanvas(box.picture_), box_(box) {}
 
   void BeginRepaint(QPainter& painter, const TRect& clip) {
+    BeginPaint(clip);
     painter_ = &painter;
-    clip_ = clip;
     font_ = box_.font();
     textColor_ = box_.palette().color(QPalette::WindowText);
     brush_ = box_.palette().color(QPalette::Window);
   }
-  void EndRepaint() { painter_ = nullptr; }
-
-  TRect ClipRect() const override {
-    if (painter_) return clip_;
-    box_.FollowShownPart();
-    return box_.picture_.Area();
+  void EndRepaint() {
+    EndPaint();
+    painter_ = nullptr;
   }
 
  protected:
+  void FollowView() const override { box_.FollowShownPart(); }
+
   void DoLine(TPoint from, TPoint to) override {
     const int width = Pen().Width();
     Draw([&](QPainter& p, const QRect& target, TPoint origin) {
@@ -96,7 +96,7 @@ class QtPaintBox::ScreenCanvas : public TCanvas {
   void Draw(Paint&& paint) {
     const TPoint origin{box_.picture_.Area().Left, box_.picture_.Area().Top};
     if (painter_) {
-      paint(*painter_, InPicture(clip_, origin), origin);
+      paint(*painter_, InPicture(PaintedArea(), origin), origin);
       return;
     }
     box_.FollowShownPart();
@@ -114,7 +114,6 @@ class QtPaintBox::ScreenCanvas : public TCanvas {
 
   QtPaintBox& box_;
   QPainter* painter_ = nullptr;
-  TRect clip_;
   QFont font_;
   QColor textColor_ = Qt::black;
   QColor brush_ = Qt::white;

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/view/picture_canvas.h"
 #include "platform/web/web_form.h"
 #include "platform/web/web_application.h"
 
@@ -16,23 +17,16 @@ namespace web {
 
 // The canvas of a paint box: it draws on the box's picture, clipped to the area being painted
 // during a repaint, or else to the part in view.
-class WebPaintBox::PageCanvas : public TCanvas {
+class WebPaintBox::PageCanvas : public PictureCanvas {
  public:
-  explicit PageCanvas(WebPaintBox& box) : box_(box) {}
+  explicit PageCanvas(WebPaintBox& box) : PictureCanvas(box.visible_), box_(box) {}
 
-  void BeginPaint(const TRect& area) {
-    painting_ = true;
-    area_ = area;
-  }
-  void EndPaint() { painting_ = false; }
-
-  TRect ClipRect() const override {
-    if (painting_) return area_;
-    box_.Follow();
-    return box_.screen_;
-  }
+  using PictureCanvas::BeginPaint;
+  using PictureCanvas::EndPaint;
 
  protected:
+  void FollowView() const override { box_.Follow(); }
+
   void DoLine(TPoint from, TPoint to) override {
     if (!Ready()) return;
     const DeviceMapping& m = box_.mapping_;
@@ -79,7 +73,7 @@ class WebPaintBox::PageCanvas : public TCanvas {
   // Outside a repaint, the picture first follows the view. False when nothing of the box is in
   // view.
   bool Ready() {
-    if (!painting_) box_.Follow();
+    if (!Painting()) box_.Follow();
     return box_.picture_.Width() > 0 && box_.picture_.Height() > 0;
   }
 
@@ -111,8 +105,6 @@ class WebPaintBox::PageCanvas : public TCanvas {
   static constexpr std::size_t kCellsKept = 64;
 
   WebPaintBox& box_;
-  bool painting_ = false;
-  TRect area_;
   std::map<CellKey, std::vector<std::uint32_t>> cells_;
 };
 
@@ -128,16 +120,12 @@ TCanvas& WebPaintBox::Canvas() {
 // A new size makes the whole box be drawn afresh by OnPaint.
 void WebPaintBox::BoundsChanged() {
   WebControl::BoundsChanged();
-  if (box_.Width() == width_ && box_.Height() == height_) return;
-  width_ = box_.Width();
-  height_ = box_.Height();
-  upToDate_ = {};
-  application_.RequestPaint(box_.Name());
+  if (visible_.FollowSize(box_.Width(), box_.Height())) application_.RequestPaint(box_.Name());
 }
 
 void WebPaintBox::Repaint() {
   Follow();
-  upToDate_ = {};
+  visible_.MakeStale();
   PaintStale();
 }
 
@@ -186,16 +174,14 @@ void WebPaintBox::Follow() {
   }
   picture_ = std::move(next);
   mapping_ = {{now.Left, now.Top}, ratio};
-  screen_ = now;
-  upToDate_ = Intersect(upToDate_, move->kept);
   placed_ = false;
   if (ElementPart() != element_) Schedule(kBounds);
   Schedule(kPicture);
-  if (!Subtract(screen_, upToDate_).empty()) application_.RequestPaint(box_.Name());
+  if (!visible_.Stale().empty()) application_.RequestPaint(box_.Name());
 }
 
 void WebPaintBox::PaintStale() {
-  const std::vector<TRect> stale = Subtract(screen_, upToDate_);
+  const std::vector<TRect> stale = visible_.Stale();
   if (stale.empty()) return;
   std::vector<TRect> device;
   TRect bounds;
@@ -205,8 +191,7 @@ void WebPaintBox::PaintStale() {
   }
   picture_.SetClip(device);
   for (const TRect& part : device) picture_.Fill(part, box_.Color());
-  // Up to date from now on, unless OnPaint resizes the box.
-  upToDate_ = screen_;
+  visible_.Painting();
   canvas_->BeginPaint(bounds);
   box_.Paint();
   canvas_->EndPaint();
@@ -233,8 +218,8 @@ void WebPaintBox::Show(unsigned what) {
   }
   if (!(what & kPicture)) return;
   if (!placed_) {
-    quildra_window_place_canvas(Element(), static_cast<int>(screen_.Left - element_.Left),
-                                static_cast<int>(screen_.Top - element_.Top), picture_.Width(),
+    quildra_window_place_canvas(Element(), static_cast<int>(visible_.Area().Left - element_.Left),
+                                static_cast<int>(visible_.Area().Top - element_.Top), picture_.Width(),
                                 picture_.Height(), mapping_.ratio);
     placed_ = true;
     changed_ = {0, 0, picture_.Width(), picture_.Height()};

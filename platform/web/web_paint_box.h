@@ -45,16 +45,12 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
   void Changed(const TRect& device);
 
   TPaintBox& box_;
-  VisiblePicture visible_;
+  VisiblePicture visible_;  // the account of picture_, which shows visible_.Area()
   Raster picture_;
   DeviceMapping mapping_;  // from the box's pixels to the picture's
-  TRect screen_;           // the part of the box the picture shows, in the box's pixels
   TRect element_;          // the part of the box the element covers
-  TRect upToDate_;         // the part OnPaint drew since it was last made stale
   TRect changed_;          // the picture's pixels not shown yet
-  bool placed_ = false;    // whether the canvas stands over `screen_`
-  std::int64_t width_ = 0;
-  std::int64_t height_ = 0;
+  bool placed_ = false;    // whether the canvas stands over the picture's area
   std::unique_ptr<PageCanvas> canvas_;
 };
 
