@@ -38,14 +38,14 @@ class SummaryReporter : public benchmark::ConsoleReporter {
       }
     }
     constexpr double kFrameMilliseconds = 1000.0 / 60;
-    const double stop = Seconds("BM_StopDuringALongRun/10000000/iterations:3/manual_time");
+    const double stop = Seconds("BM_StopDuringALongRun/536870910/iterations:3/manual_time");
     if (stop > 0)
-      Row("Stop pressed to the end of a 10^7 run (ms) vs a frame", stop * 1e3, kFrameMilliseconds,
+      Row("Stop pressed to the end of the longest run (ms) vs a frame", stop * 1e3, kFrameMilliseconds,
           "<= 20 ms");
-    const double uncover = Seconds("BM_UncoverDuringALongRun/10000000/iterations:3/manual_time");
+    const double uncover = Seconds("BM_UncoverDuringALongRun/536870910/iterations:3/manual_time");
     if (uncover > 0) {
-      Row("Window uncovered to chart repainted, 10^7 run (ms) vs a frame", uncover * 1e3, kFrameMilliseconds,
-          "<= one frame");
+      Row("Window uncovered to chart repainted, longest run (ms) vs a frame", uncover * 1e3,
+          kFrameMilliseconds, "<= one frame");
     }
     const double small = Seconds("BM_ChartRepaint/100/repeats:5_median");
     for (const char* tosses : {"10000", "1000000", "10000000"}) {

@@ -77,6 +77,10 @@ void BM_WindowAgainstBare(benchmark::State& state) {
   for (auto _ : state) {
     bare.push_back(SecondsOf([&] { BareGeneratorLoop(tosses); }));
     through.push_back(SecondsOf([&] { window.Button1->Click(); }));
+    if (window.runState.tosses.Done() != tosses) {
+      state.SkipWithError("the run did not make every toss");
+      return;
+    }
     ratios.push_back(through.back() / bare.back());
     state.SetIterationTime(bare.back() + through.back());
   }
@@ -134,6 +138,10 @@ void BM_StopDuringALongRun(benchmark::State& state) {
     DuringTheRun user([&] { PostClick(stop, centre, global); });
     window->Button1->Click();
     const Clock::time_point ended = Clock::now();
+    if (window->runState.tosses.Done() == state.range(0)) {
+      state.SkipWithError("the run ended before the press on \"Stop\"");
+      return;
+    }
     state.SetIterationTime(std::chrono::duration<double>(ended - user.Acted()).count());
     state.counters["tosses_done"] = std::stod(window->Edit9->Text());
   }
@@ -155,6 +163,10 @@ void BM_UncoverDuringALongRun(benchmark::State& state) {
       }
     };
     window->Button1->Click();
+    if (repainted == Clock::time_point{}) {
+      state.SkipWithError("the run ended before the window was uncovered");
+      return;
+    }
     state.SetIterationTime(std::chrono::duration<double>(repainted - expose.Acted()).count());
   }
 }
@@ -166,13 +178,14 @@ BENCHMARK(BM_WindowAgainstBare)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+// The longest run, which lasts seconds: a shorter one may be over before the user acts.
 BENCHMARK(BM_StopDuringALongRun)
-    ->Arg(10'000'000)
+    ->Arg(536'870'910)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UncoverDuringALongRun)
-    ->Arg(10'000'000)
+    ->Arg(536'870'910)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
