@@ -6,7 +6,7 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() {
+TForm1::TForm1(platform::MemorySource& memory) : runState(memory) {
   BuildLayout();
 }
 

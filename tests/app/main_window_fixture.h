@@ -17,6 +17,7 @@
 #include "platform/runtime/sleep.h"
 #include "platform/window/application.h"
 #include "tests/qt_support/screen.h"
+#include "tests/support/fake_memory.h"
 
 using platform::qt::test_hook::ClientArea;
 using platform::qt::test_hook::ScrollArea;
@@ -31,14 +32,15 @@ inline std::string ShownText(const TEdit& edit) {
 }
 
 // A freshly created main window, as at program start (generator state 0), with the error box
-// replaced by a record of what it would show and with pauses recorded instead of slept.
+// replaced by a record of what it would show, pauses recorded instead of slept, and the
+// machine's memory as the test chooses it (the platform's unless told otherwise).
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::RandSeed = 0;
     platform::Application->SetErrorBox(
         [this](const std::string&, const std::string& text) { errors.push_back(text); });
-    window = std::make_unique<TForm1>();
+    window = std::make_unique<TForm1>(memory);
     window->DoCreate();
   }
   void TearDown() override {
@@ -83,6 +85,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   platform::ScopedSleepRecorder pauses;
+  test_support::FakeMemory memory;
   std::unique_ptr<TForm1> window;
   std::vector<std::string> errors;
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/runtime/errors.h"
-#include "platform/runtime/memory.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/sleep.h"
+#include "tests/support/fake_memory.h"
 #include "tests/support/fake_run_view.h"
 #include "tests/support/known_answers.h"
 #include "tests/support/reference_run.h"
@@ -75,7 +75,8 @@ void ExpectSeriesOf(RunState& state, const ReferenceRun& reference, int tosses) 
   EXPECT_EQ(Contents(state.enveloppe_basse), Truncated(reference.enveloppe_basse, tosses, length));
 }
 
-// A window just created, the generator as the program starts, and no real sleeping.
+// A window just created, the generator as the program starts, the machine's memory as the
+// test chooses it, and no real sleeping.
 class TossRunTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -91,7 +92,8 @@ class TossRunTest : public testing::Test {
     run.Perform();
   }
 
-  RunState state;
+  test_support::FakeMemory memory;
+  RunState state{memory};
   FakeRunView view;
   TossRun run{state, view};
   platform::ScopedSleepRecorder sleeps;
@@ -508,16 +510,14 @@ TEST_P(TossRunRefusedSeries, MakesNoTossAndKeepsTheLastResults) {
 
   FakeRunView typed(c.count, "0");
   TossRun refused(state, typed);
-  {
-    std::optional<platform::ScopedAvailableMemory> machine;
-    if (c.available) machine.emplace(*c.available);
-    try {
-      refused.Perform();
-      FAIL() << "no error";
-    } catch (const platform::Exception& error) {
-      EXPECT_EQ(error.Message(), c.message);
-    }
+  if (c.available) memory.SetAvailable(*c.available);
+  try {
+    refused.Perform();
+    FAIL() << "no error";
+  } catch (const platform::Exception& error) {
+    EXPECT_EQ(error.Message(), c.message);
   }
+  memory.Restore();
   expected.nombre_lancers = std::stoi(c.count);
   EXPECT_EQ(Snapshot(state), expected);
   EXPECT_EQ(platform::RandSeed, seed);
