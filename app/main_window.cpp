@@ -75,6 +75,10 @@ void TForm1::RefreshChart() {
   BoiteDessin->Refresh();
 }
 
+void TForm1::Pause(std::int32_t milliseconds) {
+  platform::Application->Pause(milliseconds);
+}
+
 void TForm1::ProcessMessages() {
   platform::Application->ProcessMessages();
 }

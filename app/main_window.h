@@ -95,6 +95,7 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   void SetPileBarWidth(int width) override;
   void SetFaceBarWidth(int width) override;
   void RefreshChart() override;
+  void Pause(std::int32_t milliseconds) override;
   void ProcessMessages() override;
   std::int32_t TossesBetweenPasses() const override;
   void DrawEndOfRun() override;

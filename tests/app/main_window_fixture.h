@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,7 +15,6 @@
 #include "app/main_window.h"
 #include "platform/qt/test_hook.h"
 #include "platform/runtime/random.h"
-#include "platform/runtime/sleep.h"
 #include "platform/window/application.h"
 #include "tests/qt_support/screen.h"
 #include "tests/support/fake_memory.h"
@@ -40,11 +40,13 @@ class MainWindowTest : public ::testing::Test {
     platform::RandSeed = 0;
     platform::Application->SetErrorBox(
         [this](const std::string&, const std::string& text) { errors.push_back(text); });
+    platform::Application->SetPause([this](std::int32_t milliseconds) { pauses.push_back(milliseconds); });
     window = std::make_unique<TForm1>(memory);
     window->DoCreate();
   }
   void TearDown() override {
     window.reset();
+    platform::Application->SetPause(nullptr);
     platform::Application->SetErrorBox(nullptr);
   }
 
@@ -84,7 +86,7 @@ class MainWindowTest : public ::testing::Test {
     everyCall_.reset();
   }
 
-  platform::ScopedSleepRecorder pauses;
+  std::vector<std::int32_t> pauses;
   test_support::FakeMemory memory;
   std::unique_ptr<TForm1> window;
   std::vector<std::string> errors;
