@@ -33,7 +33,7 @@ void TForm1::DescribeChart(bool announce) {
   BoiteDessin->SetAccessibleDescription(chart::ChartSummary(runState), announce);
 }
 
-std::string TForm1::ChartHint(int x) const {
+std::string TForm1::ChartHint(std::int64_t x) const {
   return chart::TossReading(runState, chart::TossUnder(x));
 }
 

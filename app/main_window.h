@@ -86,7 +86,7 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   // assistive technologies say it at once.
   void DescribeChart(bool announce);
   // The chart's hint at the abscissa x: the reading at the toss under the pointer.
-  std::string ChartHint(int x) const;
+  std::string ChartHint(std::int64_t x) const;
 
   // What a run uses of the window.
   std::string CountText() const override;

@@ -74,7 +74,7 @@ void TForm1::BuildLayout() {
   BoiteDessin = CreateControl<TPaintBox>("BoiteDessin");
   BoiteDessin->SetBounds(13, 253, 448, 164);
   BoiteDessin->OnPaint = [this](TObject* sender) { dessine_axes_courbe(sender); };
-  BoiteDessin->OnHint = [this](int x, int) { return ChartHint(x); };
+  BoiteDessin->OnHint = [this](std::int64_t x, std::int64_t) { return ChartHint(x); };
 
   Label14 = label("Label14", 63, 257,
                   "Evolution  des fréquences ( %) de piles au fur et à mesure des tirages pour 20 pièces "

@@ -1,8 +1,9 @@
-"""The program's page in headless Chromium: a run of 1,000,000 tosses at delay 0 through the
+"""The program's page in headless Chromium: a run of 10,000,000 tosses at delay 0 through the
 page's window, and the chart's repaint when it is scrolled, after a run of 100 tosses and after
-one of 1,000,000 (a chart of ten million pixels).
+one of 10,000,000 (a chart of a hundred million pixels, whose scroll bar is scaled).
 
-Usage: page_bench.py PAGE. Prints one line per figure.
+Usage: page_bench.py PAGE [DESKTOP_SECONDS]. Prints one line per figure; given the desktop
+window's time for the same run, also the page's time against it.
 """
 
 import pathlib
@@ -48,10 +49,14 @@ return (async () => {
 """
 
 
+RUN = 10_000_000
+
+
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     page = pathlib.Path(sys.argv[1]).resolve()
+    desktop = float(sys.argv[2]) if len(sys.argv) == 3 else None
     with browser.Browser() as chromium:
         def settle():
             chromium.wait_until(lambda: chromium.script(IDLE), timeout=600, what="the program waiting")
@@ -67,10 +72,12 @@ def main():
 
         run("100")
         small = chromium.script(TIMED_SCROLLS, 0, 100, 41)
-        seconds = run("1000000") / 1000
+        seconds = run(str(RUN)) / 1000
         large = chromium.script(TIMED_SCROLLS, 5_000_000, 100, 41)
-        print(f"Page: run of 1,000,000 tosses at delay 0, through the window: {seconds:.2f} s")
-        print(f"Page: chart scrolled by 100 pixels, repaint and display: {large:.2f} ms after 1,000,000"
+        print(f"Page: run of {RUN:,} tosses at delay 0, through the window: {seconds:.2f} s")
+        if desktop:
+            print(f"Page against the desktop window ({desktop:.2f} s): {seconds / desktop:.2f} (goal: at most 2)")
+        print(f"Page: chart scrolled by 100 pixels, repaint and display: {large:.2f} ms after {RUN:,}"
               f" tosses, {small:.2f} ms after 100")
 
 

@@ -13,11 +13,11 @@ namespace {
 constexpr std::int32_t kCreationTosses = 100;
 constexpr std::int32_t kGuardToss = 10;
 
-void CoinCurves(experiment::RunState& state, platform::TCanvas& canvas, std::int32_t points, int H) {
+void CoinCurves(experiment::RunState& state, platform::TCanvas& canvas, std::int32_t points, std::int64_t H) {
   for (const experiment::RunSeries& coin : state.courbe) CurveStep(canvas, coin, points, platform::clBlack, H);
 }
 
-void IntervalCurves(experiment::RunState& state, platform::TCanvas& canvas, std::int32_t points, int H) {
+void IntervalCurves(experiment::RunState& state, platform::TCanvas& canvas, std::int32_t points, std::int64_t H) {
   CurveStep(canvas, state.enveloppe_haute, points, platform::clRed, H);
   CurveStep(canvas, state.enveloppe_basse, points, platform::clRed, H);
 }

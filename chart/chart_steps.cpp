@@ -1,7 +1,6 @@
 #include "chart/chart_steps.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "chart/chart_geometry.h"
 #include "platform/runtime/arithmetic.h"
@@ -41,7 +40,7 @@ void FrameStep(platform::TCanvas& canvas, Extent extent, std::int32_t& milieu) {
 }
 
 void CurveStep(platform::TCanvas& canvas, const experiment::SeriesView& series, std::int32_t points,
-               platform::TColor colour, int H) {
+               platform::TColor colour, std::int64_t H) {
   canvas.MoveTo(kAxisX, H);
   canvas.Pen().SetColor(colour);
   canvas.Pen().SetWidth(kCurvePenWidth);
@@ -56,18 +55,13 @@ void CurveStep(platform::TCanvas& canvas, const experiment::SeriesView& series, 
   const std::int64_t lastColumn = std::int64_t{clip.Right} - 1;
   if (lastColumn < kAxisX - kReach) return;  // every segment lies right of the axis
   const std::int64_t first = std::max<std::int64_t>(1, CeilDiv(clip.Left - kReach, kPixelsPerToss));
-  const std::int64_t end = std::min({last, FloorDiv(lastColumn + kReach, kPixelsPerToss) + 1,
-                                     std::int64_t{std::numeric_limits<int>::max() / kPixelsPerToss}});
+  const std::int64_t end = std::min(last, FloorDiv(lastColumn + kReach, kPixelsPerToss) + 1);
   if (first > end) return;
-  if (first > 1) {
-    canvas.MoveTo(static_cast<int>(TossX(first - 1)), H - series[static_cast<std::int32_t>(first - 1)]);
-  }
-  for (std::int64_t k = first; k <= end; ++k) {
-    canvas.LineTo(static_cast<int>(TossX(k)), H - series[static_cast<std::int32_t>(k)]);
-  }
+  if (first > 1) canvas.MoveTo(TossX(first - 1), H - series[static_cast<std::int32_t>(first - 1)]);
+  for (std::int64_t k = first; k <= end; ++k) canvas.LineTo(TossX(k), H - series[static_cast<std::int32_t>(k)]);
 }
 
-void GridStep(platform::TCanvas& canvas, std::int32_t largeur) {
+void GridStep(platform::TCanvas& canvas, std::int64_t largeur) {
   canvas.Pen().SetColor(clBlack);
   canvas.Pen().SetWidth(0);
   for (int i = 1; i <= kGridLines; ++i) {

@@ -9,12 +9,12 @@ namespace chart {
 
 // The chart area's size as read back after a resize.
 struct Extent {
-  int W = 0;
-  int H = 0;
+  std::int64_t W = 0;
+  std::int64_t H = 0;
 };
 
-// Sets the width (which may be beyond what the toolkit gives: it is clamped) and then the
-// chart height, and reads both back.
+// Sets the width (clamped as the window applies it) and then the chart height, and reads both
+// back.
 Extent Resize(platform::TSurface& area, std::int64_t width);
 
 // Axes and the "100%", "0%" and "50%" texts; stores where "50%" went in `milieu`.
@@ -24,9 +24,9 @@ void FrameStep(platform::TCanvas& canvas, Extent extent, std::int32_t& milieu);
 // entries the series really holds are drawn, and only the segments that meet the canvas's
 // clip rectangle: the pixels are those of drawing every segment.
 void CurveStep(platform::TCanvas& canvas, const experiment::SeriesView& series, std::int32_t points,
-               platform::TColor colour, int H);
+               platform::TColor colour, std::int64_t H);
 
 // Nine thin horizontal lines, from x = 0 to `largeur`.
-void GridStep(platform::TCanvas& canvas, std::int32_t largeur);
+void GridStep(platform::TCanvas& canvas, std::int64_t largeur);
 
 }  // namespace chart

@@ -1,5 +1,8 @@
 #include "chart/chart_summary.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "chart/chart_geometry.h"
 #include "experiment/fluctuation.h"
 #include "platform/runtime/number_text.h"
@@ -45,9 +48,10 @@ std::string SummaryAfter(std::int32_t n, const experiment::PileCounts& counts) {
          reading.interval + ". Pièce 1 : " + reading.coin1 + " de PILE.";
 }
 
-std::int32_t TossUnder(int x) {
+std::int32_t TossUnder(std::int64_t x) {
   if (x < kPixelsPerToss / 2) return 0;
-  return static_cast<std::int32_t>((x + kPixelsPerToss / 2) / kPixelsPerToss);
+  const std::int64_t toss = (x + kPixelsPerToss / 2) / kPixelsPerToss;
+  return static_cast<std::int32_t>(std::min<std::int64_t>(toss, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string TossReading(const experiment::RunState& state, std::int32_t n) {

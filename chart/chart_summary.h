@@ -20,8 +20,8 @@ std::string ChartSummary(const experiment::RunState& state);
 std::string SummaryAfter(std::int32_t n, const experiment::PileCounts& counts);
 
 // The toss whose abscissa 10·n is nearest to the chart's abscissa x (a point halfway between two
-// goes to the later one); 0 left of x = 5.
-std::int32_t TossUnder(int x);
+// goes to the later one); 0 left of x = 5, and the largest toss count far right of any chart.
+std::int32_t TossUnder(std::int64_t x);
 
 // The reading at toss n of the last run: « Lancer n : intervalle [A % ; B %], K pièces sur 20
 // dedans ; pièce 1 : P % », P being coin 1's percentage of PILE; empty unless the run made

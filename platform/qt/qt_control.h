@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFocusEvent>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
@@ -12,10 +13,14 @@
 
 namespace platform::qt {
 
+// A rectangle of the view as a widget's geometry. Coordinates far outside any view (a control
+// scrolled billions of pixels away) are brought within a widget's reach, still outside the view.
+QRect ToWidgetGeometry(const TRect& inView);
+
 // What the widgets of every control share: they are children of their window's client area,
-// named after the control, and show its place, size, font, colour and accessible name. While
-// the frames hold (a run at full speed), a new place, size or text is shown when the frame
-// comes; the control itself always tells the latest.
+// named after the control, and show its place relative to the view, its size, font, colour and
+// accessible name. While the frames hold (a run at full speed), a new place, size or text is
+// shown when the frame comes; the control itself always tells the latest.
 template <class Widget, class Peer>
 class QtControl : public Widget, public Peer, protected HeldState {
  public:
@@ -24,6 +29,7 @@ class QtControl : public Widget, public Peer, protected HeldState {
     this->setObjectName(QString::fromStdString(control.Name()));
   }
 
+  // The control's place or size, or the view, changed.
   void BoundsChanged() override { Schedule(kBounds); }
 
   void AppearanceChanged() override {
@@ -49,11 +55,22 @@ class QtControl : public Widget, public Peer, protected HeldState {
   }
 
  protected:
-  void Show(unsigned what) override {
-    if (what & kBounds) {
-      this->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
+  // A control the keyboard moves to is scrolled into view.
+  void focusInEvent(QFocusEvent* event) override {
+    Widget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+      control_.Owner().ScrollIntoView(control_);
     }
+  }
+
+  void Show(unsigned what) override {
+    if (what & kBounds) Place();
     if (what & ~kBounds) ShowOwn(what);
+  }
+
+  // Places the widget over the whole control, relative to the view.
+  virtual void Place() {
+    this->setGeometry(ToWidgetGeometry(control_.ToView({0, 0, control_.Width(), control_.Height()})));
   }
 
   // Shows the parts of the state a control adds (its text).

@@ -33,7 +33,7 @@ class QtEdit : public QtControl<QLineEdit, EditPeer> {
   // cursor, and coming back to the window or closing the field's context menu keeps the
   // selection as it was, so that "Coller" pastes where the user meant.
   void focusInEvent(QFocusEvent* event) override {
-    QLineEdit::focusInEvent(event);
+    QtControl::focusInEvent(event);
     switch (event->reason()) {
       case Qt::TabFocusReason:
       case Qt::BacktabFocusReason:

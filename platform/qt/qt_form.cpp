@@ -5,12 +5,12 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/qt/qt_client_area.h"
+#include "platform/qt/qt_control.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_paint_box.h"
 #include "platform/qt/qt_application.h"
@@ -28,23 +28,35 @@ QWidget& WidgetOf(const TControl& control) {
   return dynamic_cast<QWidget&>(control.Peer());
 }
 
+// Well beyond any screen, well within a widget's coordinates.
+constexpr std::int64_t kFarOutOfView = std::int64_t{1} << 28;
+
+QRect ToWidgetGeometry(const TRect& inView) {
+  const auto near = [](std::int64_t v) {
+    return static_cast<int>(std::clamp(v, -kFarOutOfView, kFarOutOfView));
+  };
+  const auto extent = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, QWIDGETSIZE_MAX)); };
+  return {near(inView.Left), near(inView.Top), extent(inView.Right - inView.Left), extent(inView.Bottom - inView.Top)};
+}
+
 QtForm::QtForm(TForm& form)
     : form_(form),
-      scroll_(new QScrollArea(this)),    // owned by this window
-      client_(new QWidget) {             // owned by the scroll area once set below
-  auto* layout = new QVBoxLayout(this);  // owned by this window
+      client_(new QtClientArea(form, this)) {  // owned by this window
+  auto* layout = new QVBoxLayout(this);        // owned by this window
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll_);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setFocusPolicy(Qt::NoFocus);
-  scroll_->setWidgetResizable(false);
-  scroll_->setWidget(client_);
-  scroll_->viewport()->installEventFilter(this);
-  client_->setAutoFillBackground(true);
+  layout->addWidget(client_);
   AppearanceChanged();
 }
 
 QtForm::~QtForm() = default;
+
+QWidget& QtForm::ClientArea() const {
+  return *client_->viewport();
+}
+
+QAbstractScrollArea& QtForm::ScrollArea() const {
+  return *client_;
+}
 
 void QtForm::CaptionChanged() {
   setWindowTitle(QString::fromStdString(form_.Caption()));
@@ -64,10 +76,9 @@ void QtForm::FitOuterSizeToFrame() {
 }
 
 void QtForm::AppearanceChanged() {
-  QPalette p = client_->palette();
+  QPalette p = client_->viewport()->palette();
   p.setColor(QPalette::Window, ToQColor(form_.Color()));
-  client_->setPalette(p);
-  scroll_->viewport()->setPalette(p);
+  client_->viewport()->setPalette(p);
   setFont(ToQFont(form_.Font()));
 }
 
@@ -84,9 +95,13 @@ void QtForm::ControlAdded(TControl& control) {
   } else if (!firstWindowedControl_) {
     firstWindowedControl_ = &widget;
   }
-  widget.installEventFilter(this);
   widget.show();
-  UpdateClientExtent();
+}
+
+// The bars follow at once; the controls' places in the view as the frames allow.
+void QtForm::ScrollChanged() {
+  client_->FollowForm();
+  for (const auto& control : form_.Controls()) control->Peer().BoundsChanged();
 }
 
 void QtForm::TabOrderChanged(const std::vector<TWinControl*>& order) {
@@ -108,21 +123,6 @@ bool QtForm::Visible() const {
   return isVisible();
 }
 
-void QtForm::UpdateClientExtent() {
-  int right = 0;
-  int bottom = 0;
-  for (QObject* child : client_->children()) {
-    auto* control = qobject_cast<QWidget*>(child);
-    if (!control || control->isHidden()) continue;
-    right = std::max(right, control->geometry().right() + 1);
-    bottom = std::max(bottom, control->geometry().bottom() + 1);
-  }
-  const QSize visible = scroll_->viewport()->size();
-  const int most = MaxControlExtent();
-  client_->resize(std::clamp(std::max(right, visible.width()), 0, most),
-                  std::clamp(std::max(bottom, visible.height()), 0, most));
-}
-
 void QtForm::InvalidatePaintBoxes() {
   for (const auto& control : form_.Controls()) {
     if (auto* box = dynamic_cast<QtPaintBox*>(&control->Peer())) box->InvalidateScreen();
@@ -131,10 +131,6 @@ void QtForm::InvalidatePaintBoxes() {
 
 bool QtForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-      if (watched != windowHandle()) UpdateClientExtent();
-      break;
     case QEvent::Expose:
       // The window was uncovered, restored or shown again: what it shows of the paint boxes is
       // drawn afresh by their paint handlers.

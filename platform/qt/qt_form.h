@@ -1,16 +1,17 @@
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QWidget>
 #include <vector>
 
 #include "platform/window/form.h"
 #include "platform/window/peers.h"
 
-class QScrollArea;
-
 namespace platform::qt {
 
-// A window on the Qt desktop: a top-level widget whose client area scrolls in a QScrollArea.
+class QtClientArea;
+
+// A window on the Qt desktop: a top-level widget over its client area, which scrolls.
 class QtForm : public QWidget, public FormPeer {
  public:
   explicit QtForm(TForm& form);
@@ -21,13 +22,15 @@ class QtForm : public QWidget, public FormPeer {
   void AppearanceChanged() override;
   void IconChanged() override;
   void ControlAdded(TControl& control) override;
+  void ScrollChanged() override;
   void TabOrderChanged(const std::vector<TWinControl*>& order) override;
   void Show() override;
   void Close() override;
   bool Visible() const override;
 
-  QWidget& ClientArea() const { return *client_; }
-  QScrollArea& ScrollArea() const { return *scroll_; }
+  // The parent of the controls' widgets: the view of the client area.
+  QWidget& ClientArea() const;
+  QAbstractScrollArea& ScrollArea() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -35,13 +38,11 @@ class QtForm : public QWidget, public FormPeer {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void UpdateClientExtent();
   void FitOuterSizeToFrame();
   void InvalidatePaintBoxes();
 
   TForm& form_;
-  QScrollArea* scroll_;
-  QWidget* client_;
+  QtClientArea* client_;
   QWidget* firstWindowedControl_ = nullptr;
   QWidget* firstTabStop_ = nullptr;
   bool watchingWindow_ = false;

@@ -7,44 +7,55 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <vector>
 
 #include "platform/qt/qt_application.h"
 #include "platform/qt/segment_clip.h"
 #include "platform/view/canvas.h"
+#include "platform/view/picture_canvas.h"
+#include "platform/view/rectangles.h"
 
 namespace platform {
 
 namespace qt {
 
-// The canvas of a paint box: it draws on the picture the box shows, with the painter of the
-// current repaint, or else on its own and then has the drawn area shown at once.
-class QtPaintBox::ScreenCanvas : public TCanvas {
- public:
-  explicit ScreenCanvas(QtPaintBox& box) : box_(box) {}
+namespace {
 
-  void BeginRepaint(QPainter& painter, const QRect& clip) {
+// A rectangle of the picture, whose top-left corner is the box's point `origin`.
+QRect InPicture(const TRect& r, TPoint origin) {
+  return {static_cast<int>(r.Left - origin.X), static_cast<int>(r.Top - origin.Y),
+          static_cast<int>(r.Right - r.Left), static_cast<int>(r.Bottom - r.Top)};
+}
+
+}  // namespace
+
+// The canvas of a paint box: it draws on the picture the box shows, with the painter of the
+// current repaint, or else on its own and then has the drawn area shown at once. The box's
+// coordinates are 64-bit; the picture's start at the corner of the part it shows.
+class QtPaintBox::ScreenCanvas : public PictureCanvas {
+ public:
+  explicit ScreenCanvas(QtPaintBox& box) : PictureCanvas(box.picture_), box_(box) {}
+
+  void BeginRepaint(QPainter& painter, const TRect& clip) {
+    BeginPaint(clip);
     painter_ = &painter;
-    clip_ = clip;
     font_ = box_.font();
     textColor_ = box_.palette().color(QPalette::WindowText);
     brush_ = box_.palette().color(QPalette::Window);
   }
-  void EndRepaint() { painter_ = nullptr; }
-
-  TRect ClipRect() const override {
-    QRect r = clip_;
-    if (!painter_) {
-      box_.FollowVisibleRect();
-      r = box_.screenRect_;
-    }
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+  void EndRepaint() {
+    EndPaint();
+    painter_ = nullptr;
   }
 
  protected:
+  void FollowView() const override { box_.FollowShownPart(); }
+
   void DoLine(TPoint from, TPoint to) override {
     const int width = Pen().Width();
-    QLineF line(from.X, from.Y, to.X, to.Y);
-    Draw([&](QPainter& p, const QRect& target) {
+    Draw([&](QPainter& p, const QRect& target, TPoint origin) {
+      QLineF line(static_cast<double>(from.X - origin.X), static_cast<double>(from.Y - origin.Y),
+                  static_cast<double>(to.X - origin.X), static_cast<double>(to.Y - origin.Y));
       const int margin = std::max(width, 1) + 2;
       if (!ClipSegmentToReach(line, target.adjusted(-margin, -margin, margin, margin))) return QRect();
       const QColor color = ToQColor(Pen().Color());
@@ -62,41 +73,47 @@ class QtPaintBox::ScreenCanvas : public TCanvas {
   }
 
   void DoTextOut(TPoint at, const std::string& text) override {
-    Draw([&](QPainter& p, const QRect&) {
+    Draw([&](QPainter& p, const QRect& target, TPoint origin) {
+      const std::int64_t x = at.X - origin.X;
+      const std::int64_t y = at.Y - origin.Y;
+      // A text far from the picture cannot reach it.
+      if (x > target.right() + 1 || y > target.bottom() + 1 || x < -(1 << 24) || y < -(1 << 24)) return QRect();
       const QString s = QString::fromStdString(text);
       const QFontMetrics metrics(font_);
-      const QRect cell(at.X, at.Y, metrics.horizontalAdvance(s), metrics.height());
+      const QRect cell(static_cast<int>(x), static_cast<int>(y), metrics.horizontalAdvance(s), metrics.height());
       p.fillRect(cell, brush_);
       p.setFont(font_);
       p.setPen(textColor_);
-      p.drawText(QPoint(at.X, at.Y + metrics.ascent()), s);
+      p.drawText(QPoint(cell.left(), cell.top() + metrics.ascent()), s);
       return cell;
     });
   }
 
  private:
-  // Runs `paint` with a painter in box coordinates; it returns the area it touched.
+  // Runs `paint` with a painter on the picture, the picture's rectangle to draw in and the box's
+  // point at the picture's corner; it returns the area of the picture it touched.
   template <class Paint>
   void Draw(Paint&& paint) {
+    const TPoint origin{box_.picture_.Area().Left, box_.picture_.Area().Top};
     if (painter_) {
-      paint(*painter_, clip_);
+      paint(*painter_, InPicture(PaintedArea(), origin), origin);
       return;
     }
-    box_.FollowVisibleRect();
+    box_.FollowShownPart();
     if (box_.screen_.isNull()) return;
+    const TPoint shown{box_.picture_.Area().Left, box_.picture_.Area().Top};
+    const QRect whole = InPicture(box_.picture_.Area(), shown);
     QRect touched;
     {
       QPainter p(&box_.screen_);
-      p.translate(-box_.screenRect_.topLeft());
-      touched = paint(p, box_.screenRect_);
+      touched = paint(p, whole, shown);
     }
-    touched &= box_.screenRect_;
+    touched &= whole;
     if (!touched.isEmpty()) box_.update(touched);
   }
 
   QtPaintBox& box_;
   QPainter* painter_ = nullptr;
-  QRect clip_;
   QFont font_;
   QColor textColor_ = Qt::black;
   QColor brush_ = Qt::white;
@@ -114,8 +131,14 @@ TCanvas& QtPaintBox::Canvas() {
   return *canvas_;
 }
 
+// A new size makes the whole box be drawn afresh by OnPaint.
+void QtPaintBox::BoundsChanged() {
+  QtControl::BoundsChanged();
+  if (picture_.FollowSize(box_.Width(), box_.Height())) update();
+}
+
 void QtPaintBox::Repaint() {
-  upToDate_ = QRegion();
+  picture_.MakeStale();
   QtControl::Repaint();
 }
 
@@ -130,63 +153,70 @@ void QtPaintBox::AccessibleDescriptionChanged(bool announce) {
 }
 
 void QtPaintBox::InvalidateScreen() {
-  upToDate_ = QRegion();
+  picture_.MakeStale();
   update();
   frames_.FrameDueNow();
 }
 
-QRect QtPaintBox::VisibleRect() const {
-  if (!isVisible()) return {};
-  QRect r = rect();
-  QPoint offset;
-  for (const QWidget* w = this; !w->isWindow(); w = w->parentWidget()) {
-    r.translate(w->pos());
-    offset += w->pos();
-    r &= w->parentWidget()->rect();
-  }
-  return r.translated(-offset);
+TRect QtPaintBox::ShownPart() const {
+  return isVisible() ? placed_ : TRect{};
+}
+
+// The widget stands over the part of the box in view; when that part moves, what it shows
+// moves with it.
+void QtPaintBox::Place() {
+  const TRect part = box_.VisiblePart();
+  setGeometry(ToWidgetGeometry(box_.ToView(part)));
+  if (part == placed_) return;
+  placed_ = part;
+  update();
 }
 
 // The picture is kept at the screen's resolution: at a device pixel ratio above 1 the chart is
-// drawn as sharp as the rest of the window, at the same logical coordinates and pen widths.
-void QtPaintBox::FollowVisibleRect() {
-  const QRect now = VisibleRect();
+// drawn as sharp as the rest of the window, at the same logical coordinates and pen widths. The
+// part still in view keeps its pixels when they fall on whole device pixels of the new picture.
+void QtPaintBox::FollowShownPart() {
+  const TRect now = ShownPart();
   const qreal ratio = devicePixelRatioF();
-  const auto move = picture_.Follow({now.left(), now.top(), now.left() + now.width(), now.top() + now.height()},
-                                    ratio);
+  const auto move = picture_.Follow(now, ratio);
   if (!move) return;
   QImage next;
-  const QRect kept(move->kept.Left, move->kept.Top, move->kept.Right - move->kept.Left,
-                   move->kept.Bottom - move->kept.Top);
-  if (!now.isEmpty()) {
+  if (!now.IsEmpty()) {
     next = QImage(move->width, move->height, QImage::Format_RGB32);
     next.setDevicePixelRatio(ratio);
     next.fill(palette().color(QPalette::Window));
-    if (!kept.isEmpty()) {
+    if (!move->kept.IsEmpty()) {
       // Target in logical pixels, source in the old picture's device pixels: one to one.
       QPainter p(&next);
-      const QRect from((kept.topLeft() - screenRect_.topLeft()) * ratio, kept.size() * ratio);
-      p.drawImage(kept.topLeft() - now.topLeft(), screen_, from);
+      const QRect kept = InPicture(move->kept, {move->previous.Left, move->previous.Top});
+      const QRect from(kept.topLeft() * ratio, kept.size() * ratio);
+      p.drawImage(InPicture(move->kept, {now.Left, now.Top}).topLeft(), screen_, from);
     }
   }
-  upToDate_ &= QRegion(kept);
   screen_ = std::move(next);
-  screenRect_ = now;
 }
 
-void QtPaintBox::PaintFromHandler(const QRegion& area) {
-  upToDate_ += area;
+void QtPaintBox::PaintStale() {
+  const std::vector<TRect> stale = picture_.Stale();
+  if (stale.empty()) return;
+  const TPoint origin{picture_.Area().Left, picture_.Area().Top};
+  QRegion area;
+  TRect bounds;
+  for (const TRect& part : stale) {
+    area += InPicture(part, origin);
+    bounds = Union(bounds, part);
+  }
+  picture_.Painting();
   QPainter painter(&screen_);
-  painter.translate(-screenRect_.topLeft());
   painter.setClipRegion(area);
   painter.fillRect(area.boundingRect(), palette().color(QPalette::Window));
-  canvas_->BeginRepaint(painter, area.boundingRect());
+  canvas_->BeginRepaint(painter, bounds);
   box_.Paint();
   canvas_->EndRepaint();
 }
 
 void QtPaintBox::ShowHint(QPoint at) {
-  const std::string hint = box_.HintAt(at.x(), at.y());
+  const std::string hint = box_.HintAt(placed_.Left + at.x(), placed_.Top + at.y());
   if (hint.empty()) {
     QToolTip::hideText();
   } else {
@@ -207,19 +237,12 @@ void QtPaintBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void QtPaintBox::paintEvent(QPaintEvent* event) {
-  FollowVisibleRect();
+  FollowShownPart();
   if (screen_.isNull()) return;
-  const QRegion area = event->region() & screenRect_;
-  const QRegion stale = area - upToDate_;
-  if (!stale.isEmpty()) PaintFromHandler(stale);
+  PaintStale();
   QPainter painter(this);
   painter.setClipRegion(event->region());
-  painter.drawImage(screenRect_.topLeft(), screen_);
-}
-
-void QtPaintBox::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  upToDate_ = QRegion();
+  painter.drawImage(0, 0, screen_);
 }
 
 std::unique_ptr<PaintBoxPeer> QtApplication::CreatePaintBoxPeer(TPaintBox& box) {

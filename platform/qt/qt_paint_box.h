@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QRegion>
 #include <QWidget>
 #include <memory>
 
@@ -11,42 +10,45 @@
 
 namespace platform::qt {
 
-// The paint box on the Qt desktop. It keeps the picture it shows of its visible part: areas
-// that are exposed, scrolled into view, resized or refreshed are cleared and drawn by OnPaint;
-// drawing outside OnPaint lands on the picture and shows at once.
+// The paint box on the Qt desktop. Its widget stands over the part of the box in view only,
+// however wide the box (a chart of billions of pixels), and keeps the picture it shows of that
+// part: areas that are exposed, scrolled into view, resized or refreshed are cleared and drawn
+// by OnPaint; drawing outside OnPaint lands on the picture and shows at once.
 class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
  public:
   QtPaintBox(QtApplication& application, TPaintBox& box);
   ~QtPaintBox() override;
 
   TCanvas& Canvas() override;
+  void BoundsChanged() override;
   void Repaint() override;
   void AccessibleDescriptionChanged(bool announce) override;
 
   // Makes the whole box be drawn afresh by OnPaint at its next repaint.
   void InvalidateScreen();
-  // The part of the box inside its window's visible area, in box coordinates.
-  QRect VisibleRect() const;
+  // The part of the box the widget shows while its window does, in box coordinates.
+  TRect ShownPart() const;
 
  protected:
+  void Place() override;
   bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   class ScreenCanvas;
 
-  void FollowVisibleRect();
-  void PaintFromHandler(const QRegion& area);
-  // Shows the box's hint for the point `at`, or hides the hint shown when it has none.
+  // The picture follows the part shown.
+  void FollowShownPart();
+  // Clears what is not up to date and has OnPaint draw it.
+  void PaintStale();
+  // Shows the box's hint for the widget's point `at`, or hides the hint shown when it has none.
   void ShowHint(QPoint at);
 
   TPaintBox& box_;
-  VisiblePicture picture_;
-  QImage screen_;     // what the box shows of screenRect_
-  QRect screenRect_;  // box coordinates
-  QRegion upToDate_;  // box coordinates
+  VisiblePicture picture_;  // the account of screen_, which shows picture_.Area()
+  QImage screen_;
+  TRect placed_;  // box coordinates: the part the widget stands over
   std::unique_ptr<ScreenCanvas> canvas_;
 };
 

@@ -13,10 +13,6 @@ TextExtent MeasureText(const TFont& font, const std::string& text) {
   return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
 }
 
-int MaxControlExtent() {
-  return QWIDGETSIZE_MAX;
-}
-
 std::string LowerCase(const std::string& text) {
   return QString::fromStdString(text).toLower().toStdString();
 }

@@ -23,7 +23,7 @@ QWidget& ClientArea(const TForm& form) {
   return QtFormOf(form).ClientArea();
 }
 
-QScrollArea& ScrollArea(const TForm& form) {
+QAbstractScrollArea& ScrollArea(const TForm& form) {
   return QtFormOf(form).ScrollArea();
 }
 
@@ -31,8 +31,14 @@ QWidget& Widget(const TControl& control) {
   return WidgetOf(control);
 }
 
+TRect ShownPart(const TPaintBox& box) {
+  return PeerOf(box).ShownPart();
+}
+
 QRect VisibleRect(const TPaintBox& box) {
-  return PeerOf(box).VisibleRect();
+  const TRect part = ShownPart(box);
+  return {static_cast<int>(part.Left), static_cast<int>(part.Top), static_cast<int>(part.Right - part.Left),
+          static_cast<int>(part.Bottom - part.Top)};
 }
 
 ScopedEventPassAtEveryCall::ScopedEventPassAtEveryCall(TApplication& application)

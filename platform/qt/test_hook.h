@@ -6,7 +6,9 @@
 
 #include <QRect>
 
-class QScrollArea;
+#include "platform/view/canvas.h"
+
+class QAbstractScrollArea;
 class QWidget;
 
 namespace platform {
@@ -24,10 +26,12 @@ namespace platform::qt::test_hook {
 
 QWidget& Window(const TForm& form);
 QWidget& ClientArea(const TForm& form);
-QScrollArea& ScrollArea(const TForm& form);
+QAbstractScrollArea& ScrollArea(const TForm& form);
 QWidget& Widget(const TControl& control);
 
-// The part of the box inside its window's visible area, in box coordinates.
+// The part of the box its widget shows, inside its window's view, in box coordinates; as a QRect
+// for boxes narrower than 2^31 pixels.
+TRect ShownPart(const TPaintBox& box);
 QRect VisibleRect(const TPaintBox& box);
 // While it lives, every call of ProcessMessages handles the pending events, as a run with a
 // pause of a millisecond or more does, instead of at most one pass per millisecond: for tests

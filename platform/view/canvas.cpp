@@ -12,18 +12,18 @@ void TPen::SetWidth(int width) {
   owner_.PenChanged();
 }
 
-void TCanvas::MoveTo(int x, int y) {
+void TCanvas::MoveTo(std::int64_t x, std::int64_t y) {
   pos_ = {x, y};
   DoMoveTo(pos_);
 }
 
-void TCanvas::LineTo(int x, int y) {
+void TCanvas::LineTo(std::int64_t x, std::int64_t y) {
   const TPoint from = pos_;
   pos_ = {x, y};
   DoLine(from, pos_);
 }
 
-void TCanvas::TextOut(int x, int y, const std::string& text) {
+void TCanvas::TextOut(std::int64_t x, std::int64_t y, const std::string& text) {
   DoTextOut({x, y}, text);
 }
 

@@ -1,23 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/view/color.h"
 
 namespace platform {
 
+// Coordinates are 64-bit: a chart of hundreds of millions of tosses is tens of billions of
+// pixels wide, and is drawn at its own abscissas.
 struct TPoint {
-  int X = 0;
-  int Y = 0;
+  std::int64_t X = 0;
+  std::int64_t Y = 0;
   friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
 // Right and Bottom are exclusive.
 struct TRect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
+  std::int64_t Left = 0;
+  std::int64_t Top = 0;
+  std::int64_t Right = 0;
+  std::int64_t Bottom = 0;
   bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
   friend bool operator==(const TRect&, const TRect&) = default;
 };
@@ -56,12 +59,12 @@ class TCanvas {
   const TPen& Pen() const { return pen_; }
   TPoint PenPos() const { return pos_; }
 
-  void MoveTo(int x, int y);
+  void MoveTo(std::int64_t x, std::int64_t y);
   // Draws from the current position to (x, y), which becomes the current position.
-  void LineTo(int x, int y);
+  void LineTo(std::int64_t x, std::int64_t y);
   // Writes the text with its top-left corner at (x, y), in the canvas's font, over a
   // cell filled with the canvas's brush colour.
-  void TextOut(int x, int y, const std::string& text);
+  void TextOut(std::int64_t x, std::int64_t y, const std::string& text);
 
   // The part of the surface where drawing can show now: only what meets it needs drawing.
   virtual TRect ClipRect() const = 0;

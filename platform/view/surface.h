@@ -13,8 +13,8 @@ class TSurface {
   virtual ~TSurface() = default;
   virtual void SetWidth(std::int64_t width) = 0;
   virtual void SetHeight(std::int64_t height) = 0;
-  virtual int Width() const = 0;
-  virtual int Height() const = 0;
+  virtual std::int64_t Width() const = 0;
+  virtual std::int64_t Height() const = 0;
   virtual TCanvas& Canvas() = 0;
   // Repaints the visible part at once, running the paint handler before returning.
   virtual void Refresh() = 0;

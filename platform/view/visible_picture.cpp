@@ -18,7 +18,20 @@ std::optional<VisiblePicture::Move> VisiblePicture::Follow(const TRect& area, do
   }
   area_ = area;
   ratio_ = ratio;
+  upToDate_ = Intersect(upToDate_, move.kept);
   return move;
+}
+
+bool VisiblePicture::FollowSize(std::int64_t width, std::int64_t height) {
+  if (width == width_ && height == height_) return false;
+  width_ = width;
+  height_ = height;
+  MakeStale();
+  return true;
+}
+
+std::vector<TRect> VisiblePicture::Stale() const {
+  return Subtract(area_, upToDate_);
 }
 
 }  // namespace platform

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/view/canvas.h"
 
 namespace platform {
 
 // The picture a paint box keeps of the part of it in view, in device pixels: however wide the
-// box (a chart of millions of tosses), only that part is drawn and kept. When the part in view
+// box (a chart of billions of pixels), only that part is drawn and kept. When the part in view
 // or the device pixel ratio changes, the part still in view keeps its pixels if they fall on
-// whole device pixels of the new picture; the rest is stale, for OnPaint to draw.
+// whole device pixels of the new picture; the rest is stale, for OnPaint to draw. Each home
+// keeps the pixels; this keeps the account of which are up to date.
 class VisiblePicture {
  public:
   // How the picture follows a new part in view.
@@ -28,9 +31,24 @@ class VisiblePicture {
   const TRect& Area() const { return area_; }
   double Ratio() const { return ratio_; }
 
+  // The whole part shown is to be drawn afresh by OnPaint: shown again, uncovered, refreshed.
+  void MakeStale() { upToDate_ = {}; }
+  // The box's size is now width × height: a new size makes the whole part stale. True when it
+  // changed.
+  bool FollowSize(std::int64_t width, std::int64_t height);
+  // The parts of the area shown that OnPaint has not drawn since they became stale or came
+  // into view: at most four rectangles.
+  std::vector<TRect> Stale() const;
+  // OnPaint is about to draw every stale part: the whole area is up to date, unless OnPaint
+  // itself makes it stale again (by resizing the box).
+  void Painting() { upToDate_ = area_; }
+
  private:
   TRect area_;
   double ratio_ = 1;
+  TRect upToDate_;
+  std::int64_t width_ = 0;
+  std::int64_t height_ = 0;
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@ void quildra_window_set_form_colour(int form, std::uint32_t colour);
 void quildra_window_set_icon(int form, const std::uint8_t* pixels, int width, int height);
 void quildra_window_show_form(int form, int visible);
 void quildra_window_set_extent(int form, int width, int height);
+void quildra_window_scroll_to(int form, int left, int top);
 double quildra_window_view(int form, std::int32_t* view);
 
 int quildra_window_create_control(int kind, const char* id);

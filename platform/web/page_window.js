@@ -220,6 +220,14 @@ mergeInto(LibraryManager.library, {
     QuildraWindow.resize(QuildraWindow.objects[handle].content.style, width, height);
   },
 
+  // Scrolls the client area to (left, top) of its content.
+  quildra_window_scroll_to__deps: ['$QuildraWindow'],
+  quildra_window_scroll_to: function(handle, left, top) {
+    const client = QuildraWindow.objects[handle].client;
+    client.scrollLeft = left;
+    client.scrollTop = top;
+  },
+
   // The part of the content in view: left, top, width and height, into view[0..3], all 0 when
   // the window is hidden. Returns the screen's device pixels to a CSS pixel.
   quildra_window_view__deps: ['$QuildraWindow'],
@@ -396,8 +404,8 @@ mergeInto(LibraryManager.library, {
     if (selectAll && element.select) element.select();
   },
 
-  // Places a paint box's canvas at the top left corner (x, y, in the box's pixels) of the part
-  // of the box in view, with room for a picture of deviceWidth × deviceHeight device pixels,
+  // Places a paint box's canvas at the top left corner (x, y, in the element's pixels) of the
+  // part of the box in view, with room for a picture of deviceWidth × deviceHeight device pixels,
   // `ratio` of them to a box pixel. The canvas only grows, at a given ratio: a new size of its
   // picture would cost far more than the few pixels it adds. What lies beyond the part in view
   // is out of the client area's view or clipped by the box.

@@ -46,10 +46,9 @@ std::int64_t DeviceMapping::PixelY(std::int64_t y) const {
 }
 
 TRect DeviceMapping::ToDevice(const TRect& logical) const {
-  const auto edge = [this](int value, int origin) {
+  const auto edge = [this](std::int64_t value, std::int64_t origin) {
     constexpr double kFar = 1 << 30;  // far outside any picture, and still an int
-    return static_cast<int>(
-        std::lround(std::clamp((static_cast<double>(value) - origin) * ratio, -kFar, kFar)));
+    return std::llround(std::clamp(static_cast<double>(value - origin) * ratio, -kFar, kFar));
   };
   return {edge(logical.Left, origin.X), edge(logical.Top, origin.Y), edge(logical.Right, origin.X),
           edge(logical.Bottom, origin.Y)};
@@ -69,12 +68,12 @@ void Raster::Reset(int width, int height, TColor background) {
 
 void Raster::Reset(int width, int height, TColor background, const Raster& previous, TPoint offset) {
   Reset(width, height, background);
-  const int left = std::max(0, offset.X);
-  const int right = std::min(width_, offset.X + previous.width_);
-  const int top = std::max(0, offset.Y);
-  const int bottom = std::min(height_, offset.Y + previous.height_);
+  const std::int64_t left = std::max<std::int64_t>(0, offset.X);
+  const std::int64_t right = std::min<std::int64_t>(width_, offset.X + previous.width_);
+  const std::int64_t top = std::max<std::int64_t>(0, offset.Y);
+  const std::int64_t bottom = std::min<std::int64_t>(height_, offset.Y + previous.height_);
   if (left >= right) return;
-  for (int y = top; y < bottom; ++y) {
+  for (std::int64_t y = top; y < bottom; ++y) {
     const std::uint32_t* from = previous.pixels_.data() +
                                 static_cast<std::size_t>(y - offset.Y) * previous.width_ + (left - offset.X);
     std::copy(from, from + (right - left), pixels_.data() + static_cast<std::size_t>(y) * width_ + left);
@@ -84,7 +83,7 @@ void Raster::Reset(int width, int height, TColor background, const Raster& previ
 void Raster::SetClip(std::vector<TRect> rectangles) {
   clip_.clear();
   for (TRect r : rectangles) {
-    r = {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, width_), std::min(r.Bottom, height_)};
+    r = Intersect(r, {0, 0, width_, height_});
     if (!r.IsEmpty()) clip_.push_back(r);
   }
 }
@@ -106,9 +105,9 @@ void Raster::Span(std::int64_t y, std::int64_t left, std::int64_t right, std::ui
 
 void Raster::Fill(const TRect& area, TColor colour) {
   const std::uint32_t pixel = Pixel(colour);
-  const int top = std::max(area.Top, 0);
-  const int bottom = std::min(area.Bottom, height_);
-  for (int y = top; y < bottom; ++y) Span(y, area.Left, area.Right, pixel);
+  const std::int64_t top = std::max<std::int64_t>(area.Top, 0);
+  const std::int64_t bottom = std::min<std::int64_t>(area.Bottom, height_);
+  for (std::int64_t y = top; y < bottom; ++y) Span(y, area.Left, area.Right, pixel);
 }
 
 // Row by row: the pixels of a row whose middle lies within the radius of the segment form one
@@ -191,14 +190,13 @@ void Raster::ThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::in
 }
 
 void Raster::Blit(const std::uint32_t* pixels, const TRect& area) {
-  const int width = area.Right - area.Left;
+  const std::int64_t width = area.Right - area.Left;
   for (const TRect& r : clip_) {
-    const int left = std::max(area.Left, r.Left);
-    const int right = std::min(area.Right, r.Right);
-    const int top = std::max(area.Top, r.Top);
-    const int bottom = std::min(area.Bottom, r.Bottom);
-    if (left >= right) continue;
-    for (int y = top; y < bottom; ++y) {
+    const TRect part = Intersect(area, r);
+    if (part.IsEmpty()) continue;
+    const std::int64_t left = part.Left;
+    const std::int64_t right = part.Right;
+    for (std::int64_t y = part.Top; y < part.Bottom; ++y) {
       const std::uint32_t* from =
           pixels + static_cast<std::size_t>(y - area.Top) * width + (left - area.Left);
       std::copy(from, from + (right - left), pixels_.data() + static_cast<std::size_t>(y) * width_ + left);

@@ -19,6 +19,8 @@ class PageElement {
   PageElement& operator=(const PageElement&) = delete;
 
   int Element() const { return element_; }
+  // The window's view moved in the page's scrolling content: the element is placed again.
+  virtual void ViewMoved() = 0;
 
  protected:
   PageElement(ElementKind kind, const std::string& id)
@@ -35,9 +37,9 @@ inline int ElementOf(const TControl& control) {
 }
 
 // What the peers of every control share: an element in the window's client area, showing the
-// control's place, size, font, colours and accessible name, and passing the page's events
-// aimed at it. A new place, size or text is written when the next frame comes; the control
-// itself always tells the latest.
+// control's place (relative to the window's view, WebForm::OnPage), size, font, colours and
+// accessible name, and passing the page's events aimed at it. A new place, size or text is
+// written when the next frame comes; the control itself always tells the latest.
 template <class Peer>
 class WebControl : public Peer, public PageElement, protected HeldState, protected PageTarget {
  public:
@@ -48,10 +50,8 @@ class WebControl : public Peer, public PageElement, protected HeldState, protect
   }
   ~WebControl() override { application_.RemoveTarget(control_.Name()); }
 
-  void BoundsChanged() override {
-    Schedule(kBounds);
-    WebFormOf(control_.Owner()).ControlBoundsChanged();
-  }
+  void BoundsChanged() override { Schedule(kBounds); }
+  void ViewMoved() override { Schedule(kBounds); }
 
   void AppearanceChanged() override {
     const TFont& font = control_.Font();
@@ -68,13 +68,21 @@ class WebControl : public Peer, public PageElement, protected HeldState, protect
  protected:
   void Show(unsigned what) override {
     if (what & kBounds) {
-      quildra_window_set_bounds(Element(), control_.Left(), control_.Top(), control_.Width(),
-                                control_.Height());
+      PlaceElement({control_.Left(), control_.Top(), control_.Left() + control_.Width(),
+                    control_.Top() + control_.Height()});
     }
     if (what & ~kBounds) ShowOwn(what);
   }
 
-  // Shows the parts of the state a control adds (its text, its picture).
+  // Places the element over `area` of the window's content.
+  void PlaceElement(const TRect& area) {
+    const TRect shown = WebFormOf(control_.Owner()).OnPage(area);
+    quildra_window_set_bounds(Element(), static_cast<int>(shown.Left), static_cast<int>(shown.Top),
+                              static_cast<int>(shown.Right - shown.Left),
+                              static_cast<int>(shown.Bottom - shown.Top));
+  }
+
+  // Shows the parts of the state a control adds (its text).
   virtual void ShowOwn(unsigned what) { (void)what; }
 
   WebApplication& application_;

@@ -11,6 +11,7 @@
 #include "platform/web/xpm.h"
 #include "platform/window/control.h"
 #include "platform/window/form.h"
+#include "platform/window/scroll_bar_scale.h"
 
 namespace platform {
 
@@ -19,6 +20,25 @@ namespace web {
 WebForm& WebFormOf(const TForm& form) {
   return static_cast<WebForm&>(form.Peer());
 }
+
+namespace {
+
+// The client area's scroll bars for the window's content and view: their values end where the
+// page's scrolling content, no larger than an element, ends.
+struct ScrollBars {
+  ScrollBarScale x;
+  ScrollBarScale y;
+};
+
+ScrollBars ScrollBarsOf(const TForm& form) {
+  const TRect view = form.View();
+  const std::int64_t width = view.Right - view.Left;
+  const std::int64_t height = view.Bottom - view.Top;
+  return {ScrollBarScale(form.ContentWidth() - width, static_cast<int>(kLargestElement - width)),
+          ScrollBarScale(form.ContentHeight() - height, static_cast<int>(kLargestElement - height))};
+}
+
+}  // namespace
 
 WebForm::WebForm(WebApplication& application, TForm& form)
     : application_(application),
@@ -69,7 +89,40 @@ void WebForm::ControlAdded(TControl& control) {
     quildra_window_insert_control(handle_, element, 0);
     if (!firstWindowedControl_) firstWindowedControl_ = element;
   }
-  ControlBoundsChanged();
+}
+
+// The page's scroll range follows at the next frame. When the program changed the content or
+// moved the view, the page's scroll position follows too, and the paint boxes follow what the
+// page then shows; when the page told the window its view, ReadView places the controls.
+void WebForm::ScrollChanged() {
+  if (!scrollPending_) {
+    scrollPending_ = true;
+    application_.Frames().AtNextFrame(*this);
+  }
+  if (readingView_) return;
+  const ScrollBars bars = ScrollBarsOf(form_);
+  const TPoint position = form_.ScrollPosition();
+  const TPoint bar{bars.x.ToBar(position.X), bars.y.ToBar(position.Y)};
+  if (bar != bar_) {
+    bar_ = bar;
+    barPending_ = true;
+  }
+  PlaceControls();
+  viewKnown_ = false;
+  for (const auto& control : form_.Controls()) {
+    if (dynamic_cast<WebPaintBox*>(&control->Peer())) application_.RequestPaint(control->Name());
+  }
+}
+
+// The window's view stands at the page's scroll position. Each control's element is placed
+// again when the view moves in the page's scrolling content other than by the page's own
+// scrolling: never while the content fits in the page.
+void WebForm::PlaceControls() {
+  const TPoint position = form_.ScrollPosition();
+  const TPoint offset{bar_.X - position.X, bar_.Y - position.Y};
+  if (offset == offset_) return;
+  offset_ = offset;
+  for (const auto& control : form_.Controls()) dynamic_cast<PageElement&>(control->Peer()).ViewMoved();
 }
 
 void WebForm::TabOrderChanged(const std::vector<TWinControl*>& order) {
@@ -102,41 +155,64 @@ void WebForm::Close() {
   form_.Closed();
 }
 
-void WebForm::ControlBoundsChanged() {
-  viewKnown_ = false;
-  if (extentPending_) return;
-  extentPending_ = true;
-  application_.Frames().AtNextFrame(*this);
-}
-
-// The scroll bars reach the right-most and the lowest control edge.
+// The page's scrolling content is the window's content less what its scroll bars stretch: the
+// scroll range is the bars' and a view's size, the content itself while it fits. The page may
+// round a scroll position it is given: the window reads it back.
 void WebForm::ShowHeld() {
-  if (!extentPending_) return;
-  extentPending_ = false;
-  int right = 0;
-  int bottom = 0;
-  for (const auto& control : form_.Controls()) {
-    right = std::max(right, control->Left() + control->Width());
-    bottom = std::max(bottom, control->Top() + control->Height());
+  if (!scrollPending_) return;
+  scrollPending_ = false;
+  const ScrollBars bars = ScrollBarsOf(form_);
+  const TRect view = form_.View();
+  const TPoint extent{std::min(view.Right - view.Left, form_.ContentWidth()) + bars.x.Maximum(),
+                      std::min(view.Bottom - view.Top, form_.ContentHeight()) + bars.y.Maximum()};
+  if (extent != extent_) {
+    extent_ = extent;
+    quildra_window_set_extent(handle_, static_cast<int>(extent.X), static_cast<int>(extent.Y));
+    viewKnown_ = false;
   }
-  const int most = MaxControlExtent();
-  quildra_window_set_extent(handle_, std::clamp(right, 0, most), std::clamp(bottom, 0, most));
+  if (barPending_) {
+    barPending_ = false;
+    quildra_window_scroll_to(handle_, static_cast<int>(bar_.X), static_cast<int>(bar_.Y));
+    viewKnown_ = false;
+  }
 }
 
-WebForm::PageView WebForm::View() {
-  if (!viewKnown_) {
-    // What the page lays out must be the latest state before it is read.
-    application_.ShowPending();
-    std::array<std::int32_t, 4> area{};
-    view_.ratio = quildra_window_view(handle_, area.data());
-    view_.area = {area[0], area[1], area[0] + area[2], area[1] + area[3]};
-    viewKnown_ = true;
-  }
-  return view_;
+double WebForm::PixelRatio() {
+  ReadView();
+  return ratio_;
+}
+
+TRect WebForm::OnPage(const TRect& area) const {
+  constexpr std::int64_t kMost = kLargestElement;
+  const std::int64_t left = std::clamp(area.Left + offset_.X, -kMost, kMost);
+  const std::int64_t top = std::clamp(area.Top + offset_.Y, -kMost, kMost);
+  return {left, top, left + std::clamp<std::int64_t>(area.Right - area.Left, 0, kMost),
+          top + std::clamp<std::int64_t>(area.Bottom - area.Top, 0, kMost)};
+}
+
+// The page's scroll position stands for the window's through the bars of the window's content
+// and the view's new size. Past the bars' last value (the page may round a large position up),
+// the window's view is at the end of its content, and the controls are placed from where the
+// page is.
+void WebForm::ReadView() {
+  if (viewKnown_) return;
+  // What the page lays out must be the latest state before it is read.
+  application_.ShowPending();
+  std::array<std::int32_t, 4> view{};
+  ratio_ = quildra_window_view(handle_, view.data());
+  viewKnown_ = true;
+  bar_ = {view[0], view[1]};
+  readingView_ = true;
+  form_.SetViewSize(view[2], view[3]);
+  const ScrollBars bars = ScrollBarsOf(form_);
+  form_.ScrollTo(bars.x.ToPosition(view[0]), bars.y.ToPosition(view[1]));
+  readingView_ = false;
+  PlaceControls();
 }
 
 void WebForm::ViewChanged() {
   viewKnown_ = false;
+  ReadView();
   for (const auto& control : form_.Controls()) {
     if (auto* box = dynamic_cast<WebPaintBox*>(&control->Peer())) box->ViewChanged();
   }

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/view/picture_canvas.h"
 #include "platform/web/web_form.h"
 #include "platform/web/web_application.h"
 
@@ -16,23 +17,16 @@ namespace web {
 
 // The canvas of a paint box: it draws on the box's picture, clipped to the area being painted
 // during a repaint, or else to the part in view.
-class WebPaintBox::PageCanvas : public TCanvas {
+class WebPaintBox::PageCanvas : public PictureCanvas {
  public:
-  explicit PageCanvas(WebPaintBox& box) : box_(box) {}
+  explicit PageCanvas(WebPaintBox& box) : PictureCanvas(box.visible_), box_(box) {}
 
-  void BeginPaint(const TRect& area) {
-    painting_ = true;
-    area_ = area;
-  }
-  void EndPaint() { painting_ = false; }
-
-  TRect ClipRect() const override {
-    if (painting_) return area_;
-    box_.Follow();
-    return box_.screen_;
-  }
+  using PictureCanvas::BeginPaint;
+  using PictureCanvas::EndPaint;
 
  protected:
+  void FollowView() const override { box_.Follow(); }
+
   void DoLine(TPoint from, TPoint to) override {
     if (!Ready()) return;
     const DeviceMapping& m = box_.mapping_;
@@ -60,8 +54,8 @@ class WebPaintBox::PageCanvas : public TCanvas {
     const PageTextMetrics metrics = MeasureInPage(font, text);
     const TRect cell = box_.mapping_.ToDevice({at.X, at.Y, at.X + metrics.Width, at.Y + metrics.Height});
     if (Intersect(cell, {0, 0, box_.picture_.Width(), box_.picture_.Height()}).IsEmpty()) return;
-    const int width = cell.Right - cell.Left;
-    const int height = cell.Bottom - cell.Top;
+    const auto width = static_cast<int>(cell.Right - cell.Left);
+    const auto height = static_cast<int>(cell.Bottom - cell.Top);
     const CellKey key{CssFont(font), text, font.Color, box_.box_.Color(), box_.mapping_.ratio, width, height};
     auto found = cells_.find(key);
     if (found == cells_.end()) {
@@ -79,7 +73,7 @@ class WebPaintBox::PageCanvas : public TCanvas {
   // Outside a repaint, the picture first follows the view. False when nothing of the box is in
   // view.
   bool Ready() {
-    if (!painting_) box_.Follow();
+    if (!Painting()) box_.Follow();
     return box_.picture_.Width() > 0 && box_.picture_.Height() > 0;
   }
 
@@ -111,8 +105,6 @@ class WebPaintBox::PageCanvas : public TCanvas {
   static constexpr std::size_t kCellsKept = 64;
 
   WebPaintBox& box_;
-  bool painting_ = false;
-  TRect area_;
   std::map<CellKey, std::vector<std::uint32_t>> cells_;
 };
 
@@ -128,16 +120,12 @@ TCanvas& WebPaintBox::Canvas() {
 // A new size makes the whole box be drawn afresh by OnPaint.
 void WebPaintBox::BoundsChanged() {
   WebControl::BoundsChanged();
-  if (box_.Width() == width_ && box_.Height() == height_) return;
-  width_ = box_.Width();
-  height_ = box_.Height();
-  upToDate_ = {};
-  application_.RequestPaint(box_.Name());
+  if (visible_.FollowSize(box_.Width(), box_.Height())) application_.RequestPaint(box_.Name());
 }
 
 void WebPaintBox::Repaint() {
   Follow();
-  upToDate_ = {};
+  visible_.MakeStale();
   PaintStale();
 }
 
@@ -155,19 +143,25 @@ void WebPaintBox::AccessibleDescriptionChanged(bool announce) {
   quildra_window_set_description(Element(), box_.AccessibleDescription().c_str(), announce ? 1 : 0);
 }
 
+// The pointer's point on the element is a point of the box, from where the element stands.
 void WebPaintBox::HintRequested(int x, int y) {
-  quildra_window_show_hint(Element(), box_.HintAt(x, y).c_str(), x, y);
+  const std::string hint = box_.HintAt(element_.Left + x, element_.Top + y);
+  quildra_window_show_hint(Element(), hint.c_str(), x, y);
+}
+
+TRect WebPaintBox::ElementPart() const {
+  if (box_.Width() <= kLargestElement && box_.Height() <= kLargestElement) {
+    return {0, 0, box_.Width(), box_.Height()};
+  }
+  return box_.VisiblePart();
 }
 
 // The part still in view keeps its pixels when they fall on whole device pixels of the new
 // picture; the rest is stale, and a paint request has OnPaint draw it.
 void WebPaintBox::Follow() {
-  const WebForm::PageView view = WebFormOf(box_.Owner()).View();
-  const TRect area{box_.Left(), box_.Top(), box_.Left() + box_.Width(), box_.Top() + box_.Height()};
-  TRect now = Intersect(view.area, area);
-  if (!now.IsEmpty())
-    now = {now.Left - area.Left, now.Top - area.Top, now.Right - area.Left, now.Bottom - area.Top};
-  const auto move = visible_.Follow(now, view.ratio);
+  const double ratio = WebFormOf(box_.Owner()).PixelRatio();
+  const TRect now = box_.VisiblePart();
+  const auto move = visible_.Follow(now, ratio);
   if (!move) return;
 
   Raster next;
@@ -175,20 +169,19 @@ void WebPaintBox::Follow() {
     next.Reset(move->width, move->height, box_.Color());
   } else {
     next.Reset(move->width, move->height, box_.Color(), picture_,
-               {static_cast<int>(std::lround((move->previous.Left - now.Left) * view.ratio)),
-                static_cast<int>(std::lround((move->previous.Top - now.Top) * view.ratio))});
+               {std::llround(static_cast<double>(move->previous.Left - now.Left) * ratio),
+                std::llround(static_cast<double>(move->previous.Top - now.Top) * ratio)});
   }
   picture_ = std::move(next);
-  mapping_ = {{now.Left, now.Top}, view.ratio};
-  screen_ = now;
-  upToDate_ = Intersect(upToDate_, move->kept);
+  mapping_ = {{now.Left, now.Top}, ratio};
   placed_ = false;
+  if (ElementPart() != element_) Schedule(kBounds);
   Schedule(kPicture);
-  if (!Subtract(screen_, upToDate_).empty()) application_.RequestPaint(box_.Name());
+  if (!visible_.Stale().empty()) application_.RequestPaint(box_.Name());
 }
 
 void WebPaintBox::PaintStale() {
-  const std::vector<TRect> stale = Subtract(screen_, upToDate_);
+  const std::vector<TRect> stale = visible_.Stale();
   if (stale.empty()) return;
   std::vector<TRect> device;
   TRect bounds;
@@ -198,8 +191,7 @@ void WebPaintBox::PaintStale() {
   }
   picture_.SetClip(device);
   for (const TRect& part : device) picture_.Fill(part, box_.Color());
-  // Up to date from now on, unless OnPaint resizes the box.
-  upToDate_ = screen_;
+  visible_.Painting();
   canvas_->BeginPaint(bounds);
   box_.Paint();
   canvas_->EndPaint();
@@ -212,11 +204,23 @@ void WebPaintBox::Changed(const TRect& device) {
   Schedule(kPicture);
 }
 
-void WebPaintBox::ShowOwn(unsigned what) {
+// The canvas stands over the part of the box the picture shows, wherever the element is.
+void WebPaintBox::Show(unsigned what) {
+  if (what & kBounds) {
+    const TRect part = ElementPart();
+    if (part.Left != element_.Left || part.Top != element_.Top) {
+      placed_ = false;
+      what |= kPicture;
+    }
+    element_ = part;
+    PlaceElement({box_.Left() + part.Left, box_.Top() + part.Top, box_.Left() + part.Right,
+                  box_.Top() + part.Bottom});
+  }
   if (!(what & kPicture)) return;
   if (!placed_) {
-    quildra_window_place_canvas(Element(), screen_.Left, screen_.Top, picture_.Width(), picture_.Height(),
-                                mapping_.ratio);
+    quildra_window_place_canvas(Element(), static_cast<int>(visible_.Area().Left - element_.Left),
+                                static_cast<int>(visible_.Area().Top - element_.Top), picture_.Width(),
+                                picture_.Height(), mapping_.ratio);
     placed_ = true;
     changed_ = {0, 0, picture_.Width(), picture_.Height()};
   }

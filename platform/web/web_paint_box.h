@@ -9,11 +9,12 @@
 
 namespace platform::web {
 
-// The paint box in the page: an element of the box's size, and a canvas over the part of it
-// in view only, however wide the box (a chart of millions of tosses). The picture of that part
-// is kept in device pixels: areas shown, scrolled into view, resized or refreshed are cleared
-// and drawn by OnPaint; what is still in view when the page scrolls keeps its pixels; drawing
-// outside OnPaint lands on the picture and shows at the next frame.
+// The paint box in the page: an element of the box's size, or of the part of it in view when
+// the box is larger than the page lays out (a chart of billions of pixels), and a canvas over
+// the part in view only, however wide the box. The picture of that part is kept in device
+// pixels: areas shown, scrolled into view, resized or refreshed are cleared and drawn by
+// OnPaint; what is still in view when the page scrolls keeps its pixels; drawing outside
+// OnPaint lands on the picture and shows at the next frame.
 class WebPaintBox : public WebControl<PaintBoxPeer> {
  public:
   WebPaintBox(WebApplication& application, TPaintBox& box);
@@ -28,12 +29,14 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
  protected:
   void PaintRequested() override;
   void HintRequested(int x, int y) override;
-  void ShowOwn(unsigned what) override;
+  void Show(unsigned what) override;
 
  private:
   class PageCanvas;
   static constexpr unsigned kPicture = kFirstHomeBit;
 
+  // The part of the box its element covers, in the box's pixels.
+  TRect ElementPart() const;
   // The picture follows the part of the box in view.
   void Follow();
   // Clears what is not up to date and has OnPaint draw it.
@@ -42,15 +45,12 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
   void Changed(const TRect& device);
 
   TPaintBox& box_;
-  VisiblePicture visible_;
+  VisiblePicture visible_;  // the account of picture_, which shows visible_.Area()
   Raster picture_;
   DeviceMapping mapping_;  // from the box's pixels to the picture's
-  TRect screen_;           // the part of the box the picture shows, in the box's pixels
-  TRect upToDate_;         // the part OnPaint drew since it was last made stale
+  TRect element_;          // the part of the box the element covers
   TRect changed_;          // the picture's pixels not shown yet
-  bool placed_ = false;    // whether the canvas stands over `screen_`
-  int width_ = 0;
-  int height_ = 0;
+  bool placed_ = false;    // whether the canvas stands over the picture's area
   std::unique_ptr<PageCanvas> canvas_;
 };
 

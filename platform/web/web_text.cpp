@@ -5,22 +5,9 @@
 
 namespace platform {
 
-namespace {
-
-// The widest and tallest element every current browser lays out exactly: Firefox lays out up
-// to about 17.9 million pixels (2^30 units of 1/60 pixel), Chromium and WebKit up to about 33.5
-// million (2^31 units of 1/64 pixel).
-constexpr int kLargestElement = (1 << 24) - 1;
-
-}  // namespace
-
 TextExtent MeasureText(const TFont& font, const std::string& text) {
   const web::PageTextMetrics metrics = web::MeasureInPage(font, text);
   return {metrics.Width, metrics.Height};
-}
-
-int MaxControlExtent() {
-  return kLargestElement;
 }
 
 std::string LowerCase(const std::string& text) {

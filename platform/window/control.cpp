@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/view/rectangles.h"
+#include "platform/window/form.h"
 #include "platform/window/peers.h"
 
 namespace platform {
 
 namespace {
 
-// Clamps a requested extent to what a control placed at `origin` can really have, so that the
-// whole control stays within the reach of its window's scroll range.
-int ClampExtent(std::int64_t requested, int origin) {
-  const std::int64_t limit = std::int64_t{MaxControlExtent()} - std::max(0, origin);
-  return static_cast<int>(std::clamp<std::int64_t>(requested, 0, std::max<std::int64_t>(limit, 0)));
+std::int64_t ClampExtent(std::int64_t requested) {
+  return std::clamp<std::int64_t>(requested, 0, kMaxControlExtent);
 }
 
 }  // namespace
@@ -25,9 +24,9 @@ TControl::~TControl() = default;
 void TControl::SetBounds(int left, int top, std::int64_t width, std::int64_t height) {
   left_ = left;
   top_ = top;
-  width_ = ClampExtent(width, left);
-  height_ = ClampExtent(height, top);
-  Peer().BoundsChanged();
+  width_ = ClampExtent(width);
+  height_ = ClampExtent(height);
+  BoundsChanged();
 }
 
 void TControl::SetPosition(int left, int top) {
@@ -35,17 +34,36 @@ void TControl::SetPosition(int left, int top) {
 }
 
 void TControl::SetWidth(std::int64_t width) {
-  const int clamped = ClampExtent(width, left_);
+  const std::int64_t clamped = ClampExtent(width);
   if (clamped == width_) return;
   width_ = clamped;
-  Peer().BoundsChanged();
+  BoundsChanged();
 }
 
 void TControl::SetHeight(std::int64_t height) {
-  const int clamped = ClampExtent(height, top_);
+  const std::int64_t clamped = ClampExtent(height);
   if (clamped == height_) return;
   height_ = clamped;
+  BoundsChanged();
+}
+
+void TControl::BoundsChanged() {
   Peer().BoundsChanged();
+  owner_.ControlBoundsChanged();
+}
+
+TRect TControl::VisiblePart() const {
+  const TRect bounds{left_, top_, left_ + width_, top_ + height_};
+  const TRect seen = Intersect(owner_.View(), bounds);
+  if (seen.IsEmpty()) return {};
+  return {seen.Left - left_, seen.Top - top_, seen.Right - left_, seen.Bottom - top_};
+}
+
+TRect TControl::ToView(const TRect& part) const {
+  const TPoint view = owner_.ScrollPosition();
+  const std::int64_t dx = left_ - view.X;
+  const std::int64_t dy = top_ - view.Y;
+  return {part.Left + dx, part.Top + dy, part.Right + dx, part.Bottom + dy};
 }
 
 void TControl::SetFont(const TFont& font) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/view/canvas.h"
 #include "platform/view/color.h"
 #include "platform/window/font.h"
 #include "platform/window/notify_event.h"
@@ -11,6 +12,11 @@ namespace platform {
 
 class ControlPeer;
 class TForm;
+
+// The largest width or height of a control, and of its window's content: far beyond the
+// widest chart (10 pixels for each of 2^31 tosses), and small enough that every coordinate
+// and every sum of two stays exact in 64 bits and in a double.
+inline constexpr std::int64_t kMaxControlExtent = std::int64_t{1} << 40;
 
 // What every control of a window has: a name, a place and size in its window's client area, a
 // font, a colour, and the name assistive technologies announce for it. The control keeps this
@@ -28,10 +34,10 @@ class TControl : public TObject {
 
   int Left() const { return left_; }
   int Top() const { return top_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  // A size the window cannot give is clamped, so that the whole control stays within its
-  // window's scroll range; reading it back tells the size applied.
+  std::int64_t Width() const { return width_; }
+  std::int64_t Height() const { return height_; }
+  // Sizes are 64-bit (a chart is 10 pixels a toss). A negative size is 0, and a size beyond
+  // kMaxControlExtent is clamped; reading it back tells the size applied.
   void SetBounds(int left, int top, std::int64_t width, std::int64_t height);
   void SetPosition(int left, int top);
   void SetWidth(std::int64_t width);
@@ -50,6 +56,12 @@ class TControl : public TObject {
   // Repaints the control at once.
   void Refresh();
 
+  // The part of the control in its window's view, in the control's own pixels; empty when none.
+  TRect VisiblePart() const;
+  // Where a part of the control (in its own pixels) stands in its window's view, whose
+  // top-left corner is (0, 0): how a home places the control relative to the view.
+  TRect ToView(const TRect& part) const;
+
   // True for the controls the window draws itself (labels, paint boxes): they lie, in
   // creation order, under the controls that are windows of their own (edit fields, buttons).
   virtual bool DrawnByWindow() const = 0;
@@ -63,12 +75,14 @@ class TControl : public TObject {
   virtual void FontChanged() {}
 
  private:
+  void BoundsChanged();
+
   TForm& owner_;
   std::string name_;
   int left_ = 0;
   int top_ = 0;
-  int width_ = 0;
-  int height_ = 0;
+  std::int64_t width_ = 0;
+  std::int64_t height_ = 0;
   TFont font_;
   TColor color_ = clBtnFace;
   std::string accessibleName_;

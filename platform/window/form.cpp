@@ -56,6 +56,62 @@ void TForm::Adopt(std::unique_ptr<TControl> control) {
   control->SetColor(color_);
   controls_.push_back(std::move(control));
   peer_->ControlAdded(*controls_.back());
+  ControlBoundsChanged();
+}
+
+TRect TForm::View() const {
+  return {position_.X, position_.Y, position_.X + viewWidth_, position_.Y + viewHeight_};
+}
+
+void TForm::SetViewSize(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == viewWidth_ && height == viewHeight_) return;
+  viewWidth_ = width;
+  viewHeight_ = height;
+  FitView(position_);
+  peer_->ScrollChanged();
+}
+
+void TForm::ScrollTo(std::int64_t x, std::int64_t y) {
+  const TPoint before = position_;
+  FitView({x, y});
+  if (position_ != before) peer_->ScrollChanged();
+}
+
+namespace {
+
+// The start of a view of `view` pixels at `at`, moved as little as shows [begin, end), its
+// beginning first.
+std::int64_t Reveal(std::int64_t at, int view, std::int64_t begin, std::int64_t end) {
+  if (end > at + view) at = end - view;
+  return std::min(at, begin);
+}
+
+}  // namespace
+
+void TForm::ScrollIntoView(const TControl& control) {
+  ScrollTo(Reveal(position_.X, viewWidth_, control.Left(), control.Left() + control.Width()),
+           Reveal(position_.Y, viewHeight_, control.Top(), control.Top() + control.Height()));
+}
+
+void TForm::ControlBoundsChanged() {
+  std::int64_t right = 0;
+  std::int64_t bottom = 0;
+  for (const auto& control : controls_) {
+    right = std::max(right, control->Left() + control->Width());
+    bottom = std::max(bottom, control->Top() + control->Height());
+  }
+  if (right == contentWidth_ && bottom == contentHeight_) return;
+  contentWidth_ = right;
+  contentHeight_ = bottom;
+  FitView(position_);
+  peer_->ScrollChanged();
+}
+
+void TForm::FitView(TPoint wanted) {
+  position_ = {std::clamp<std::int64_t>(wanted.X, 0, std::max<std::int64_t>(contentWidth_ - viewWidth_, 0)),
+               std::clamp<std::int64_t>(wanted.Y, 0, std::max<std::int64_t>(contentHeight_ - viewHeight_, 0))};
 }
 
 void TForm::Show() {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/view/canvas.h"
 #include "platform/view/color.h"
 #include "platform/window/control.h"
 #include "platform/window/font.h"
@@ -63,6 +64,25 @@ class TForm : public TObject {
   // The controls, in creation order.
   const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
 
+  // The client area scrolls over its content, which reaches the right-most and the lowest
+  // control edge, in 64-bit pixels: a chart can be far wider than any toolkit lets a widget be.
+  // The view is the part of the content shown, its top-left corner at ScrollPosition. Each home
+  // shows the position on its scroll bars (ScrollBarScale) and places every control relative
+  // to the view.
+  std::int64_t ContentWidth() const { return contentWidth_; }
+  std::int64_t ContentHeight() const { return contentHeight_; }
+  TPoint ScrollPosition() const { return position_; }
+  TRect View() const;
+  // Called by the home: the size of the client area's visible part changed.
+  void SetViewSize(int width, int height);
+  // Scrolls the view to (x, y), clamped so that it stays within the content.
+  void ScrollTo(std::int64_t x, std::int64_t y);
+  // Scrolls the view as little as brings the control into it (its top-left part first, when
+  // it is larger than the view): the control the keyboard moved to is seen.
+  void ScrollIntoView(const TControl& control);
+  // Called by a control whose place or size changed: the content follows.
+  void ControlBoundsChanged();
+
   void Show();
   // Asks the window to close, as the user does. While a handler runs (a run lets events
   // through), the window closes once the outermost handler has returned.
@@ -79,6 +99,8 @@ class TForm : public TObject {
 
  private:
   void Adopt(std::unique_ptr<TControl> control);
+  // Places the view as near `wanted` as the content allows.
+  void FitView(TPoint wanted);
 
   TApplication& owner_;
   std::string caption_;
@@ -89,6 +111,11 @@ class TForm : public TObject {
   TColor color_ = clBtnFace;
   TFont font_;
   const char* const* icon_ = nullptr;
+  std::int64_t contentWidth_ = 0;
+  std::int64_t contentHeight_ = 0;
+  int viewWidth_ = 0;
+  int viewHeight_ = 0;
+  TPoint position_;
   // Declared before the controls, so that the controls go first.
   std::unique_ptr<FormPeer> peer_;
   std::vector<std::unique_ptr<TControl>> controls_;

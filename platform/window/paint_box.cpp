@@ -31,7 +31,7 @@ void TPaintBox::SetAccessibleDescription(std::string description, bool announce)
   peer_->AccessibleDescriptionChanged(announce);
 }
 
-std::string TPaintBox::HintAt(int x, int y) {
+std::string TPaintBox::HintAt(std::int64_t x, std::int64_t y) {
   std::string hint;
   Application->Dispatch([&] {
     if (OnHint) hint = OnHint(x, y);

@@ -28,8 +28,8 @@ class TPaintBox : public TGraphicControl, public TSurface {
   TCanvas& Canvas() override;
   void SetWidth(std::int64_t width) override { TControl::SetWidth(width); }
   void SetHeight(std::int64_t height) override { TControl::SetHeight(height); }
-  int Width() const override { return TControl::Width(); }
-  int Height() const override { return TControl::Height(); }
+  std::int64_t Width() const override { return TControl::Width(); }
+  std::int64_t Height() const override { return TControl::Height(); }
   // Repaints the visible part through OnPaint before returning.
   void Refresh() override { TControl::Refresh(); }
 
@@ -43,10 +43,10 @@ class TPaintBox : public TGraphicControl, public TSurface {
   void SetAccessibleDescription(std::string description, bool announce);
 
   // The hint shown while the pointer rests on the box, or a finger touches it: the text for a
-  // point in the box's pixels, empty for none.
-  std::function<std::string(int x, int y)> OnHint;
+  // point in the box's pixels (64-bit, as a chart's abscissas), empty for none.
+  std::function<std::string(std::int64_t x, std::int64_t y)> OnHint;
   // Runs OnHint for the home. What it throws is reported in the error box and shows no hint.
-  std::string HintAt(int x, int y);
+  std::string HintAt(std::int64_t x, std::int64_t y);
 
   ControlPeer& Peer() const override;
 

@@ -66,6 +66,9 @@ class FormPeer {
   virtual void IconChanged() = 0;
   // A control was created, last in creation order, with its font and colour.
   virtual void ControlAdded(TControl& control) = 0;
+  // The content's extent, the view's size or the scroll position changed (TForm::View): the
+  // scroll bars and the controls' places follow, now or by the next frame.
+  virtual void ScrollChanged() = 0;
   // The keyboard order of the controls that take the focus, first first.
   virtual void TabOrderChanged(const std::vector<TWinControl*>& order) = 0;
   virtual void Show() = 0;
@@ -114,9 +117,6 @@ struct TextExtent {
   int Height = 0;
 };
 TextExtent MeasureText(const TFont& font, const std::string& text);
-
-// The largest width or height a control can have.
-int MaxControlExtent();
 
 // A UTF-8 text in lower case, by the rules of Unicode.
 std::string LowerCase(const std::string& text);

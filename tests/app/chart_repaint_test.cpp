@@ -26,15 +26,18 @@ class ChartRepaintTest : public MainWindowTest {
     platform::qt::test_hook::Uncover(*window->BoiteDessin);
     Settle();
   }
-  QColor At(int x, int y) { return ScreenPixel(Widget(*window->BoiteDessin), {x, y}); }
+  // What the screen shows at the chart's point (x, y), which must be in view.
+  QColor At(std::int64_t x, std::int64_t y) {
+    const platform::TRect shown = ShownPart(*window->BoiteDessin);
+    return ScreenPixel(Widget(*window->BoiteDessin),
+                       {static_cast<int>(x - shown.Left), static_cast<int>(y - shown.Top)});
+  }
   // Whether any pixel of the visible chart below the caption is red.
   bool AnyRed() {
-    const QImage screen = test_support::ScreenOf(Window(*window));
     const QRect visible = VisibleRect(*window->BoiteDessin);
     for (int y = 30; y < visible.bottom(); y += 2) {
       for (int x = visible.left(); x < visible.right(); x += 2) {
-        if (screen.pixelColor(Widget(*window->BoiteDessin).mapTo(&Window(*window), QPoint(x, y))) == kRed)
-          return true;
+        if (At(x, y) == kRed) return true;
       }
     }
     return false;
@@ -154,6 +157,35 @@ TEST_F(ChartRepaintTest, AWindowUncoveredDuringAFastRunIsRepaintedAtTheNextPass)
   EXPECT_LT(repaintedAt, 1000000);
 }
 
+// The widest run, stopped after a few thousand tosses and scrolled to its far end with the bars:
+// the chart there lies 5,368,709,100 pixels from its start, and shows the axis, the grid and the
+// curves lying on the axis (the tosses after the stop read zero), the red interval drawn last.
+TEST_F(ChartRepaintTest, TheFarEndOfTheWidestChartIsInReachAndShowsTheCurvesOnTheAxis) {
+  constexpr std::int64_t kWidth = std::int64_t{10} * 536'870'910;
+  DuringTheRun([&](int n) {
+    if (n >= 5000) window->Button2->Click();
+  });
+  Run("536870910");
+  StopWatching();
+  ASSERT_LT(window->runState.tosses.Done(), 100'000);
+  ASSERT_EQ(window->BoiteDessin->Width(), kWidth);
+  for (QScrollBar* bar : {ScrollArea(*window).horizontalScrollBar(), ScrollArea(*window).verticalScrollBar()}) {
+    bar->setValue(bar->maximum());
+  }
+  Uncover();
+  const platform::TRect shown = ShownPart(*window->BoiteDessin);
+  EXPECT_EQ(shown.Right, kWidth);
+  EXPECT_EQ(shown.Bottom, 600);
+  for (const std::int64_t x : {kWidth - 15, kWidth - 205, shown.Left + 3}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(At(x, 599), kRed);
+    EXPECT_EQ(At(x, 598), kBlack);  // the axis, 4 pixels wide, under the curves
+    EXPECT_EQ(At(x, 597), kBackground);
+    EXPECT_EQ(At(x, 540), kBlack);  // the grid at 10 %
+    EXPECT_EQ(At(x, 500), kBackground);
+  }
+}
+
 // Draws the chart with every segment: a paint box wholly visible in a window of its own.
 QImage WholeChart(TForm1& state) {
   platform::TForm form;
@@ -180,8 +212,9 @@ TEST_F(ChartRepaintTest, DrawingOnlyTheVisibleSegmentsGivesThePixelsOfDrawingThe
   int compared = 0;
   for (int y = 30; y < visible.bottom(); ++y) {
     for (int x = visible.left(); x <= visible.right(); ++x) {
-      const QColor shown =
-          screen.pixelColor(Widget(*window->BoiteDessin).mapTo(&Window(*window), QPoint(x, y)));
+      // The box's widget stands over the part in view.
+      const QPoint inWidget(x - visible.left(), y - visible.top());
+      const QColor shown = screen.pixelColor(Widget(*window->BoiteDessin).mapTo(&Window(*window), inWidget));
       ASSERT_EQ(shown, whole.pixelColor(x, y)) << x << "," << y;
       ++compared;
     }

@@ -21,6 +21,7 @@
 
 using platform::qt::test_hook::ClientArea;
 using platform::qt::test_hook::ScrollArea;
+using platform::qt::test_hook::ShownPart;
 using platform::qt::test_hook::Uncover;
 using platform::qt::test_hook::VisibleRect;
 using platform::qt::test_hook::Widget;

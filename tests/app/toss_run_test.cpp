@@ -1,4 +1,5 @@
 // Runs through the real window: "Départ", "Stop", the displays, the bars and the stored series.
+#include <cstdint>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -17,7 +18,7 @@ using known::kFirstRunEnd;
 
 struct Seen {
   std::string pile, face, piles, faces, pilePct, facePct, total;
-  int pileBar = 0, faceBar = 0;
+  std::int64_t pileBar = 0, faceBar = 0;
   bool operator==(const Seen&) const = default;
 };
 

@@ -63,7 +63,7 @@ struct CreationCase {
   const char* name;
   const char* text;
   std::int64_t widthAsked;
-  int W;
+  std::int64_t W;
 };
 
 void PrintTo(const CreationCase& c, std::ostream* out) {
@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, CreationPass,
     testing::Values(CreationCase{"Hundred", "100", 1010, 1010}, CreationCase{"Zero", "0", 10, 10},
                     CreationCase{"Negative", "-5", -40, 0},
-                    CreationCase{"BeyondTheToolkit", "300000000", 3'000'000'010, 16777215},
-                    CreationCase{"Largest", "2147483647", 21'474'836'480, 16777215}),
+                    CreationCase{"BeyondTwoToThe31", "300000000", 3'000'000'010, 3'000'000'010},
+                    CreationCase{"Largest", "2147483647", 21'474'836'480, 21'474'836'480}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- End of a run ---------------------------------------------------------------------------
@@ -107,7 +107,7 @@ struct EndOfRunCase {
   std::int32_t tosses;  // stored by the run
   std::int32_t bound;   // nombre_lancers when the run ends
   std::int64_t widthAsked;
-  int W;
+  std::int64_t W;
   std::int32_t points;  // drawn per curve
 };
 
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A repaint stored a larger count than the series hold.
                     EndOfRunCase{"BoundBeyondTheSeries", "1000", 30, 1000, 10000, 10000, 30},
                     EndOfRunCase{"NoToss", "0", 0, 0, 0, 0, 0},
-                    EndOfRunCase{"BeyondTheToolkit", "300000000", 30, 30, 3'000'000'000, 16777215, 30}),
+                    EndOfRunCase{"BeyondTwoToThe31", "300000000", 30, 30, 3'000'000'000, 3'000'000'000, 30}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Repaint --------------------------------------------------------------------------------
@@ -228,13 +228,32 @@ TEST_P(RepaintWithoutTosses, GivesTheChartNoWidth) {
 INSTANTIATE_TEST_SUITE_P(Counts, RepaintWithoutTosses,
                          testing::Values(EmptyWidthCase{"0", 0}, EmptyWidthCase{"-5", -50}));
 
-TEST_F(ChartPass, RepaintOfAHugeCountStoresTheWidthReallyGiven) {
-  FillAsAfterRun(100);
-  count.SetText("300000000");
+// The largest count, 10 pixels a toss: a chart of 5,368,709,100 pixels, beyond 2^31. A run
+// stopped after 5,000 tosses and repainted with its far right end in view draws the axis, the
+// grid and the 22 curves there at their own abscissas, the curves lying on the axis since the
+// tosses after the stop read zero.
+TEST_F(ChartPass, RepaintOfTheFarEndOfTheWidestChartIsExact) {
+  constexpr std::int32_t kN = 536'870'910;
+  constexpr std::int64_t kW = std::int64_t{10} * kN;
+  test_support::RecordRun(state, 0, kN, 5000);
+  count.SetText(std::to_string(kN));
+  area.Canvas().SetClipRect({kW - 1000, 0, kW, 600});
   chart::RepaintPass(state, count, area);
-  EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width 3000000000", "height 600"}));
-  EXPECT_EQ(state.largeur, 16777215);
-  EXPECT_EQ(ReadDrawing(area.Canvas(), 600).grid, GridSegments(16777215));
+  EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width 5368709100", "height 600"}));
+  EXPECT_EQ(state.largeur, kW);
+  const auto drawing = ReadDrawing(area.Canvas(), 600);
+  EXPECT_EQ(drawing.order, "F" + std::string(22, 'C') + "G");
+  EXPECT_EQ(drawing.frame.back(), (test_support::Segment{{5, 600}, {kW, 600}, platform::clBlack, 4}));
+  EXPECT_EQ(drawing.grid, GridSegments(kW));
+  // The tosses whose segments reach into the clip, with a pen 3 pixels wide: from the one
+  // 10 pixels left of it to the last.
+  Curve onTheAxis;
+  for (std::int64_t k = kN - 100; k <= kN; ++k) onTheAxis.points.push_back({10 * k, 600});
+  ASSERT_EQ(drawing.curves.size(), 22u);
+  for (std::size_t c = 0; c < drawing.curves.size(); ++c) {
+    SCOPED_TRACE("curve " + std::to_string(c + 1));
+    EXPECT_EQ(drawing.curves[c].points, onTheAxis.points);
+  }
 }
 
 // Whether the repaint shows the curves: coin 1's tenth toss, or its last for a shorter run.

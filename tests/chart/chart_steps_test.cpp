@@ -32,8 +32,8 @@ struct ResizeCase {
   const char* name;
   std::int64_t width;
   std::int64_t maxExtent;
-  int W;
-  int H;
+  std::int64_t W;
+  std::int64_t H;
 };
 
 void PrintTo(const ResizeCase& c, std::ostream* out) {
@@ -56,8 +56,10 @@ TEST_P(Resize, SetsTheWidthThenTheHeightAndReadsBothBack) {
 INSTANTIATE_TEST_SUITE_P(
     Widths, Resize,
     testing::Values(ResizeCase{"Plain", 1010, RecordingSurface::kDefaultMaxExtent, 1010, 600},
-                    ResizeCase{"BeyondTheToolkit", 3'000'000'000, RecordingSurface::kDefaultMaxExtent,
-                               16777215, 600},
+                    ResizeCase{"BeyondTwoToThe31", 3'000'000'000, RecordingSurface::kDefaultMaxExtent,
+                               3'000'000'000, 600},
+                    ResizeCase{"BeyondTheLargestExtent", std::int64_t{1} << 41, RecordingSurface::kDefaultMaxExtent,
+                               std::int64_t{1} << 40, 600},
                     ResizeCase{"Negative", -10, RecordingSurface::kDefaultMaxExtent, 0, 600},
                     ResizeCase{"SmallScreen", 5000, 500, 500, 500}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -100,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Heights, FrameMiddle,
 
 // --- Grid -----------------------------------------------------------------------------------
 
-class GridStep : public testing::TestWithParam<std::int32_t> {};
+class GridStep : public testing::TestWithParam<std::int64_t> {};
 
 TEST_P(GridStep, NineThinBlackLinesAcrossTheChart) {
-  const std::int32_t largeur = GetParam();
+  const std::int64_t largeur = GetParam();
   RecordingCanvas canvas;
   chart_test::DirtyPen(canvas);
   chart::GridStep(canvas, largeur);
@@ -116,7 +118,7 @@ TEST_P(GridStep, NineThinBlackLinesAcrossTheChart) {
   EXPECT_EQ(canvas.Segments(), chart_test::GridSegments(largeur));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, GridStep, testing::Values(1000, 0, 16777215));
+INSTANTIATE_TEST_SUITE_P(Widths, GridStep, testing::Values(1000, 0, 16777215, 5'368'709'100));
 
 // --- One curve ------------------------------------------------------------------------------
 
@@ -184,10 +186,10 @@ TEST(CurveStepOfAnEmptySeries, DrawsNoLine) {
 // that second rule: a curve is culled by tosses, not by height.
 
 bool Meets(const Segment& s, const TRect& clip, int margin, bool vertically) {
-  const int left = std::min(s.from.X, s.to.X) - margin;
-  const int right = std::max(s.from.X, s.to.X) + margin;
-  const int top = std::min(s.from.Y, s.to.Y) - margin;
-  const int bottom = std::max(s.from.Y, s.to.Y) + margin;
+  const std::int64_t left = std::min(s.from.X, s.to.X) - margin;
+  const std::int64_t right = std::max(s.from.X, s.to.X) + margin;
+  const std::int64_t top = std::min(s.from.Y, s.to.Y) - margin;
+  const std::int64_t bottom = std::max(s.from.Y, s.to.Y) + margin;
   const bool across = right >= clip.Left && left <= clip.Right - 1;
   const bool down = bottom >= clip.Top && top <= clip.Bottom - 1;
   return across && (!vertically || down);
@@ -248,7 +250,7 @@ class ClippedCurve : public testing::Test {
 };
 
 TEST_F(ClippedCurve, StripsDrawExactlyTheSegmentsThatMeetThem) {
-  const int big = RecordingCanvas::kHugeExtent;
+  const std::int64_t big = RecordingCanvas::kHugeExtent;
   for (int left : {-50, 0, 3, 100, 5000, 9985, 9998}) {
     for (int offset = 0; offset < 10; ++offset) {
       for (int width : {1, 7, 10, 25, 300}) {

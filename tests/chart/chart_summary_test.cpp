@@ -120,9 +120,12 @@ TEST_F(ChartSummaryTest, TheSummaryOfAStoppedRunIsAfterItsLastToss) {
 }
 
 TEST(TossUnderTest, IsTheTossOfTheNearestAbscissa) {
-  const std::pair<int, std::int32_t> cases[] = {{-3, 0}, {0, 0},    {4, 0},    {5, 1},      {10, 1},
-                                                {14, 1}, {15, 2},   {600, 60}, {604, 60},   {605, 61},
-                                                {9999, 1000}, {2147483000, 214748300}};
+  const std::pair<std::int64_t, std::int32_t> cases[] = {
+      {-3, 0},   {0, 0},     {4, 0},         {5, 1},         {10, 1},        {14, 1},
+      {15, 2},   {600, 60},  {604, 60},      {605, 61},      {9999, 1000},   {2147483000, 214748300},
+      // Past 2^31 pixels, on the widest chart, and beyond any toss count.
+      {2684354550, 268435455}, {5368709100, 536870910}, {5368709104, 536870910},
+      {5368709105, 536870911}, {std::int64_t{1} << 40, 2147483647}};
   for (const auto& [x, toss] : cases) EXPECT_EQ(TossUnder(x), toss) << x;
 }
 

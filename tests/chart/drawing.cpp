@@ -76,7 +76,7 @@ std::vector<Curve> ExpectedCurves(experiment::RunState& state, std::int32_t poin
   return curves;
 }
 
-std::vector<std::string> FrameOps(int W, int H, int milieu) {
+std::vector<std::string> FrameOps(std::int64_t W, int H, int milieu) {
   const std::string h = std::to_string(H);
   return {"pen color #000000",
           "pen width 4",
@@ -88,7 +88,7 @@ std::vector<std::string> FrameOps(int W, int H, int milieu) {
           "text 10 " + std::to_string(milieu) + " 50%"};
 }
 
-std::vector<Segment> GridSegments(int largeur) {
+std::vector<Segment> GridSegments(std::int64_t largeur) {
   std::vector<Segment> grid;
   for (int i = 1; i <= 9; ++i) grid.push_back({{0, 60 * i}, {largeur, 60 * i}, platform::clBlack, 0});
   return grid;

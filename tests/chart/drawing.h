@@ -41,9 +41,9 @@ std::vector<Curve> ExpectedCurves(experiment::RunState& state, std::int32_t poin
 
 // The ops of the frame for W × H, "50%" at `milieu`, from a pen that was neither black nor
 // 4 pixels wide.
-std::vector<std::string> FrameOps(int W, int H, int milieu);
+std::vector<std::string> FrameOps(std::int64_t W, int H, int milieu);
 // The grid's nine horizontal lines to `largeur`: (0, 60 i) → (largeur, 60 i).
-std::vector<test_support::Segment> GridSegments(int largeur);
+std::vector<test_support::Segment> GridSegments(std::int64_t largeur);
 
 // Gives the canvas's pen a colour and a width no step uses, then forgets what was recorded,
 // so that every pen setting a step makes shows.

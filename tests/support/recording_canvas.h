@@ -29,7 +29,7 @@ std::string ColourText(platform::TColor colour);
 // value, so a change tells which setter ran.
 class RecordingCanvas : public platform::TCanvas {
  public:
-  static constexpr int kHugeExtent = 1 << 30;
+  static constexpr std::int64_t kHugeExtent = std::int64_t{1} << 40;
 
   RecordingCanvas();
 
@@ -38,7 +38,7 @@ class RecordingCanvas : public platform::TCanvas {
   // Forgets what was recorded; the pen, its position and the clip rectangle stay.
   void Clear();
 
-  // By default the clip rectangle covers ±2^30 in both directions.
+  // By default the clip rectangle covers ±2^40 in both directions.
   void SetClipRect(platform::TRect clip) { clip_ = clip; }
   platform::TRect ClipRect() const override { return clip_; }
 

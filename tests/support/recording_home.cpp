@@ -83,6 +83,7 @@ class RecordingPaintBox : public RecordingControl<platform::PaintBoxPeer> {
   void Repaint() override {
     ShowHeld();
     ++repaints;
+    canvas.SetClipRect(box_.VisiblePart());
     box_.Paint();
   }
 
@@ -102,6 +103,11 @@ class RecordingForm : public platform::FormPeer {
   void AppearanceChanged() override {}
   void IconChanged() override {}
   void ControlAdded(TControl& control) override { shown.controls.push_back(control.Name()); }
+  void ScrollChanged() override {
+    shown.contentWidth = form_.ContentWidth();
+    shown.contentHeight = form_.ContentHeight();
+    shown.view = form_.View();
+  }
   void TabOrderChanged(const std::vector<platform::TWinControl*>& order) override {
     shown.tabOrder.clear();
     for (const platform::TWinControl* control : order) shown.tabOrder.push_back(control->Name());
@@ -211,10 +217,6 @@ TextExtent MeasureText(const TFont&, const std::string& text) {
   int characters = 0;
   for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return {6 * characters, 16};
-}
-
-int MaxControlExtent() {
-  return 16'777'215;
 }
 
 // ASCII and the Latin-1 letters (É, À, Ç …) are enough for the tests.

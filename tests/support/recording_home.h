@@ -21,8 +21,8 @@ namespace test_support {
 struct ShownControl {
   int left = 0;
   int top = 0;
-  int width = 0;
-  int height = 0;
+  std::int64_t width = 0;
+  std::int64_t height = 0;
   std::string text;
 };
 
@@ -32,6 +32,10 @@ struct ShownForm {
   std::vector<std::string> controls;  // names, in the order they were added
   std::vector<std::string> tabOrder;  // names, first first
   bool visible = false;
+  // The client area's content and the part of it in view, as last told.
+  std::int64_t contentWidth = 0;
+  std::int64_t contentHeight = 0;
+  platform::TRect view;
 };
 
 class RecordingHome : public platform::ApplicationPeer {
@@ -73,7 +77,8 @@ class RecordingHome : public platform::ApplicationPeer {
   // What the screen shows of a control or a window, by name / caption.
   const ShownControl& Shown(const platform::TControl& control) const;
   const ShownForm& Shown(const platform::TForm& form) const;
-  // The canvas of a paint box: everything drawn on it, OnPaint's drawing included.
+  // The canvas of a paint box: everything drawn on it, OnPaint's drawing included. A repaint
+  // clips it to the part of the box in view.
   RecordingCanvas& CanvasOf(const platform::TPaintBox& box) const;
   // How often the box was repainted through OnPaint.
   int Repaints(const platform::TPaintBox& box) const;

@@ -4,8 +4,8 @@
 
 namespace test_support {
 
-int RecordingSurface::Clamp(std::int64_t extent) const {
-  return static_cast<int>(std::clamp<std::int64_t>(extent, 0, maxExtent_));
+std::int64_t RecordingSurface::Clamp(std::int64_t extent) const {
+  return std::clamp<std::int64_t>(extent, 0, maxExtent_);
 }
 
 void RecordingSurface::SetWidth(std::int64_t width) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/view/surface.h"
+#include "platform/window/control.h"
 #include "tests/support/recording_canvas.h"
 
 namespace test_support {
@@ -14,15 +15,15 @@ namespace test_support {
 // cannot give more, every size request is recorded, and drawing goes to a RecordingCanvas.
 class RecordingSurface : public platform::TSurface {
  public:
-  static constexpr std::int64_t kDefaultMaxExtent = 16777215;
+  static constexpr std::int64_t kDefaultMaxExtent = platform::kMaxControlExtent;
 
   void SetMaxExtent(std::int64_t extent) { maxExtent_ = extent; }
   std::int64_t MaxExtent() const { return maxExtent_; }
 
   void SetWidth(std::int64_t width) override;
   void SetHeight(std::int64_t height) override;
-  int Width() const override { return width_; }
-  int Height() const override { return height_; }
+  std::int64_t Width() const override { return width_; }
+  std::int64_t Height() const override { return height_; }
   RecordingCanvas& Canvas() override { return canvas_; }
   const RecordingCanvas& Canvas() const { return canvas_; }
 
@@ -36,12 +37,12 @@ class RecordingSurface : public platform::TSurface {
   void ClearSizeRequests() { sizeRequests_.clear(); }
 
  private:
-  int Clamp(std::int64_t extent) const;
+  std::int64_t Clamp(std::int64_t extent) const;
 
   RecordingCanvas canvas_;
   std::int64_t maxExtent_ = kDefaultMaxExtent;
-  int width_ = 0;
-  int height_ = 0;
+  std::int64_t width_ = 0;
+  std::int64_t height_ = 0;
   int refreshCount_ = 0;
   std::function<void()> onRefresh_;
   std::vector<std::string> sizeRequests_;

@@ -23,7 +23,7 @@ struct StateSnapshot {
   std::vector<std::int32_t> enveloppe_basse;
   std::int32_t nombre_lancers = 0;
   std::int32_t milieu = 0;
-  std::int32_t largeur = 0;
+  std::int64_t largeur = 0;
   friend bool operator==(const StateSnapshot&, const StateSnapshot&) = default;
 };
 

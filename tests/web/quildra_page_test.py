@@ -28,6 +28,8 @@ CHART_CAPTION = ("Evolution  des fréquences ( %) de piles au fur et à mesure d
 BACKGROUND = (240, 240, 240)
 BLACK = (0, 0, 0)
 RED = (255, 0, 0)
+# The widest and tallest element the page lays out, and so its scrolling content's largest extent.
+LARGEST_ELEMENT = 16_777_215
 
 # Every control: its kind of element, its place in the client area, and its text at start.
 CONTROLS = {
@@ -141,6 +143,26 @@ class QuildraPage:
                 "const c = document.querySelector('#BoiteDessin canvas'); return parseFloat(c.style.left)")
             == max(0, left - 13), what="the chart following the scroll")
         self.settle()
+
+    def scroll_bar_to(self, left, top=0):
+        """Moves the client area's scroll bars to (left, top), as dragging their thumbs does, and
+        waits for the chart to follow; returns the bars' values."""
+        self.client(
+            "window.scrolled = false;"
+            "client.addEventListener('scroll', () => { window.scrolled = true; }, {once: true});"
+            "client.scrollTo(arguments[0], arguments[1]);", left, top)
+        self.browser.wait_until(lambda: self.browser.script("return window.scrolled"), what="the scroll")
+        self.settle()
+        return self.client("return [client.scrollLeft, client.scrollTop]")
+
+    def chart_point(self, x, y):
+        """Puts a finger on the point (x, y) of the chart's element, and returns the hint."""
+        self.browser.script(
+            "const box = document.getElementById('BoiteDessin'), r = box.getBoundingClientRect();"
+            "box.dispatchEvent(new PointerEvent('pointerdown', {pointerType: 'touch', bubbles: true,"
+            " clientX: r.left + arguments[0], clientY: r.top + arguments[1]}));", x, y)
+        self.settle()
+        return self.hint() or ""
 
     def repaint_chart(self):
         """Has the whole chart in view repainted, as the desktop does when the window is
@@ -461,6 +483,110 @@ class RunTest(PageTest):
         page.run("3")
         self.assertIn(".", page.text("Edit4"))
         self.assertNotIn(",", page.text("Edit4"))
+
+
+class WideChartTest(PageTest):
+    """A chart wider than the page lays out (past 1,677,720 tosses) scrolls with the ordinary
+    scroll bars, each of their values standing for the nearest pixel of the chart in proportion,
+    and shows at any position exactly what the chart has there."""
+
+    def view(self):
+        """The client area's view width and the range its scroll bar stands for."""
+        return self.page.client("return [client.clientWidth, client.scrollWidth - client.clientWidth]")
+
+    def position_of(self, bar, content):
+        """The window's scroll position that a bar value stands for, `content` pixels wide: the
+        bar stretched over the whole range, rounded to the nearest pixel."""
+        width, most = self.view()
+        span = content - width
+        return (2 * bar * span + most) // (2 * most)
+
+    def test_the_far_end_of_the_widest_chart_shows_its_axis_grid_and_curves(self):
+        page = self.page
+        tosses = 536_870_910
+        page.type_into("Edit1", str(tosses))
+        page.type_into("Edit2", "0")
+        page.click("Button1")
+        self.browser.wait_until(lambda: int(page.text("Edit9") or 0) > 5000, what="a started run")
+        page.click("Button2")
+        page.settle()
+        done = int(page.text("Edit9"))
+        self.assertLess(done, tosses)
+        self.assertEqual(page.client("return client.scrollWidth"), LARGEST_ELEMENT)
+        width, most = self.view()
+        content = 13 + 10 * tosses
+
+        # Near the start, the bar's values stretch some 320 pixels each: the tosses of the run
+        # come up in the hint.
+        for bar in (1, 17):
+            with self.subTest(bar=bar):
+                page.scroll_bar_to(bar)
+                x = self.position_of(bar, content)
+                toss = (x - 13 + 200 + 5) // 10
+                self.assertLessEqual(toss, done)
+                self.assertTrue(page.chart_point(200, 30).startswith(f"Lancer {toss} : "), page.hint())
+
+        # The bars' far ends: the browser rounds so large a position to even pixels, the last one
+        # past the range's end, and the chart still ends at the view's right edge.
+        page.scroll_bar_to(10 ** 9, 10 ** 9)
+        box = page.client(
+            "const e = document.getElementById('BoiteDessin'), c = e.querySelector('canvas');"
+            "const r = e.getBoundingClientRect(), v = client.getBoundingClientRect();"
+            "return [e.offsetWidth, e.offsetHeight, parseFloat(c.style.left), parseFloat(c.style.top),"
+            " v.left + client.clientLeft + client.clientWidth - r.right,"
+            " v.top + client.clientTop + client.clientHeight - r.bottom]")
+        self.assertLessEqual(box[0], width, "the chart's element covers its part in view only")
+        self.assertEqual(box[2:4], [0, 0], "the canvas stands over that part")
+        self.assertEqual(box[4:], [0, 0], "the chart's end at the view's bottom right corner")
+        # The element's rows are the chart's last ones, its columns the chart's last columns,
+        # 5,368,709,100 pixels from its left edge.
+        shown_width, shown_height = box[0], box[1]
+        self.assert_columns_past_the_stop(
+            shown_height, {10 * tosses - shown_width + c: c for c in (shown_width - 4, shown_width - 40, 0)})
+        # The hint reads nothing past the tosses made.
+        self.assertEqual(page.chart_point(shown_width - 5, 30), "")
+
+        # Half way along the bar, the middle of the chart.
+        bar = most // 2
+        self.assertEqual(page.scroll_bar_to(bar, 10 ** 9)[0], bar)
+        x = self.position_of(bar, content)
+        self.assert_columns_past_the_stop(shown_height, {x - 13 + c: c for c in (0, 1, 401)})
+
+    def assert_columns_past_the_stop(self, height, columns):
+        """Checks the chart's columns (its abscissa: the canvas's column) past the tosses made,
+        the chart's last `height` rows in view: the grid lines every 60 rows, the axis (4 pixels,
+        centred on the bottom edge) over the last two rows, and on its last row the 22 curves (3
+        pixels) that the tosses after the stop put at 0 %, the red bounds of the interval drawn
+        last."""
+        def expected(row):
+            if row == 599:
+                return RED
+            if row == 598 or (row % 60 == 0 and 0 < row < 600):
+                return BLACK
+            return BACKGROUND
+        first_row = 600 - height
+        for abscissa, column in columns.items():
+            with self.subTest(abscissa=abscissa):
+                pixels = self.browser.canvas_pixels_of("#BoiteDessin canvas", column, 0, 1, height)
+                self.assertEqual([p[:3] for p in pixels], [expected(first_row + row) for row in range(height)])
+
+    def test_half_way_along_the_bar_shows_the_middle_of_the_chart(self):
+        page = self.page
+        tosses = 3_000_000
+        page.run(str(tosses))
+        content = 13 + 10 * tosses
+        self.assertEqual(page.client("return client.scrollWidth"), LARGEST_ELEMENT)
+        width, most = self.view()
+        bar = most // 2
+        self.assertEqual(page.scroll_bar_to(bar)[0], bar)
+        x = self.position_of(bar, content)
+        for point in (0, 123, width - 1):
+            with self.subTest(point=point):
+                toss = (x - 13 + point + 5) // 10
+                self.assertTrue(page.chart_point(point, 30).startswith(f"Lancer {toss} : "), page.hint())
+        # The chart there is drawn: its 90 % grid line across the view.
+        row = self.browser.canvas_pixels_of("#BoiteDessin canvas", 0, 60, width, 1)
+        self.assertEqual({p[:3] for p in row}, {BLACK})
 
 
 class ErrorBoxTest(PageTest):

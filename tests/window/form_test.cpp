@@ -37,24 +37,54 @@ TEST(Form, ControlsDrawnByTheWindowLieUnderEditFieldsWhateverTheirCreationOrder)
   EXPECT_EQ(screen.pixelColor(Widget(*bar).mapTo(&Window(form), QPoint(150, 5))), QColor(Qt::green));
 }
 
-TEST(Form, TabFollowsTheKeyboardOrderAndEditFieldsSelectTheirText) {
-  platform::TForm form;
-  form.SetBounds(0, 0, 300, 200);
-  auto* second = form.CreateControl<platform::TEdit>("Second");
-  auto* first = form.CreateControl<platform::TEdit>("First");
-  second->SetBounds(10, 50, 60, 28);
-  first->SetBounds(10, 10, 60, 28);
-  second->SetText("250");
-  second->SetTabOrder(1);
-  first->SetTabOrder(0);
-  form.DoCreate();
-  form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window(form)));
+// A window with two fields, the second first in creation order and second in keyboard order.
+class TwoFields : public ::testing::Test {
+ protected:
+  TwoFields() {
+    form.SetBounds(0, 0, 300, 200);
+    second = form.CreateControl<platform::TEdit>("Second");
+    first = form.CreateControl<platform::TEdit>("First");
+    second->SetBounds(10, 50, 60, 28);
+    first->SetBounds(10, 10, 60, 28);
+    second->SetTabOrder(1);
+    first->SetTabOrder(0);
+  }
+  void Show() {
+    form.DoCreate();
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window(form)));
+  }
 
+  platform::TForm form;
+  platform::TEdit* first = nullptr;
+  platform::TEdit* second = nullptr;
+};
+
+TEST_F(TwoFields, TabFollowsTheKeyboardOrderAndEditFieldsSelectTheirText) {
+  second->SetText("250");
+  Show();
   EXPECT_EQ(QApplication::focusWidget(), &Widget(*first));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), &Widget(*second));
   EXPECT_EQ(static_cast<QLineEdit&>(Widget(*second)).selectedText(), "250");
+}
+
+// Scrolled to the far end of a chart billions of pixels wide, Tab brings the next field into
+// view, and the field's widget stands where the field is.
+TEST_F(TwoFields, TheFieldTheKeyboardMovesToIsScrolledIntoView) {
+  auto* chart = form.CreateControl<platform::TLabel>("Chart");
+  chart->SetBounds(0, 100, 0, 600);
+  chart->SetWidth(5'000'000'000);
+  Show();
+  form.ScrollTo(4'000'000'000, 500);
+  test_support::Settle();
+  ASSERT_FALSE(Widget(*second).visibleRegion().boundingRect().contains(QRect(0, 0, 60, 28)));
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  test_support::Settle();
+  EXPECT_EQ(QApplication::focusWidget(), &Widget(*second));
+  EXPECT_EQ(form.ScrollPosition(), (platform::TPoint{10, 50}));
+  EXPECT_EQ(Widget(*second).pos(), QPoint(0, 0));
 }
 
 TEST(Form, EditFieldsSelectTheirWholeTextOnlyWhenTheKeyboardBringsTheFocus) {

@@ -128,9 +128,12 @@ TEST_F(PaintBoxTest, DrawingIsClippedToTheBox) {
   EXPECT_NE(test_support::ScreenOf(Window(form)).pixelColor(belowBox), QColor(Qt::red));
 }
 
-TEST_F(PaintBoxTest, SizesBeyondTheToolkitAreClampedAndReadBackTruthfully) {
+// The box is as wide as asked; its widget covers only the part in view.
+TEST_F(PaintBoxTest, SizesBeyondTheToolkitAreKeptAndTheWidgetCoversThePartInView) {
   box->SetWidth(3'000'000'000LL);
-  EXPECT_EQ(box->Width(), QWIDGETSIZE_MAX - box->Left());
+  EXPECT_EQ(box->Width(), 3'000'000'000LL);
+  Settle();
+  EXPECT_EQ(Widget(*box).width(), platform::qt::test_hook::ScrollArea(form).viewport()->width() - box->Left());
   box->SetWidth(-10);
   EXPECT_EQ(box->Width(), 0);
   box->SetHeight(600);
@@ -165,6 +168,45 @@ TEST_F(PaintBoxTest, ScrollingBringsTheHiddenPartInThroughThePaintHandler) {
   ASSERT_FALSE(clips.empty());
   EXPECT_GE(clips.back().Right, 2000);
   EXPECT_LE(clips.back().Left, 2000 + platform::qt::test_hook::ScrollArea(form).viewport()->width());
+}
+
+// The widest chart, 5,368,709,100 pixels: the bar's range stands for the whole content, its far
+// end brings the box's last pixels into view, drawn there by the paint handler at their own
+// abscissas, and one step of the bar moves the view by a few pixels only.
+TEST_F(PaintBoxTest, TheFarEndOfABoxWiderThan2To31IsInReachAndDrawnThere) {
+  constexpr std::int64_t kWidth = 5'368'709'100;
+  box->SetWidth(kWidth);
+  paintHandler = [](platform::TCanvas& canvas) {
+    canvas.Pen().SetColor(platform::clBlack);
+    canvas.Pen().SetWidth(4);
+    canvas.MoveTo(5, 150);
+    canvas.LineTo(kWidth, 150);
+    canvas.Pen().SetColor(platform::clRed);
+    canvas.MoveTo(kWidth - 20, 0);
+    canvas.LineTo(kWidth - 20, 100);
+  };
+  Settle();
+  QAbstractScrollArea& area = platform::qt::test_hook::ScrollArea(form);
+  QScrollBar* bar = area.horizontalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  bar->setValue(bar->maximum());
+  Settle();
+  const int view = area.viewport()->width();
+  EXPECT_EQ(form.ScrollPosition().X, box->Left() + kWidth - view);
+  const platform::TRect shown = platform::qt::test_hook::ShownPart(*box);
+  EXPECT_EQ(shown.Right, kWidth);
+  EXPECT_EQ(shown.Right - shown.Left, view);
+  const int right = static_cast<int>(shown.Right - shown.Left);
+  EXPECT_EQ(ScreenPixel(*box, {right - 20, 50}), QColor(Qt::red));
+  EXPECT_EQ(ScreenPixel(*box, {right - 60, 150}), QColor(Qt::black));
+  EXPECT_EQ(ScreenPixel(*box, {right - 60, 50}), kBackground);
+
+  const std::int64_t before = form.ScrollPosition().X;
+  bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  Settle();
+  EXPECT_LT(form.ScrollPosition().X, before);
+  EXPECT_GE(form.ScrollPosition().X, before - 60);
+  EXPECT_EQ(platform::qt::test_hook::ShownPart(*box).Right, form.ScrollPosition().X + view - box->Left());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // What the window and its controls keep and ask their home to show: places and sizes within
-// the home's reach, labels sized to their captions, the keyboard order.
+// the largest extent, labels sized to their captions, the keyboard order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,12 +24,14 @@ class ControlsTest : public ::testing::Test {
   platform::TForm form;
 };
 
-TEST_F(ControlsTest, SizesBeyondTheHomesReachAreClampedAndReadBackTruthfully) {
+TEST_F(ControlsTest, SizesAre64BitClampedToTheLargestExtentAndReadBackTruthfully) {
   auto* box = form.CreateControl<platform::TPaintBox>("BoiteDessin");
   box->SetBounds(10, 20, 300, 200);
   box->SetWidth(3'000'000'000LL);
-  EXPECT_EQ(box->Width(), 16'777'215 - 10);
-  EXPECT_EQ(home.Shown(*box).width, 16'777'215 - 10);
+  EXPECT_EQ(box->Width(), 3'000'000'000LL);
+  EXPECT_EQ(home.Shown(*box).width, 3'000'000'000LL);
+  box->SetWidth(platform::kMaxControlExtent + 1);
+  EXPECT_EQ(box->Width(), platform::kMaxControlExtent);
   box->SetWidth(-10);
   EXPECT_EQ(box->Width(), 0);
   box->SetHeight(600);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/view/rectangles.h"
 
@@ -53,6 +54,36 @@ TEST(VisiblePicture, KeepsThePartStillInViewWhenItFallsOnWholeDevicePixels) {
     EXPECT_EQ(picture.Area(), c.to) << c.what;
     EXPECT_EQ(picture.Ratio(), c.toRatio) << c.what;
   }
+}
+
+// What OnPaint must draw: what came into view, and everything after the box was made stale or
+// resized; nothing once it has painted, unless it resized the box meanwhile.
+TEST(VisiblePicture, StaleIsWhatOnPaintHasNotDrawnSinceItCameIntoView) {
+  VisiblePicture picture;
+  picture.FollowSize(1000, 600);
+  picture.Follow({0, 0, 300, 200}, 1);
+  EXPECT_EQ(picture.Stale(), (std::vector<TRect>{{0, 0, 300, 200}}));
+  picture.Painting();
+  EXPECT_TRUE(picture.Stale().empty());
+
+  picture.Follow({100, 0, 400, 200}, 1);  // scrolled: the new strip only
+  EXPECT_EQ(picture.Stale(), (std::vector<TRect>{{300, 0, 400, 200}}));
+  picture.Painting();
+  picture.Follow({101, 0, 401, 200}, 1.5);  // another ratio keeps nothing
+  EXPECT_EQ(picture.Stale(), (std::vector<TRect>{{101, 0, 401, 200}}));
+  picture.Painting();
+
+  EXPECT_FALSE(picture.FollowSize(1000, 600));
+  EXPECT_TRUE(picture.Stale().empty());
+  EXPECT_TRUE(picture.FollowSize(5'368'709'100, 600));
+  EXPECT_EQ(picture.Stale(), (std::vector<TRect>{{101, 0, 401, 200}}));
+  picture.Painting();
+  picture.MakeStale();
+  EXPECT_EQ(picture.Stale(), (std::vector<TRect>{{101, 0, 401, 200}}));
+  // Painting, OnPaint resizes the box: stale again.
+  picture.Painting();
+  picture.FollowSize(2000, 600);
+  EXPECT_EQ(picture.Stale(), (std::vector<TRect>{{101, 0, 401, 200}}));
 }
 
 TEST(Rectangles, WhatIsLeftOfARectangleCoversItExceptTheHole) {

@@ -1,0 +1,60 @@
+#include "platform/qt/qt_client_area.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <algorithm>
+#include <limits>
+
+namespace platform::qt {
+
+namespace {
+
+// What an arrow of a bar scrolls, in pixels.
+constexpr std::int64_t kLinePixels = 20;
+
+// Sets a bar's range, steps and value for `scale`, `view` pixels in view at `position`.
+void Show(QScrollBar& bar, const ScrollBarScale& scale, int view, std::int64_t position) {
+  bar.setRange(0, scale.Maximum());
+  bar.setPageStep(std::max(scale.ToBar(view), 1));
+  bar.setSingleStep(std::max(scale.ToBar(kLinePixels), 1));
+  bar.setValue(scale.ToBar(position));
+}
+
+}  // namespace
+
+QtClientArea::QtClientArea(TForm& form, QWidget* parent) : QAbstractScrollArea(parent), form_(form) {
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  viewport()->setAutoFillBackground(true);
+}
+
+ScrollBarScale QtClientArea::HorizontalScale() const {
+  const int view = viewport()->width();
+  return {form_.ContentWidth() - view, std::numeric_limits<int>::max()};
+}
+
+ScrollBarScale QtClientArea::VerticalScale() const {
+  const int view = viewport()->height();
+  return {form_.ContentHeight() - view, std::numeric_limits<int>::max()};
+}
+
+void QtClientArea::FollowForm() {
+  following_ = true;
+  const TPoint position = form_.ScrollPosition();
+  Show(*horizontalScrollBar(), HorizontalScale(), viewport()->width(), position.X);
+  Show(*verticalScrollBar(), VerticalScale(), viewport()->height(), position.Y);
+  following_ = false;
+}
+
+void QtClientArea::scrollContentsBy(int, int) {
+  if (following_) return;
+  form_.ScrollTo(HorizontalScale().ToPosition(horizontalScrollBar()->value()),
+                 VerticalScale().ToPosition(verticalScrollBar()->value()));
+}
+
+bool QtClientArea::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Resize) form_.SetViewSize(viewport()->width(), viewport()->height());
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
+}  // namespace platform::qt
