@@ -6,7 +6,7 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() {
+TForm1::TForm1(platform::MemorySource& memory) : runState(memory) {
   BuildLayout();
 }
 
@@ -73,6 +73,10 @@ void TForm1::SetFaceBarWidth(int width) {
 
 void TForm1::RefreshChart() {
   BoiteDessin->Refresh();
+}
+
+void TForm1::Pause(std::int32_t milliseconds) {
+  platform::Application->Pause(milliseconds);
 }
 
 void TForm1::ProcessMessages() {

@@ -6,6 +6,7 @@
 #include "experiment/run_state.h"
 #include "experiment/run_view.h"
 #include "experiment/toss_run.h"
+#include "platform/runtime/memory.h"
 #include "platform/window/button.h"
 #include "platform/window/edit.h"
 #include "platform/window/form.h"
@@ -19,10 +20,11 @@ using platform::TObject;
 using platform::TPaintBox;
 
 // The program's single window: the two inputs, the "Départ" and "Stop" buttons, coin 1's
-// live displays and bar gauges, and the chart. It keeps the run state.
+// live displays and bar gauges, and the chart. It keeps the run state, whose storage comes
+// from `memory`.
 class TForm1 : public platform::TForm, private experiment::RunView {
  public:
-  TForm1();
+  explicit TForm1(platform::MemorySource& memory = platform::PlatformMemory());
 
   // The controls, in creation order.
   TLabel* Label1;
@@ -93,6 +95,7 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   void SetPileBarWidth(int width) override;
   void SetFaceBarWidth(int width) override;
   void RefreshChart() override;
+  void Pause(std::int32_t milliseconds) override;
   void ProcessMessages() override;
   std::int32_t TossesBetweenPasses() const override;
   void DrawEndOfRun() override;

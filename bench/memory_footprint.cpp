@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "platform/runtime/sleep.h"
 #include "platform/window/application.h"
 
 namespace {
@@ -36,7 +35,6 @@ int main(int argc, char** argv) {
 
   const long long idle = StatusBytes("VmRSS");
   std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
-  platform::ScopedSleepRecorder noPause;
   Form1->Edit1->SetText(std::to_string(tosses));
   Form1->Edit2->SetText("0");
   Form1->Button1->Click();

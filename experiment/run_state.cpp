@@ -27,8 +27,9 @@ std::array<RunSeries, kCoins> CoinSeriesOf(const TossRecord& record, const std::
 
 }  // namespace
 
-RunState::RunState()
-    : courbe(CoinSeriesOf(tosses, coinLength_, std::make_index_sequence<kCoins>())),
+RunState::RunState(platform::MemorySource& memory)
+    : tosses(memory),
+      courbe(CoinSeriesOf(tosses, coinLength_, std::make_index_sequence<kCoins>())),
       enveloppe_haute(tosses, intervalLength_, RunSeries::Of::UpperBound),
       enveloppe_basse(tosses, intervalLength_, RunSeries::Of::LowerBound) {}
 

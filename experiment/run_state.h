@@ -6,15 +6,16 @@
 #include "chart/chart_marks.h"
 #include "experiment/run_series.h"
 #include "experiment/toss_record.h"
+#include "platform/runtime/memory.h"
 
 namespace experiment {
 
 // What the window keeps of the experiment from one event to the next. Every reader of a
 // series stays within its current length: the tosses count can be changed by a repaint
 // without any series being resized. What the chart's passes keep, `milieu` and `largeur`, is
-// theirs: chart::ChartMarks.
+// theirs: chart::ChartMarks. A run's storage comes from `memory`, which must outlive the state.
 struct RunState : chart::ChartMarks {
-  RunState();
+  explicit RunState(platform::MemorySource& memory = platform::PlatformMemory());
   RunState(const RunState&) = delete;
   RunState& operator=(const RunState&) = delete;
 

@@ -34,6 +34,8 @@ class RunView {
   virtual void SetFaceBarWidth(int width) = 0;
   // Clears the chart and has it repainted at once from the run state.
   virtual void RefreshChart() = 0;
+  // The pause after a toss, `milliseconds` long; returns at once for 0 or less.
+  virtual void Pause(std::int32_t milliseconds) = 0;
   // Lets the window handle every pending event (stop, repaints, typing, closing).
   virtual void ProcessMessages() = 0;
   // How many tosses a run at full speed may make between two calls of ProcessMessages: as

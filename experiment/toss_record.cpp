@@ -59,8 +59,8 @@ void TossRecord::Reserve(std::int32_t tosses) {
   const std::int64_t needed = CheckpointsFor(tosses);
   if (needed <= capacity_) return;
   const std::uint64_t bytes = static_cast<std::uint64_t>(needed) * sizeof(Checkpoint);
-  platform::CheckCanAllocate(bytes);
-  void* const grown = platform::GrowAllocation(checkpoints_.get(), bytes);
+  platform::CheckCanAllocate(memory_, bytes);
+  void* const grown = memory_.Grow(checkpoints_.get(), bytes);
   if (grown == nullptr) throw platform::EOutOfMemory();
   (void)checkpoints_.release();  // realloc has already freed or reused the old block
   checkpoints_.reset(static_cast<Checkpoint*>(grown));

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/runtime/memory.h"
+
 namespace experiment {
 
 inline constexpr int kCoins = 20;
@@ -15,18 +17,19 @@ using CoinCounts = std::array<std::int32_t, kCoins>;
 // What a run keeps of its tosses, in memory that does not grow per toss: every
 // kCheckpointSpacing tosses the generator's state and every coin's count, and the counts
 // after the latest toss. A count after any earlier toss is found again by drawing anew from
-// the checkpoint before it: the generator gives the same draws.
+// the checkpoint before it: the generator gives the same draws. Its storage comes from the
+// memory it is given, which must outlive it.
 class TossRecord {
  public:
   static constexpr std::int32_t kCheckpointSpacing = 4096;
 
-  TossRecord() = default;
+  explicit TossRecord(platform::MemorySource& memory = platform::PlatformMemory()) : memory_(memory) {}
   TossRecord(const TossRecord&) = delete;
   TossRecord& operator=(const TossRecord&) = delete;
 
   // Storage for the checkpoints of a run of up to `tosses` tosses, taken before the run starts
-  // and never touched in advance. Throws EOutOfMemory when the machine cannot give it, leaving
-  // the record as it was.
+  // and never touched in advance. Throws EOutOfMemory when the record's memory cannot give it,
+  // by its estimate or by its heap, leaving the record as it was.
   void Reserve(std::int32_t tosses);
 
   // Forgets the tosses: the next toss is toss 1, from where the generator then stands.
@@ -58,6 +61,7 @@ class TossRecord {
   static constexpr std::int32_t kWindow = 256;
   void FillWindow(std::int32_t first) const;
 
+  platform::MemorySource& memory_;
   std::unique_ptr<Checkpoint[], FreeDeleter> checkpoints_;
   std::int64_t capacity_ = 0;  // checkpoints the storage holds
   Checkpoint latest_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "experiment/toss_arithmetic.h"
-#include "platform/runtime/sleep.h"
 #include "platform/runtime/str_to_int.h"
 
 namespace experiment {
@@ -48,7 +47,7 @@ void TossRun::Perform() {
     if (done >= bound || state_.arret) break;
     state_.tosses.TossUpTo(done + std::min(together, bound - done));
     ShowLatestToss();
-    platform::Sleep(delay);
+    view_.Pause(delay);
     view_.ProcessMessages();
   }
   view_.DrawEndOfRun();

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <ctime>
+#include <thread>
 
 #include "platform/window/application.h"
 #include "platform/window/form.h"
@@ -78,6 +79,11 @@ void QtApplication::ProcessMessages() {
   // rather than being shown change by change until its next pass.
   frames_.Hold();
   lastPass_ = CoarseNow();
+}
+
+// The thread sleeps: nothing is drawn or handled until the pause is over.
+void QtApplication::Pause(std::int32_t milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void QtApplication::HandlersReturned() {

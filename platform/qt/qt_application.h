@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ class QtApplication : public ApplicationPeer {
   void WatchRegionalSettings(std::function<void()> changed) override;
   void Run(TForm& mainForm) override;
   void ProcessMessages() override;
+  void Pause(std::int32_t milliseconds) override;
   void HandlersReturned() override;
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   void Post(std::function<void()> action) override;

@@ -33,8 +33,7 @@ WebApplication::WebApplication(TApplication& application, int argc, char** argv)
           [this](const Event& event) { Handle(event); },
           // Every handler of the program reports its own errors; this is for anything else.
           [this](std::exception_ptr error) { application_.Dispatch([&] { std::rethrow_exception(error); }); },
-          [this] { ShowPending(); }),
-      pause_([this](std::int32_t milliseconds) { Pause(milliseconds); }) {
+          [this] { ShowPending(); }) {
   frames_.Hold();
 }
 

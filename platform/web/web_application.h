@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/runtime/sleep.h"
 #include "platform/web/event_loop.h"
 #include "platform/window/frames.h"
 #include "platform/window/peers.h"
@@ -48,6 +48,7 @@ class WebApplication : public ApplicationPeer {
   void WatchRegionalSettings(std::function<void()> changed) override;
   void Run(TForm& mainForm) override;
   void ProcessMessages() override;
+  void Pause(std::int32_t milliseconds) override;
   void HandlersReturned() override;
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   void Post(std::function<void()> action) override;
@@ -76,7 +77,6 @@ class WebApplication : public ApplicationPeer {
  private:
   void Handle(const Event& event);
   PageTarget* Target(const std::string& id) const;
-  void Pause(std::int32_t milliseconds);
 
   TApplication& application_;
   std::string programName_;
@@ -85,7 +85,6 @@ class WebApplication : public ApplicationPeer {
   std::vector<PageTarget*> views_;
   platform::Frames frames_;
   EventLoop loop_;
-  ScopedSleepProvider pause_;
 };
 
 }  // namespace platform::web

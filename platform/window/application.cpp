@@ -67,6 +67,14 @@ void TApplication::ProcessMessages() {
   peer_->ProcessMessages();
 }
 
+void TApplication::Pause(std::int32_t milliseconds) {
+  if (pause_) {
+    pause_(milliseconds);
+  } else if (milliseconds > 0) {
+    peer_->Pause(milliseconds);
+  }
+}
+
 void TApplication::ShowException(const std::string& message) noexcept {
   try {
     lastShownMessage_ = message;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <new>
@@ -17,6 +18,8 @@ class TForm;
 
 // Shows an error to the user: receives the box's caption and its text.
 using TErrorBox = std::function<void(const std::string& caption, const std::string& text)>;
+// Takes the place of the pause after a toss: receives the delay asked, in milliseconds.
+using TPause = std::function<void(std::int32_t milliseconds)>;
 
 // The application: start-up, the event loop, and the boundary at which every exception that a
 // handler raises is caught and shown in an error box, after which the program goes on.
@@ -47,6 +50,10 @@ class TApplication : public TObject {
   // nothing to handle, and the window repaints at most once per display frame, showing the
   // latest state.
   void ProcessMessages();
+  // The pause after a toss, `milliseconds` long, as the home makes it: on the desktop the
+  // thread sleeps, nothing drawn or handled meanwhile; in the page the browser goes on.
+  // Returns at once for 0 or less.
+  void Pause(std::int32_t milliseconds);
 
   const std::string& Title() const { return title_; }
   TForm* MainForm() const { return mainForm_; }
@@ -78,6 +85,9 @@ class TApplication : public TObject {
 
   // Replaces the error box, for tests.
   void SetErrorBox(TErrorBox box) { errorBox_ = std::move(box); }
+  // Replaces the pause, for tests: `pause` receives every delay asked, 0 and negative ones
+  // included, and nothing pauses.
+  void SetPause(TPause pause) { pause_ = std::move(pause); }
 
   // True while a handler runs.
   bool InHandler() const { return handlerDepth_ > 0; }
@@ -125,6 +135,7 @@ class TApplication : public TObject {
   TForm* mainForm_ = nullptr;
   std::string title_;
   TErrorBox errorBox_;
+  TPause pause_;
   int handlerDepth_ = 0;
   std::vector<TForm*> closePending_;
   std::optional<std::string> lastShownMessage_;

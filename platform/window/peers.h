@@ -4,6 +4,7 @@
 // classes keep the state of the application, the windows and the controls; a peer shows one of
 // them on the screen and passes the user's actions back to it. Only the homes include this.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,6 +89,9 @@ class ApplicationPeer {
   // Shows the main window and handles events until Quit.
   virtual void Run(TForm& mainForm) = 0;
   virtual void ProcessMessages() = 0;
+  // The pause after a toss, `milliseconds` > 0 long: the desktop suspends the thread, the page
+  // lets the browser go on.
+  virtual void Pause(std::int32_t milliseconds) = 0;
   // The outermost handler has returned: what was held back for the next frame can show.
   virtual void HandlersReturned() = 0;
   // The modal error box; returns once it is dismissed.

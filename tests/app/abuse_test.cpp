@@ -2,7 +2,6 @@
 // goes on with repaints forced between tosses, storage the machine cannot give, and a long
 // run checked against an independent model. Run under the sanitizers too, these must leave
 // no report and no lost result.
-#include "platform/runtime/memory.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/reference_run.h"
 #include "tests/support/state_snapshot.h"
@@ -91,14 +90,11 @@ TEST_F(AbuseTest, StorageTheMachineCannotGiveIsRefusedAndTheLastRunKept) {
   Run("100");
   const std::string piles = window->Edit3->Text();
   const int entry = window->runState.courbe[0][50];
-  {
-    platform::ScopedAvailableMemory scarce(1024 * 1024);
-    Run("536870910");
-  }
-  {
-    platform::ScopedAvailableMemory scarce(64 * 1024);
-    Run("10000000");
-  }
+  memory.SetAvailable(1024 * 1024);
+  Run("536870910");
+  memory.SetAvailable(64 * 1024);
+  Run("10000000");
+  memory.Restore();
   EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante.", "Mémoire insuffisante."}));
   window->runState.ForEachSeries([](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 101); });
   EXPECT_EQ(window->runState.courbe[0][50], entry);
@@ -112,7 +108,7 @@ TEST_F(AbuseTest, StorageTheMachineCannotGiveIsRefusedAndTheLastRunKept) {
 // A container whose limit is all but filled, page cache aside: short runs still go, and a
 // long one is refused cleanly.
 TEST_F(AbuseTest, LittleMemoryLeftStillGivesShortRuns) {
-  platform::ScopedAvailableMemory little(1024);
+  memory.SetAvailable(1024);
   Run("100");
   EXPECT_EQ(window->Edit9->Text(), "100");
   Run("1000");
@@ -128,10 +124,9 @@ TEST_F(AbuseTest, AnAllocatorThatGivesOutLosesNothingOfTheLastRun) {
   const std::string piles = window->Edit3->Text();
   auto expected = test_support::Snapshot(window->runState);
   expected.nombre_lancers = 5000;
-  {
-    platform::ScopedFailingAllocation failing(0);
-    Run("5000");
-  }
+  memory.FailAfter(0);
+  Run("5000");
+  memory.Restore();
   EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante."}));
   EXPECT_EQ(test_support::Snapshot(window->runState), expected);
   EXPECT_EQ(window->Edit3->Text(), piles);

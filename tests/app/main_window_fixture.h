@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,9 +15,9 @@
 #include "app/main_window.h"
 #include "platform/qt/test_hook.h"
 #include "platform/runtime/random.h"
-#include "platform/runtime/sleep.h"
 #include "platform/window/application.h"
 #include "tests/qt_support/screen.h"
+#include "tests/support/fake_memory.h"
 
 using platform::qt::test_hook::ClientArea;
 using platform::qt::test_hook::ScrollArea;
@@ -32,18 +33,21 @@ inline std::string ShownText(const TEdit& edit) {
 }
 
 // A freshly created main window, as at program start (generator state 0), with the error box
-// replaced by a record of what it would show and with pauses recorded instead of slept.
+// replaced by a record of what it would show, pauses recorded instead of slept, and the
+// machine's memory as the test chooses it (the platform's unless told otherwise).
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::RandSeed = 0;
     platform::Application->SetErrorBox(
         [this](const std::string&, const std::string& text) { errors.push_back(text); });
-    window = std::make_unique<TForm1>();
+    platform::Application->SetPause([this](std::int32_t milliseconds) { pauses.push_back(milliseconds); });
+    window = std::make_unique<TForm1>(memory);
     window->DoCreate();
   }
   void TearDown() override {
     window.reset();
+    platform::Application->SetPause(nullptr);
     platform::Application->SetErrorBox(nullptr);
   }
 
@@ -83,7 +87,8 @@ class MainWindowTest : public ::testing::Test {
     everyCall_.reset();
   }
 
-  platform::ScopedSleepRecorder pauses;
+  std::vector<std::int32_t> pauses;
+  test_support::FakeMemory memory;
   std::unique_ptr<TForm1> window;
   std::vector<std::string> errors;
 

@@ -70,7 +70,7 @@ TEST_F(TossRunTest, FirstRunAfterStartGivesTheKnownTosses) {
   EXPECT_EQ(window->Edit10->Text(), "100");
   EXPECT_EQ(window->Labelp->Width(), kFirstRunEnd.pileBar);
   EXPECT_EQ(window->Labelf->Width(), kFirstRunEnd.faceBar);
-  EXPECT_EQ(pauses.Calls(), std::vector<std::int32_t>(kFirstRunEnd.tosses, 1));
+  EXPECT_EQ(pauses, std::vector<std::int32_t>(kFirstRunEnd.tosses, 1));
   EXPECT_TRUE(errors.empty());
 }
 
@@ -149,7 +149,7 @@ TEST_F(TossRunTest, NoTossForZeroAndOneTossForOne) {
   Run("0");
   EXPECT_EQ(window->Edit9->Text(), "0");
   EXPECT_EQ(window->Edit3->Text(), "0");
-  EXPECT_TRUE(pauses.Calls().empty());
+  EXPECT_TRUE(pauses.empty());
   EXPECT_EQ(window->runState.courbe[0].Length(), 1);
 
   Run("1");
@@ -204,10 +204,10 @@ TEST_F(TossRunTest, DepartDuringARunIsRefusedAndTheRunGoesOn) {
 TEST_F(TossRunTest, PauseIsTheDelayCappedAt1000AndNeverNegative) {
   const std::pair<const char*, std::vector<std::int32_t>> cases[] = {
       {"5000", {1000, 1000, 1000}}, {"1000", {1000, 1000, 1000}}, {"$10", {16, 16, 16}}, {"0", {0}}, {"-5", {0}}};
-  for (const auto& [delay, pauses] : cases) {
-    platform::ScopedSleepRecorder recorder;
+  for (const auto& [delay, expected] : cases) {
+    pauses.clear();
     Run("3", delay);
-    EXPECT_EQ(recorder.Calls(), pauses) << delay;
+    EXPECT_EQ(pauses, expected) << delay;
     EXPECT_EQ(window->Edit9->Text(), "3") << delay;
   }
 }

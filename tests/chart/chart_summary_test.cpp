@@ -12,7 +12,6 @@
 #include "experiment/toss_run.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/random.h"
-#include "platform/runtime/sleep.h"
 #include "tests/support/fake_run_view.h"
 #include "tests/support/reference_run.h"
 
@@ -53,7 +52,6 @@ class ChartSummaryTest : public testing::Test {
     return within;
   }
 
-  platform::ScopedSleepRecorder pauses;
   experiment::RunState state;
 };
 

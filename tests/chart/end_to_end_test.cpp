@@ -10,7 +10,6 @@
 #include "chart/chart_passes.h"
 #include "experiment/toss_run.h"
 #include "platform/runtime/random.h"
-#include "platform/runtime/sleep.h"
 #include "tests/chart/drawing.h"
 #include "tests/support/fake_run_view.h"
 #include "tests/support/known_answers.h"
@@ -65,7 +64,6 @@ class RunOnTheChart : public testing::Test {
   RecordingSurface area;
   FakeRunView view;
   experiment::TossRun run{state, view};
-  platform::ScopedSleepRecorder sleeps;
 };
 
 TEST_F(RunOnTheChart, HundredTossesFromStart) {

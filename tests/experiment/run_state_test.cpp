@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/errors.h"
-#include "platform/runtime/memory.h"
+#include "tests/support/fake_memory.h"
 #include "tests/support/recorded_run.h"
 #include "tests/support/state_snapshot.h"
 
@@ -18,6 +18,7 @@ namespace {
 using experiment::RunState;
 using experiment::SeriesView;
 using test_support::Contents;
+using test_support::FakeMemory;
 using test_support::Snapshot;
 
 constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
@@ -131,12 +132,15 @@ class PrepareSeriesWithoutFreeMemory : public PrepareSeries {};
 
 TEST_P(PrepareSeriesWithoutFreeMemory, StillSucceedsWhenNoSeriesGrows) {
   const PreparedCase& c = GetParam();
-  RunState state;
+  FakeMemory memory;
+  RunState state(memory);
   MakeStateAfter(state, c.previous);
-  const platform::ScopedAvailableMemory shortOfMemory(1 * kMiB);
+  memory.SetAvailable(1 * kMiB);
+  const int growths = memory.GrowthsAsked();
   ASSERT_NO_THROW(state.prepare_series(c.N));
   EXPECT_EQ(state.nombre_lancers, c.N);
   ExpectEverySeriesIs(state, Zeros(c.length));
+  EXPECT_EQ(memory.GrowthsAsked(), growths);
 }
 
 INSTANTIATE_TEST_SUITE_P(NoGrowth, PrepareSeriesWithoutFreeMemory,
@@ -208,14 +212,17 @@ class PrepareSeriesOutOfMemory : public testing::TestWithParam<std::tuple<Memory
 
 TEST_P(PrepareSeriesOutOfMemory, FailsBeforeAnySeriesChanges) {
   const auto& [c, previous] = GetParam();
-  RunState state;
+  FakeMemory memory;
+  RunState state(memory);
   MakeStateAfter(state, previous);
   auto expected = Snapshot(state);
   expected.nombre_lancers = c.N;
 
-  const platform::ScopedAvailableMemory machine(c.available);
+  memory.SetAvailable(c.available);
+  const int growths = memory.GrowthsAsked();
   ExpectPrepareFails<platform::EOutOfMemory>(state, c.N, "Mémoire insuffisante");
   EXPECT_EQ(Snapshot(state), expected);
+  EXPECT_EQ(memory.GrowthsAsked(), growths) << "the heap was asked after the estimate said no";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The series of start-up and of a first run of 100 tosses take a few kilobytes: a machine
 // or a container with little left still gives them.
 TEST(RunState, SmallRunsNeedOnlyALittleMemory) {
-  RunState state;
-  const platform::ScopedAvailableMemory little(64 * 1024);
+  FakeMemory little(64 * 1024);
+  RunState state(little);
   state.alloue_courbes_initiales();
   state.prepare_series(100);
   ExpectEverySeriesIs(state, Zeros(101));
@@ -243,12 +250,30 @@ TEST(RunState, SmallRunsNeedOnlyALittleMemory) {
 // The longest run admitted keeps what it needs of its tosses in a few megabytes: the memory
 // of a run does not grow with its tosses.
 TEST(RunState, TheLongestRunNeedsLessThanSixtyFourMiB) {
-  RunState state;
+  FakeMemory machine(56 * kMiB);  // with its reserve of an eighth
+  RunState state(machine);
   state.alloue_courbes_initiales();
-  const platform::ScopedAvailableMemory machine(56 * kMiB);  // with its reserve of an eighth
   ASSERT_NO_THROW(state.prepare_series((1 << 29) - 2));
   EXPECT_EQ(state.courbe[19].Length(), (1 << 29) - 1);
   EXPECT_EQ(state.enveloppe_basse[(1 << 29) - 2], 0);
+}
+
+// Each state takes its storage from the memory it was given, estimate and heap: one on a
+// machine all but full is refused a run that the others get at the same time.
+TEST(RunState, TakesItsStorageFromTheMemoryItWasGiven) {
+  FakeMemory full(64 * 1024);
+  RunState scarce(full);
+  FakeMemory counted;
+  RunState counting(counted);
+  RunState onThePlatform;
+  for (RunState* state : {&scarce, &counting, &onThePlatform}) state->alloue_courbes_initiales();
+
+  ExpectPrepareFails<platform::EOutOfMemory>(scarce, 10'000'000, "Mémoire insuffisante");
+  ASSERT_NO_THROW(counting.prepare_series(10'000'000));
+  ASSERT_NO_THROW(onThePlatform.prepare_series(10'000'000));
+  EXPECT_EQ(full.GrowthsAsked(), 0);
+  EXPECT_EQ(counted.GrowthsAsked(), 1);
+  EXPECT_EQ(onThePlatform.courbe[0].Length(), 10'000'001);
 }
 
 // --- Storage the allocator refuses after the estimate said yes ----------------------------
@@ -270,14 +295,14 @@ class PrepareSeriesAllocatorFailure : public testing::TestWithParam<AllocatorFai
 
 TEST_P(PrepareSeriesAllocatorFailure, KeepsEverySeriesAsTheLastRunLeftIt) {
   const AllocatorFailureCase& c = GetParam();
-  RunState state;
+  FakeMemory memory;
+  RunState state(memory);
   MakeStateAfter(state, c.previous);
   auto expected = Snapshot(state);
   expected.nombre_lancers = c.N;
-  {
-    const platform::ScopedFailingAllocation allocator(0);
-    ExpectPrepareFails<platform::EOutOfMemory>(state, c.N, "Mémoire insuffisante");
-  }
+  memory.FailAfter(0);
+  ExpectPrepareFails<platform::EOutOfMemory>(state, c.N, "Mémoire insuffisante");
+  memory.Restore();
   EXPECT_EQ(Snapshot(state), expected);
 
   // The next run gets its series.

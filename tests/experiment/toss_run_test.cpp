@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "platform/runtime/errors.h"
-#include "platform/runtime/memory.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/random.h"
-#include "platform/runtime/sleep.h"
+#include "tests/support/fake_memory.h"
 #include "tests/support/fake_run_view.h"
 #include "tests/support/known_answers.h"
 #include "tests/support/reference_run.h"
@@ -75,7 +74,8 @@ void ExpectSeriesOf(RunState& state, const ReferenceRun& reference, int tosses) 
   EXPECT_EQ(Contents(state.enveloppe_basse), Truncated(reference.enveloppe_basse, tosses, length));
 }
 
-// A window just created, the generator as the program starts, and no real sleeping.
+// A window just created, the generator as the program starts, the machine's memory as the
+// test chooses it, and pauses recorded by the view.
 class TossRunTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -91,10 +91,10 @@ class TossRunTest : public testing::Test {
     run.Perform();
   }
 
-  RunState state;
+  test_support::FakeMemory memory;
+  RunState state{memory};
   FakeRunView view;
   TossRun run{state, view};
-  platform::ScopedSleepRecorder sleeps;
 };
 
 // --- Texts typed by the user --------------------------------------------------------------
@@ -128,7 +128,6 @@ TEST_P(TossRunBadText, IsRefusedBeforeAnythingChanges) {
   StartWith("30");  // results the refused start must keep
   const auto before = Snapshot(state);
   const std::uint32_t seed = platform::RandSeed;
-  const std::size_t sleepsBefore = sleeps.Calls().size();
 
   FakeRunView typed(c.count, c.delay);
   TossRun refused(state, typed);
@@ -141,7 +140,7 @@ TEST_P(TossRunBadText, IsRefusedBeforeAnythingChanges) {
   EXPECT_EQ(typed.CountReads(), c.countReads);
   EXPECT_EQ(Snapshot(state), before);
   EXPECT_EQ(platform::RandSeed, seed);
-  EXPECT_EQ(sleeps.Calls().size(), sleepsBefore);
+  EXPECT_TRUE(typed.Pauses().empty());
   EXPECT_TRUE(typed.Shows().empty());
   EXPECT_TRUE(typed.PileBarWidths().empty());
   EXPECT_TRUE(typed.FaceBarWidths().empty());
@@ -181,7 +180,7 @@ class TossRunDelay : public TossRunTest, public testing::WithParamInterface<Dela
 TEST_P(TossRunDelay, PausesAfterEveryTossWithinZeroToOneSecond) {
   StartWith("3", GetParam().text);
   const std::int32_t pause = GetParam().pause;
-  EXPECT_EQ(sleeps.Calls(), (std::vector<std::int32_t>{pause, pause, pause}));
+  EXPECT_EQ(view.Pauses(), (std::vector<std::int32_t>{pause, pause, pause}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, TossRunDelay,
@@ -203,7 +202,7 @@ TEST_F(TossRunTest, WritesEachTossInOrderThenPausesThenLetsEventsThrough) {
     EXPECT_TRUE(view.Shows().empty());
   });
   view.SetOnProcessMessages([&](int toss) {
-    EXPECT_EQ(sleeps.Calls().size(), static_cast<std::size_t>(toss)) << "one pause before events";
+    EXPECT_EQ(view.Pauses().size(), static_cast<std::size_t>(toss)) << "one pause before events";
   });
   StartWith("3");
 
@@ -228,6 +227,7 @@ TEST_F(TossRunTest, WritesEachTossInOrderThenPausesThenLetsEventsThrough) {
     }
     expected.push_back({"show TotalPercentage", "100"});
     expected.push_back({"show TossesDone", std::to_string(n)});
+    expected.push_back({"pause", "0"});
     expected.push_back({"process messages", ""});
   }
   expected.push_back({"draw end of run", ""});
@@ -286,7 +286,7 @@ TEST_F(TossRunTest, FirstRunAfterStartFollowsTheGeneratorFromZero) {
   EXPECT_EQ(view.RefreshChartCalls(), 1);
   EXPECT_EQ(view.ProcessMessagesCalls(), 100);
   EXPECT_EQ(view.DrawEndOfRunCalls(), 1);
-  EXPECT_EQ(sleeps.Calls().size(), 100u);
+  EXPECT_EQ(view.Pauses().size(), 100u);
   EXPECT_FALSE(run.Running());
 }
 
@@ -317,7 +317,7 @@ TEST_F(TossRunTest, ZeroTossesShowsNothingButStillDrawsTheEnd) {
   EXPECT_EQ(view.RefreshChartCalls(), 1);
   EXPECT_EQ(view.ProcessMessagesCalls(), 0);
   EXPECT_EQ(view.DrawEndOfRunCalls(), 1);
-  EXPECT_TRUE(sleeps.Calls().empty());
+  EXPECT_TRUE(view.Pauses().empty());
   EXPECT_EQ(platform::RandSeed, 0u);
   state.ForEachSeries([](const SeriesView& s) { EXPECT_EQ(Contents(s), std::vector<std::int32_t>{0}); });
 }
@@ -359,7 +359,7 @@ TEST_P(TossRunStop, EndsAfterTheTossInProgressAndDrawsTheEnd) {
 
   EXPECT_EQ(view.Last(Display::kTossesDone), std::to_string(k));
   EXPECT_EQ(view.ProcessMessagesCalls(), k);
-  EXPECT_EQ(sleeps.Calls().size(), static_cast<std::size_t>(k));
+  EXPECT_EQ(view.Pauses().size(), static_cast<std::size_t>(k));
   ExpectSeriesOf(state, SimulateRun(0, 100), k);
   EXPECT_EQ(view.DrawEndOfRunCalls(), 1);
   EXPECT_FALSE(run.Running());
@@ -444,7 +444,7 @@ TEST_F(TossRunTest, StartDuringARunIsRefused) {
   EXPECT_EQ(view.DelayReads(), 1);
   EXPECT_EQ(view.RefreshChartCalls(), 1);
   EXPECT_EQ(view.DrawEndOfRunCalls(), 1);
-  EXPECT_EQ(sleeps.Calls(), std::vector<std::int32_t>(100, 0));
+  EXPECT_EQ(view.Pauses(), std::vector<std::int32_t>(100, 0));
   // The counts go on from where they were: the refused start reset nothing.
   EXPECT_EQ(view.Last(Display::kTossesDone), "100");
   EXPECT_EQ(view.Last(Display::kPileCount), std::to_string(kFirstRunEnd.piles));
@@ -508,16 +508,14 @@ TEST_P(TossRunRefusedSeries, MakesNoTossAndKeepsTheLastResults) {
 
   FakeRunView typed(c.count, "0");
   TossRun refused(state, typed);
-  {
-    std::optional<platform::ScopedAvailableMemory> machine;
-    if (c.available) machine.emplace(*c.available);
-    try {
-      refused.Perform();
-      FAIL() << "no error";
-    } catch (const platform::Exception& error) {
-      EXPECT_EQ(error.Message(), c.message);
-    }
+  if (c.available) memory.SetAvailable(*c.available);
+  try {
+    refused.Perform();
+    FAIL() << "no error";
+  } catch (const platform::Exception& error) {
+    EXPECT_EQ(error.Message(), c.message);
   }
+  memory.Restore();
   expected.nombre_lancers = std::stoi(c.count);
   EXPECT_EQ(Snapshot(state), expected);
   EXPECT_EQ(platform::RandSeed, seed);
@@ -525,7 +523,7 @@ TEST_P(TossRunRefusedSeries, MakesNoTossAndKeepsTheLastResults) {
   EXPECT_EQ(typed.RefreshChartCalls(), 0);
   EXPECT_EQ(typed.ProcessMessagesCalls(), 0);
   EXPECT_EQ(typed.DrawEndOfRunCalls(), 0);
-  EXPECT_EQ(sleeps.Calls().size(), 30u);
+  EXPECT_TRUE(typed.Pauses().empty());
 
   EXPECT_FALSE(refused.Running());
   typed.SetCountText("2");

@@ -272,7 +272,7 @@ TEST(KernelAvailableBytes, ReadsThisMachinesMemAvailable) {
   const auto before = MemAvailableFromProc();
   if (!before) GTEST_SKIP() << "/proc/meminfo has no MemAvailable";
   const std::uint64_t probed = KernelAvailableBytes({"/proc", noCgroup.Files().cgroup});
-  const std::uint64_t everything = AvailableMemoryBytes();
+  const std::uint64_t everything = PlatformMemory().AvailableBytes();
   const auto after = MemAvailableFromProc().value_or(*before);
   // MemAvailable moves with the rest of the machine: allow for that.
   const std::uint64_t low = std::min(*before, after), high = std::max(*before, after);
@@ -316,11 +316,11 @@ std::uint64_t DataBytesFromProc() {
   return data * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
-TEST(AvailableMemoryBytes, ReflectsTheDataLimit) {
+TEST(PlatformMemory, TheEstimateReflectsTheDataLimit) {
   constexpr std::uint64_t kRoom = 128 * kMiB;
   const ScopedDataLimit limit(static_cast<rlim_t>(DataBytesFromProc() + kRoom));
   if (!limit.Applied()) GTEST_SKIP() << "the data limit cannot be set, or is not in force, here";
-  EXPECT_LE(AvailableMemoryBytes(), kRoom);
+  EXPECT_LE(PlatformMemory().AvailableBytes(), kRoom);
 }
 
 TEST(ResourceLimitRoom, IsTheDataLimitLessTheDataSizeOrTheLimitWhenTheSizeIsUnknown) {

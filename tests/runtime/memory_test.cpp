@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "platform/runtime/errors.h"
+#include "tests/support/fake_memory.h"
 
 namespace platform {
 namespace {
@@ -15,18 +16,17 @@ namespace {
 constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
 constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
 
-TEST(ScopedAvailableMemory, OverridesAndNestedScopesRestore) {
-  {
-    const ScopedAvailableMemory outer(123 * kMiB);
-    EXPECT_EQ(AvailableMemoryBytes(), 123 * kMiB);
-    {
-      const ScopedAvailableMemory inner(7);
-      EXPECT_EQ(AvailableMemoryBytes(), 7u);
-    }
-    EXPECT_EQ(AvailableMemoryBytes(), 123 * kMiB);
-  }
-  EXPECT_NE(AvailableMemoryBytes(), 123 * kMiB);
-  EXPECT_NE(AvailableMemoryBytes(), 7u);
+using test_support::FakeMemory;
+
+// A fake's estimate is the test's, and the platform's again once restored.
+TEST(FakeMemory, AnswersTheChosenEstimateUntilRestored) {
+  FakeMemory memory(123 * kMiB);
+  EXPECT_EQ(memory.AvailableBytes(), 123 * kMiB);
+  memory.SetAvailable(7);
+  EXPECT_EQ(memory.AvailableBytes(), 7u);
+  EXPECT_THROW(CheckCanAllocate(memory, 8), EOutOfMemory);
+  memory.Restore();
+  EXPECT_NO_THROW(CheckCanAllocate(memory, 8));
 }
 
 struct AllocationCase {
@@ -43,12 +43,12 @@ class CheckCanAllocateTest : public testing::TestWithParam<AllocationCase> {};
 
 TEST_P(CheckCanAllocateTest, KeepsAReserveOfAnEighthOfTheRequest) {
   const auto& [available, bytes, granted] = GetParam();
-  const ScopedAvailableMemory scoped(available);
+  const FakeMemory memory(available);
   if (granted) {
-    EXPECT_NO_THROW(CheckCanAllocate(bytes));
+    EXPECT_NO_THROW(CheckCanAllocate(memory, bytes));
   } else {
     try {
-      CheckCanAllocate(bytes);
+      CheckCanAllocate(memory, bytes);
       ADD_FAILURE() << bytes << " bytes granted out of " << available;
     } catch (const EOutOfMemory& error) {
       EXPECT_EQ(error.Message(), "Mémoire insuffisante");
@@ -73,24 +73,36 @@ INSTANTIATE_TEST_SUITE_P(Memory, CheckCanAllocateTest,
                              AllocationCase{kMax, 1ull << 40, true}, AllocationCase{kMax, kMax / 9 * 8, true},
                              AllocationCase{kMax, kMax / 8 * 8, false}, AllocationCase{kMax, kMax, false}));
 
-TEST(GrowAllocation, RefusesOnceTheGrantedGrowthsAreSpent) {
-  void* block = GrowAllocation(nullptr, 16);
+// The platform's heap grows a block as realloc does, keeping its contents.
+TEST(PlatformMemory, GrowsABlockKeepingItsContents) {
+  auto* block = static_cast<char*>(PlatformMemory().Grow(nullptr, 16));
+  ASSERT_NE(block, nullptr);
+  block[15] = 'x';
+  auto* const grown = static_cast<char*>(PlatformMemory().Grow(block, 1 << 20));
+  ASSERT_NE(grown, nullptr);
+  EXPECT_EQ(grown[15], 'x');
+  std::free(grown);
+}
+
+// A fake heap gives the growths it was told to, then refuses, the block left as it was; once
+// restored it grows again.
+TEST(FakeMemory, RefusesOnceTheGrantedGrowthsAreSpent) {
+  FakeMemory memory;
+  void* block = memory.Grow(nullptr, 16);
   ASSERT_NE(block, nullptr);
   static_cast<char*>(block)[15] = 'x';
-  {
-    const ScopedFailingAllocation oneMore(1);
-    void* const grown = GrowAllocation(block, 32);
-    ASSERT_NE(grown, nullptr);
-    block = grown;
-    EXPECT_EQ(static_cast<char*>(block)[15], 'x');
-    EXPECT_EQ(GrowAllocation(block, 64), nullptr);
-    {
-      const ScopedFailingAllocation none(0);
-      EXPECT_EQ(GrowAllocation(block, 64), nullptr);
-    }
-    EXPECT_EQ(GrowAllocation(block, 64), nullptr);
-  }
-  void* const grown = GrowAllocation(block, 64);
+  memory.FailAfter(1);
+  void* grown = memory.Grow(block, 32);
+  ASSERT_NE(grown, nullptr);
+  block = grown;
+  EXPECT_EQ(static_cast<char*>(block)[15], 'x');
+  EXPECT_EQ(memory.Grow(block, 64), nullptr);
+  memory.FailAfter(0);
+  EXPECT_EQ(memory.Grow(block, 64), nullptr);
+  EXPECT_EQ(memory.GrowthsAsked(), 4);
+
+  memory.Restore();
+  grown = memory.Grow(block, 64);
   ASSERT_NE(grown, nullptr);
   EXPECT_EQ(static_cast<char*>(grown)[15], 'x');
   std::free(grown);

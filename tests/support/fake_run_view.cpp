@@ -57,6 +57,11 @@ void FakeRunView::RefreshChart() {
   if (onRefreshChart_) onRefreshChart_();
 }
 
+void FakeRunView::Pause(std::int32_t milliseconds) {
+  events_.push_back({"pause", std::to_string(milliseconds)});
+  pauses_.push_back(milliseconds);
+}
+
 void FakeRunView::ProcessMessages() {
   events_.push_back({"process messages", ""});
   ++processMessagesCalls_;

@@ -23,7 +23,7 @@ const char* DisplayName(experiment::Display display);
 class FakeRunView : public experiment::RunView {
  public:
   // One thing the run did: `what` names it ("read count", "show PileCount", "pile bar",
-  // "refresh chart", "process messages", "draw end of run"...), `value` is what was
+  // "refresh chart", "pause", "process messages", "draw end of run"...), `value` is what was
   // shown or set, if anything.
   struct Event {
     std::string what;
@@ -45,6 +45,8 @@ class FakeRunView : public experiment::RunView {
   void SetPileBarWidth(int width) override;
   void SetFaceBarWidth(int width) override;
   void RefreshChart() override;
+  // Records the pause; nothing waits.
+  void Pause(std::int32_t milliseconds) override;
   void ProcessMessages() override;
   std::int32_t TossesBetweenPasses() const override { return tossesBetweenPasses_; }
   void DrawEndOfRun() override;
@@ -70,6 +72,8 @@ class FakeRunView : public experiment::RunView {
 
   const std::vector<int>& PileBarWidths() const { return pileBarWidths_; }
   const std::vector<int>& FaceBarWidths() const { return faceBarWidths_; }
+  // The pauses asked, in milliseconds, in order.
+  const std::vector<std::int32_t>& Pauses() const { return pauses_; }
 
   int CountReads() const { return countReads_; }
   int DelayReads() const { return delayReads_; }
@@ -88,6 +92,7 @@ class FakeRunView : public experiment::RunView {
   std::array<std::optional<std::string>, kDisplayCount> last_{};
   std::vector<int> pileBarWidths_;
   std::vector<int> faceBarWidths_;
+  std::vector<std::int32_t> pauses_;
   int refreshChartCalls_ = 0;
   int processMessagesCalls_ = 0;
   int drawEndOfRunCalls_ = 0;

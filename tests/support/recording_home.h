@@ -2,9 +2,10 @@
 
 // A home of the window layer without a display, for the tests of the layer's shared code: it
 // records what the layer asks of it (what each window and control shows, the error boxes, the
-// event passes) and keeps the display frames on a clock the test moves.
+// event passes, the pauses) and keeps the display frames on a clock the test moves.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,8 @@ class RecordingHome : public platform::ApplicationPeer {
   // An event pass: the frames let what they hold through when one is due; then what was
   // posted runs, and every event queued by `Queue`.
   void ProcessMessages() override;
+  // A pause: recorded, and nothing waits.
+  void Pause(std::int32_t milliseconds) override { pauses_.push_back(milliseconds); }
   void HandlersReturned() override;
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   void Post(std::function<void()> action) override { posted_.push_back(std::move(action)); }
@@ -83,6 +86,8 @@ class RecordingHome : public platform::ApplicationPeer {
   // The error boxes shown, as "caption: text".
   const std::vector<std::string>& ErrorBoxes() const { return errorBoxes_; }
   int EventPasses() const { return passes_; }
+  // The pauses asked of the home, in milliseconds.
+  const std::vector<std::int32_t>& Pauses() const { return pauses_; }
   int Quits() const { return quits_; }
 
  private:
@@ -94,6 +99,7 @@ class RecordingHome : public platform::ApplicationPeer {
   std::vector<std::function<void()>> posted_;
   std::vector<std::function<void()>> queued_;
   std::vector<std::string> errorBoxes_;
+  std::vector<std::int32_t> pauses_;
   int passes_ = 0;
   int quits_ = 0;
 };
