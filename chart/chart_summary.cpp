@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "chart/chart_geometry.h"
 #include "experiment/fluctuation.h"
@@ -29,7 +30,10 @@ struct Reading {
 
 Reading ReadingOf(std::int32_t n, const experiment::PileCounts& counts) {
   const experiment::IntervalTenths bounds = experiment::FluctuationTenths(n);
-  return {"[" + Percent(bounds.lower) + " ; " + Percent(bounds.upper) + "]",
+  // Built by appending: GCC 12 at -O3 warns, wrongly, of overlapping copies in "[" + a string.
+  std::string interval = "[";
+  interval.append(Percent(bounds.lower)).append(" ; ").append(Percent(bounds.upper)).append("]");
+  return {std::move(interval),
           Counted(experiment::CoinsWithin(counts, n), "pièce") + " sur " + platform::IntToStr(experiment::kCoins),
           Percent(experiment::PercentTenths(counts[0], n))};
 }

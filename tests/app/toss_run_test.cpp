@@ -1,6 +1,6 @@
 // Runs through the real window: "Départ", "Stop", the displays, the bars and the stored series.
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
