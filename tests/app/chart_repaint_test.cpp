@@ -32,12 +32,16 @@ class ChartRepaintTest : public MainWindowTest {
     return ScreenPixel(Widget(*window->BoiteDessin),
                        {static_cast<int>(x - shown.Left), static_cast<int>(y - shown.Top)});
   }
-  // Whether any pixel of the visible chart below the caption is red.
+  // Whether any pixel of the visible chart below the caption is red: one picture of the screen,
+  // read at the chart's widget, which stands over the part in view.
   bool AnyRed() {
+    const QImage screen = test_support::ScreenOf(Window(*window));
+    const QWidget& chart = Widget(*window->BoiteDessin);
     const QRect visible = VisibleRect(*window->BoiteDessin);
     for (int y = 30; y < visible.bottom(); y += 2) {
       for (int x = visible.left(); x < visible.right(); x += 2) {
-        if (At(x, y) == kRed) return true;
+        const QPoint inWidget(x - visible.left(), y - visible.top());
+        if (screen.pixelColor(chart.mapTo(&Window(*window), inWidget)) == kRed) return true;
       }
     }
     return false;
