@@ -28,28 +28,24 @@ QtClientArea::QtClientArea(TForm& form, QWidget* parent) : QAbstractScrollArea(p
   viewport()->setAutoFillBackground(true);
 }
 
-ScrollBarScale QtClientArea::HorizontalScale() const {
-  const int view = viewport()->width();
-  return {form_.ContentWidth() - view, std::numeric_limits<int>::max()};
-}
-
-ScrollBarScale QtClientArea::VerticalScale() const {
-  const int view = viewport()->height();
-  return {form_.ContentHeight() - view, std::numeric_limits<int>::max()};
+// Qt's bars take any value an int holds.
+ScrollBars QtClientArea::Bars() const {
+  return ScrollBarsOf(form_, std::numeric_limits<int>::max());
 }
 
 void QtClientArea::FollowForm() {
   following_ = true;
+  const ScrollBars bars = Bars();
   const TPoint position = form_.ScrollPosition();
-  Show(*horizontalScrollBar(), HorizontalScale(), viewport()->width(), position.X);
-  Show(*verticalScrollBar(), VerticalScale(), viewport()->height(), position.Y);
+  Show(*horizontalScrollBar(), bars.x, viewport()->width(), position.X);
+  Show(*verticalScrollBar(), bars.y, viewport()->height(), position.Y);
   following_ = false;
 }
 
 void QtClientArea::scrollContentsBy(int, int) {
   if (following_) return;
-  form_.ScrollTo(HorizontalScale().ToPosition(horizontalScrollBar()->value()),
-                 VerticalScale().ToPosition(verticalScrollBar()->value()));
+  const TPoint position = Bars().ToPosition({horizontalScrollBar()->value(), verticalScrollBar()->value()});
+  form_.ScrollTo(position.X, position.Y);
 }
 
 bool QtClientArea::viewportEvent(QEvent* event) {

@@ -25,8 +25,7 @@ class QtClientArea : public QAbstractScrollArea {
   bool viewportEvent(QEvent* event) override;
 
  private:
-  ScrollBarScale HorizontalScale() const;
-  ScrollBarScale VerticalScale() const;
+  ScrollBars Bars() const;
 
   TForm& form_;
   bool following_ = false;

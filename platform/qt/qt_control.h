@@ -13,8 +13,7 @@
 
 namespace platform::qt {
 
-// A rectangle of the view as a widget's geometry. Coordinates far outside any view (a control
-// scrolled billions of pixels away) are brought within a widget's reach, still outside the view.
+// A rectangle of the view as a widget's geometry, brought within a widget's reach (WithinReach).
 QRect ToWidgetGeometry(const TRect& inView);
 
 // What the widgets of every control share: they are children of their window's client area,

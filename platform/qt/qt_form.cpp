@@ -14,6 +14,7 @@
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_paint_box.h"
 #include "platform/qt/qt_application.h"
+#include "platform/view/rectangles.h"
 #include "platform/window/control.h"
 
 namespace platform {
@@ -28,15 +29,10 @@ QWidget& WidgetOf(const TControl& control) {
   return dynamic_cast<QWidget&>(control.Peer());
 }
 
-// Well beyond any screen, well within a widget's coordinates.
-constexpr std::int64_t kFarOutOfView = std::int64_t{1} << 28;
-
 QRect ToWidgetGeometry(const TRect& inView) {
-  const auto near = [](std::int64_t v) {
-    return static_cast<int>(std::clamp(v, -kFarOutOfView, kFarOutOfView));
-  };
-  const auto extent = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, QWIDGETSIZE_MAX)); };
-  return {near(inView.Left), near(inView.Top), extent(inView.Right - inView.Left), extent(inView.Bottom - inView.Top)};
+  const TRect r = WithinReach(inView, QWIDGETSIZE_MAX);
+  return {static_cast<int>(r.Left), static_cast<int>(r.Top), static_cast<int>(r.Right - r.Left),
+          static_cast<int>(r.Bottom - r.Top)};
 }
 
 QtForm::QtForm(TForm& form)

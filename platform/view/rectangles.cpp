@@ -32,4 +32,11 @@ std::vector<TRect> Subtract(const TRect& from, const TRect& hole) {
   return left;
 }
 
+TRect WithinReach(const TRect& area, std::int64_t most) {
+  const std::int64_t left = std::clamp(area.Left, -most, most);
+  const std::int64_t top = std::clamp(area.Top, -most, most);
+  return {left, top, left + std::clamp<std::int64_t>(area.Right - area.Left, 0, most),
+          top + std::clamp<std::int64_t>(area.Bottom - area.Top, 0, most)};
+}
+
 }  // namespace platform

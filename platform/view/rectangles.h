@@ -12,4 +12,9 @@ TRect Intersect(const TRect& a, const TRect& b);
 TRect Union(const TRect& a, const TRect& b);
 std::vector<TRect> Subtract(const TRect& from, const TRect& hole);
 
+// A rectangle of a view brought within a toolkit's reach: its corner clamped to [-most, most],
+// its size to [0, most]. One that lies far outside the view (a control scrolled billions of
+// pixels away, at most `most` wide or high) stays outside it.
+TRect WithinReach(const TRect& area, std::int64_t most);
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/view/rectangles.h"
 #include "platform/web/page_window.h"
 #include "platform/web/web_control.h"
 #include "platform/web/web_paint_box.h"
@@ -23,19 +24,9 @@ WebForm& WebFormOf(const TForm& form) {
 
 namespace {
 
-// The client area's scroll bars for the window's content and view: their values end where the
-// page's scrolling content, no larger than an element, ends.
-struct ScrollBars {
-  ScrollBarScale x;
-  ScrollBarScale y;
-};
-
-ScrollBars ScrollBarsOf(const TForm& form) {
-  const TRect view = form.View();
-  const std::int64_t width = view.Right - view.Left;
-  const std::int64_t height = view.Bottom - view.Top;
-  return {ScrollBarScale(form.ContentWidth() - width, static_cast<int>(kLargestElement - width)),
-          ScrollBarScale(form.ContentHeight() - height, static_cast<int>(kLargestElement - height))};
+// The page's scrolling content is no larger than an element.
+ScrollBars PageBarsOf(const TForm& form) {
+  return ScrollBarsOf(form, kLargestElement);
 }
 
 }  // namespace
@@ -100,9 +91,7 @@ void WebForm::ScrollChanged() {
     application_.Frames().AtNextFrame(*this);
   }
   if (readingView_) return;
-  const ScrollBars bars = ScrollBarsOf(form_);
-  const TPoint position = form_.ScrollPosition();
-  const TPoint bar{bars.x.ToBar(position.X), bars.y.ToBar(position.Y)};
+  const TPoint bar = PageBarsOf(form_).ToBars(form_.ScrollPosition());
   if (bar != bar_) {
     bar_ = bar;
     barPending_ = true;
@@ -161,7 +150,7 @@ void WebForm::Close() {
 void WebForm::ShowHeld() {
   if (!scrollPending_) return;
   scrollPending_ = false;
-  const ScrollBars bars = ScrollBarsOf(form_);
+  const ScrollBars bars = PageBarsOf(form_);
   const TRect view = form_.View();
   const TPoint extent{std::min(view.Right - view.Left, form_.ContentWidth()) + bars.x.Maximum(),
                       std::min(view.Bottom - view.Top, form_.ContentHeight()) + bars.y.Maximum()};
@@ -183,11 +172,8 @@ double WebForm::PixelRatio() {
 }
 
 TRect WebForm::OnPage(const TRect& area) const {
-  constexpr std::int64_t kMost = kLargestElement;
-  const std::int64_t left = std::clamp(area.Left + offset_.X, -kMost, kMost);
-  const std::int64_t top = std::clamp(area.Top + offset_.Y, -kMost, kMost);
-  return {left, top, left + std::clamp<std::int64_t>(area.Right - area.Left, 0, kMost),
-          top + std::clamp<std::int64_t>(area.Bottom - area.Top, 0, kMost)};
+  return WithinReach({area.Left + offset_.X, area.Top + offset_.Y, area.Right + offset_.X, area.Bottom + offset_.Y},
+                     kLargestElement);
 }
 
 // The page's scroll position stands for the window's through the bars of the window's content
@@ -204,8 +190,8 @@ void WebForm::ReadView() {
   bar_ = {view[0], view[1]};
   readingView_ = true;
   form_.SetViewSize(view[2], view[3]);
-  const ScrollBars bars = ScrollBarsOf(form_);
-  form_.ScrollTo(bars.x.ToPosition(view[0]), bars.y.ToPosition(view[1]));
+  const TPoint position = PageBarsOf(form_).ToPosition(bar_);
+  form_.ScrollTo(position.X, position.Y);
   readingView_ = false;
   PlaceControls();
 }

@@ -1,6 +1,9 @@
 #include "platform/window/scroll_bar_scale.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "platform/window/form.h"
 
 namespace platform {
 
@@ -30,6 +33,24 @@ std::int64_t ScrollBarScale::ToPosition(int value) const {
   const std::int64_t v = std::clamp(value, 0, maximum_);
   if (!Scaled() || maximum_ == 0) return v;
   return ScaleRounded(v, range_, maximum_);
+}
+
+TPoint ScrollBars::ToPosition(TPoint bars) const {
+  const auto value = [](std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
+  };
+  return {x.ToPosition(value(bars.X)), y.ToPosition(value(bars.Y))};
+}
+
+ScrollBars ScrollBarsOf(const TForm& form, std::int64_t barLimit) {
+  const TRect view = form.View();
+  const std::int64_t width = view.Right - view.Left;
+  const std::int64_t height = view.Bottom - view.Top;
+  const auto most = [barLimit](std::int64_t viewed) {
+    return static_cast<int>(std::clamp<std::int64_t>(barLimit - viewed, 0, std::numeric_limits<int>::max()));
+  };
+  return {ScrollBarScale(form.ContentWidth() - width, most(width)),
+          ScrollBarScale(form.ContentHeight() - height, most(height))};
 }
 
 }  // namespace platform

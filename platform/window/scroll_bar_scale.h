@@ -2,7 +2,11 @@
 
 #include <cstdint>
 
+#include "platform/view/canvas.h"
+
 namespace platform {
+
+class TForm;
 
 // How a scroll position of a window's client area, in pixels, stands on a toolkit's scroll bar
 // whose values end at `barMost`. While the scroll range (the content's extent less the part in
@@ -27,5 +31,17 @@ class ScrollBarScale {
   std::int64_t range_;
   int maximum_;
 };
+
+// The two scroll bars of a window's client area, whose values end where `barLimit` less the view
+// does: each axis's range is the window's content less its view.
+struct ScrollBars {
+  ScrollBarScale x;
+  ScrollBarScale y;
+
+  // The bar values showing a scroll position, and the position bar values stand for.
+  TPoint ToBars(TPoint position) const { return {x.ToBar(position.X), y.ToBar(position.Y)}; }
+  TPoint ToPosition(TPoint bars) const;
+};
+ScrollBars ScrollBarsOf(const TForm& form, std::int64_t barLimit);
 
 }  // namespace platform

@@ -167,6 +167,27 @@ TEST_F(ClientScroll, AControlScrolledIntoViewMovesTheViewAsLittleAsItMust) {
   EXPECT_EQ(form.ScrollPosition(), (platform::TPoint{13, 253}));
 }
 
+// A window's two bars: each axis's range is the content less the view, on a bar ending where the
+// home's limit less the view does; positions and bar values go there and back.
+TEST_F(ClientScroll, TheWindowsBarsStandForItsContentLessItsView) {
+  const platform::ScrollBars fitting = platform::ScrollBarsOf(form, 16'777'215);
+  EXPECT_FALSE(fitting.x.Scaled());
+  EXPECT_EQ(fitting.x.Maximum(), 1023 - 800);
+  EXPECT_EQ(fitting.y.Maximum(), 853 - 500);
+  EXPECT_EQ(fitting.ToBars({100, 300}), (platform::TPoint{100, 300}));
+
+  box->SetWidth(5'368'709'100);
+  form.ScrollTo(5'368'709'113, 300);
+  const platform::ScrollBars page = platform::ScrollBarsOf(form, 16'777'215);
+  EXPECT_TRUE(page.x.Scaled());
+  EXPECT_EQ(page.x.Maximum(), 16'777'215 - 800);
+  const platform::TPoint bars = page.ToBars(form.ScrollPosition());
+  EXPECT_EQ(bars, (platform::TPoint{16'777'215 - 800, 300}));
+  EXPECT_EQ(page.ToPosition(bars), form.ScrollPosition());
+  // A bar value past the bar's end (a browser rounding up) stands for the end.
+  EXPECT_EQ(page.ToPosition({16'777'215, 300}), form.ScrollPosition());
+}
+
 // A repaint draws only the part in view: at the far end of the widest chart, the box's canvas
 // is clipped to its last 800 columns.
 TEST_F(ClientScroll, ARepaintIsClippedToThePartInView) {

@@ -107,6 +107,19 @@ TEST(Rectangles, WhatIsLeftOfARectangleCoversItExceptTheHole) {
   }
 }
 
+// What a home places far out of the view stays out of it once within the toolkit's reach; what
+// meets the view is left as it is.
+TEST(Rectangles, WithinReachKeepsWhatMeetsTheViewAndLeavesTheRestOutside) {
+  constexpr std::int64_t kMost = 16'777'215;
+  EXPECT_EQ(platform::WithinReach({-5, 20, 795, 620}, kMost), (TRect{-5, 20, 795, 620}));
+  EXPECT_EQ(platform::WithinReach({-5'368'708'300, 20, -5'368'708'200, 36}, kMost),
+            (TRect{-kMost, 20, -kMost + 100, 36}));
+  EXPECT_EQ(platform::WithinReach({40, 3'000'000'000, 140, 3'000'000'016}, kMost),
+            (TRect{40, kMost, 140, kMost + 16}));
+  EXPECT_EQ(platform::WithinReach({0, 0, 5'368'709'100, 600}, kMost), (TRect{0, 0, kMost, 600}));
+  EXPECT_EQ(platform::WithinReach({10, 10, 5, 5}, kMost), (TRect{10, 10, 10, 10}));
+}
+
 TEST(Rectangles, CommonPartAndBounds) {
   EXPECT_EQ(platform::Intersect({0, 0, 10, 10}, {5, 5, 20, 20}), (TRect{5, 5, 10, 10}));
   EXPECT_TRUE(platform::Intersect({0, 0, 10, 10}, {10, 0, 20, 10}).IsEmpty());
