@@ -98,6 +98,34 @@ class FramePage(page_test.QuildraPage):
     def active(self):
         return self.browser.script("return document.activeElement.id")
 
+    def view_rect(self):
+        """The visible part of the window's client area on the page: [left, top, right, bottom]."""
+        return self.client(
+            "const r = client.getBoundingClientRect(), root = document.documentElement;"
+            "return [Math.max(r.left + client.clientLeft, 0), Math.max(r.top + client.clientTop, 0),"
+            " Math.min(r.left + client.clientLeft + client.clientWidth, root.clientWidth),"
+            " Math.min(r.top + client.clientTop + client.clientHeight, root.clientHeight)]")
+
+    def chart_view(self):
+        """The part of the chart in view on the page: [left, top, right, bottom]."""
+        box = self.browser.script(
+            "const r = document.getElementById('BoiteDessin').getBoundingClientRect();"
+            "return [r.left, r.top, r.right, r.bottom]")
+        view = self.view_rect()
+        return [max(box[0], view[0]), max(box[1], view[1]), min(box[2], view[2]), min(box[3], view[3])]
+
+    def move_mouse(self, x, y):
+        """Moves the mouse to the page's point (x, y), and waits for the program to follow."""
+        self.browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+        self.settle()
+
+    def hint_rect(self):
+        """The chart's hint on the page, [left, top, right, bottom], None while none shows."""
+        return self.browser.script(
+            "const h = document.querySelector('[role=tooltip]');"
+            "if (!h || h.hidden || getComputedStyle(h).visibility !== 'visible') return null;"
+            "const r = h.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]")
+
 
 class FrameTest(unittest.TestCase):
     @classmethod
@@ -347,6 +375,60 @@ class WindowStateTest(FrameTest):
                     "return r.left >= c.left && r.top >= c.top && r.right <= c.left + client.clientWidth"
                     " && r.bottom <= c.top + client.clientHeight && r.right <= 390", id)
                 self.assertTrue(inside)
+
+
+class HintTest(FrameTest):
+    """The chart's hint is whole inside the visible part of the window wherever the pointer
+    rests, on every screen, and as large as the window's font."""
+
+    def assert_whole_at_the_chart_s_corners(self):
+        page = self.page
+        left, top, right, bottom = page.chart_view()
+        # Inside the corners; left of the first toss the chart has no reading.
+        for x, y in ((left + 12, top + 2), (right - 2, top + 2), (left + 12, bottom - 2), (right - 2, bottom - 2)):
+            with self.subTest(point=(x, y)):
+                page.move_mouse(x, y)
+                hint = self.browser.wait_until(page.hint_rect, what="the hint")
+                view = page.view_rect()
+                self.assertTrue(page.hint().startswith("Lancer "), page.hint())
+                self.assertTrue(view[0] <= hint[0] and view[1] <= hint[1] and hint[2] <= view[2]
+                                and hint[3] <= view[3], f"the hint {hint} inside the view {view}")
+                self.assertFalse(hint[0] <= x < hint[2] and hint[1] <= y < hint[3], "the pointer uncovered")
+
+    def test_the_hint_stays_whole_at_the_corners_of_the_chart_in_view(self):
+        self.page.run("100")
+        self.assert_whole_at_the_chart_s_corners()
+        self.page.press("Agrandir")
+        self.assert_whole_at_the_chart_s_corners()
+
+    def test_the_hint_stays_whole_on_a_phone(self):
+        self.page.run("100")
+        self.page.viewport(390, 844)
+        self.assert_whole_at_the_chart_s_corners()
+        self.page.client("client.scrollTo(1e6, 1e6)")
+        self.assert_whole_at_the_chart_s_corners()
+
+    def test_the_hint_stays_whole_at_the_far_right_of_the_longest_run(self):
+        self.page.run("536870910")
+        self.page.scroll_bar_to(10 ** 9, 10 ** 9)
+        self.assert_whole_at_the_chart_s_corners()
+
+    def test_the_hint_is_as_large_as_the_window_s_font(self):
+        page = self.page
+        page.run("100")
+        left, top, _, _ = page.chart_view()
+        page.move_mouse(left + 300, top + 100)
+        self.browser.wait_until(page.hint_rect, what="the hint")
+        # The window's font is the chart caption's (Label14's own font is the window's): the
+        # hint's text is drawn at least as high, line for line.
+        sizes = self.browser.script(
+            "return ['[role=tooltip]', '#Label14'].map((selector) => {"
+            "  const e = document.querySelector(selector), range = document.createRange();"
+            "  range.selectNodeContents(e);"
+            "  return [parseFloat(getComputedStyle(e).fontSize), range.getClientRects()[0].height]; })")
+        hint, window = sizes
+        self.assertGreaterEqual(hint[0], window[0])
+        self.assertGreaterEqual(hint[1], window[1])
 
 
 class CloseTest(FrameTest):
