@@ -211,7 +211,7 @@ mergeInto(LibraryManager.library, {
   quildra_window_show_form: function(handle, visible) {
     const form = QuildraWindow.objects[handle];
     form.frame.hidden = !visible;
-    if (visible) QuildraFrame.layout(form);
+    if (visible) QuildraFrame.show(form);
   },
 
   // The size of the client area's content: the scroll bars reach its right and bottom edges.
