@@ -80,6 +80,17 @@ mergeInto(LibraryManager.library, {
       QuildraPage.post(QuildraProtocol.eventKind.resize, client.id, '');
     },
 
+    // The page's main landmark: it holds the program's windows and, once the program has ended,
+    // the notice that says so.
+    desktop: function() {
+      let main = document.querySelector('main.quildra-desktop');
+      if (!main) {
+        main = document.body.appendChild(document.createElement('main'));
+        main.className = 'quildra-desktop';
+      }
+      return main;
+    },
+
     // Out of sight, still read by assistive technologies.
     unseen: function(element) {
       element.style.cssText = 'position: absolute; width: 1px; height: 1px; overflow: hidden; ' +
@@ -148,7 +159,7 @@ mergeInto(LibraryManager.library, {
     form.observer = new ResizeObserver(() => QuildraWindow.postResize(form));
     form.observer.observe(client);
     QuildraWindow.watchPixelRatio(form);
-    document.body.appendChild(frame);
+    QuildraWindow.desktop().appendChild(frame);
     return QuildraWindow.add(form);
   },
 
@@ -540,8 +551,9 @@ mergeInto(LibraryManager.library, {
   // The program has ended: the page says so, with a button that starts it again as opening the
   // page does. Loading the page again gives the program a fresh start, its generator included,
   // and leaves nothing of the ended one behind.
+  quildra_window_program_ended__deps: ['$QuildraWindow'],
   quildra_window_program_ended: function() {
-    const notice = document.body.appendChild(document.createElement('main'));
+    const notice = QuildraWindow.desktop().appendChild(document.createElement('div'));
     notice.className = 'quildra-ended';
     const text = notice.appendChild(document.createElement('p'));
     text.textContent = 'Le programme est terminé.';
