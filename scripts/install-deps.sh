@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program needs, only those missing.
+# Installs the Debian packages the program needs, only those missing (and, for the page's
+# tests, the npm modules of tests/web/package.json).
 #   scripts/install-deps.sh run    what building and starting the program needs
 #   scripts/install-deps.sh web    what building the page for the browser and testing it in
 #                                  Chromium need
@@ -35,9 +36,13 @@ web_packages=(
   fonts-liberation
   chromium chromium-driver python3-selenium
 )
-# Emscripten runs on Node.js: any will do, Debian's only when there is none.
+# Emscripten runs on Node.js: any will do, Debian's only when there is none. npm brings the
+# page tests' accessibility checker.
 if ! command -v node >/dev/null 2>&1; then
   web_packages+=(nodejs)
+fi
+if ! command -v npm >/dev/null 2>&1; then
+  web_packages+=(npm)
 fi
 
 case "$mode" in
@@ -47,13 +52,27 @@ case "$mode" in
   *) echo "usage: $0 run|web|test" >&2; exit 2 ;;
 esac
 
+# axe-core, the accessibility checker that the page's tests run in Chromium, at the version
+# tests/web/package-lock.json pins, into tests/web/node_modules; again when the lock changes.
+install_npm_modules() {
+  case "$mode" in web|test) ;; *) return 0 ;; esac
+  local folder
+  folder="$(cd "$(dirname "$0")/../tests/web" && pwd)"
+  if [ "$folder/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ]; then
+    npm ci --prefix "$folder" --no-audit --no-fund --loglevel=error
+  fi
+}
+
 missing=()
 for package in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi
 done
-[ "${#missing[@]}" -eq 0 ] && exit 0
+if [ "${#missing[@]}" -eq 0 ]; then
+  install_npm_modules
+  exit 0
+fi
 
 echo "Installation des paquets manquants : ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
@@ -70,3 +89,4 @@ export DEBIAN_FRONTEND=noninteractive
 wait_for_lock=(-o DPkg::Lock::Timeout=600)
 "${as_root[@]}" apt-get "${wait_for_lock[@]}" update -q
 "${as_root[@]}" apt-get "${wait_for_lock[@]}" install -y -q --no-install-recommends "${missing[@]}"
+install_npm_modules

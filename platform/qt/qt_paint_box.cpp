@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <algorithm>
 #include <vector>
 
@@ -120,7 +119,7 @@ class QtPaintBox::ScreenCanvas : public PictureCanvas {
 };
 
 QtPaintBox::QtPaintBox(QtApplication& application, TPaintBox& box)
-    : QtControl(application, box), box_(box), canvas_(std::make_unique<ScreenCanvas>(*this)) {
+    : QtControl(application, box), box_(box), canvas_(std::make_unique<ScreenCanvas>(*this)), hint_(*this) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
 }
@@ -215,13 +214,25 @@ void QtPaintBox::PaintStale() {
   canvas_->EndRepaint();
 }
 
+// The hint stands whole inside the window's view, the viewport the box's widget lies in.
 void QtPaintBox::ShowHint(QPoint at) {
   const std::string hint = box_.HintAt(placed_.Left + at.x(), placed_.Top + at.y());
   if (hint.empty()) {
-    QToolTip::hideText();
-  } else {
-    QToolTip::showText(mapToGlobal(at), QString::fromStdString(hint), this);
+    hint_.hide();
+    return;
   }
+  const QWidget& viewport = *parentWidget();
+  hint_.ShowAt(QString::fromStdString(hint), mapToGlobal(at), QRect(viewport.mapToGlobal(QPoint()), viewport.size()));
+}
+
+void QtPaintBox::leaveEvent(QEvent* event) {
+  hint_.hide();
+  QWidget::leaveEvent(event);
+}
+
+void QtPaintBox::hideEvent(QHideEvent* event) {
+  hint_.hide();
+  QWidget::hideEvent(event);
 }
 
 bool QtPaintBox::event(QEvent* event) {

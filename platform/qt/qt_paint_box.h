@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/qt/qt_control.h"
+#include "platform/qt/qt_hint.h"
 #include "platform/view/visible_picture.h"
 #include "platform/window/paint_box.h"
 
@@ -33,6 +34,8 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
   void Place() override;
   bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -50,6 +53,7 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
   QImage screen_;
   TRect placed_;  // box coordinates: the part the widget stands over
   std::unique_ptr<ScreenCanvas> canvas_;
+  QtHint hint_;  // a child window of the box's widget
 };
 
 }  // namespace platform::qt

@@ -41,6 +41,10 @@ QRect VisibleRect(const TPaintBox& box) {
           static_cast<int>(part.Bottom - part.Top)};
 }
 
+QWidget& Hint(const TPaintBox& box) {
+  return *Widget(box).findChild<QWidget*>("quildra-hint", Qt::FindDirectChildrenOnly);
+}
+
 ScopedEventPassAtEveryCall::ScopedEventPassAtEveryCall(TApplication& application)
     : application_(dynamic_cast<QtApplication&>(application.Peer())) {
   application_.SetEventPassInterval(std::chrono::microseconds(0));

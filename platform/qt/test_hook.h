@@ -33,6 +33,8 @@ QWidget& Widget(const TControl& control);
 // for boxes narrower than 2^31 pixels.
 TRect ShownPart(const TPaintBox& box);
 QRect VisibleRect(const TPaintBox& box);
+// The box's hint: a tooltip window, shown or hidden.
+QWidget& Hint(const TPaintBox& box);
 // While it lives, every call of ProcessMessages handles the pending events, as a run with a
 // pause of a millisecond or more does, instead of at most one pass per millisecond: for tests
 // that act after a given toss.

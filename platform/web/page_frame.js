@@ -4,7 +4,9 @@
 // ("Agrandir", "Restaurer" while maximised) and close ("Fermer"). The icon, or Alt+Space, opens
 // the system menu; a double click on the bar maximises the window or restores it. The frame is
 // sized by dragging its edges and corners and moved by dragging its bar, with a mouse, a pen or
-// a finger, and it stays within the page. Maximised it fills the page and follows its size;
+// a finger, and it stays within the page. It opens at its own size centred in the page, or
+// maximised when the page is narrower or lower than that. Maximised it fills the page and
+// follows its size, and has no edges to size it by;
 // minimised only its bar remains, at the page's bottom left. Neither the buttons nor the menu
 // take a place in the window's keyboard order. Closing asks the program, which closes the
 // window as it does on the desktop: once a running run is over.
@@ -41,6 +43,7 @@ mergeInto(LibraryManager.library, {
       form.restoreTo = 'normal';  // the state a minimised window comes back to
       form.place = {left: 0, top: 0, width: 0, height: 0};  // the window's own, while not maximised
       form.shown = null;  // the frame's place and size on the page
+      form.opened = false;  // whether it has been shown
       form.drag = null;
       frame.dataset.state = form.state;
 
@@ -109,9 +112,24 @@ mergeInto(LibraryManager.library, {
       form.pageListeners = [];
     },
 
-    // The window's own size, as the program sets it; it opens at the page's top left corner.
+    // The window's own size, as the program sets it.
     setSize: function(form, width, height) {
       Object.assign(form.place, {width, height});
+      QuildraFrame.layout(form);
+    },
+
+    // Shows the window. The first time, it opens at its own size centred in the page when the
+    // page holds it, and maximised when the page is narrower or lower (a phone, a small browser
+    // window): restored, it comes back centred as far as the page lets it.
+    show: function(form) {
+      if (!form.opened) {
+        form.opened = true;
+        const page = QuildraFrame.page();
+        const place = form.place;
+        place.left = Math.max(0, Math.floor((page.width - place.width) / 2));
+        place.top = Math.max(0, Math.floor((page.height - place.height) / 2));
+        if (page.width < place.width || page.height < place.height) QuildraFrame.setState(form, 'maximised');
+      }
       QuildraFrame.layout(form);
     },
 

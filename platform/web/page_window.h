@@ -29,7 +29,8 @@ void quildra_window_set_appearance(int control, const char* font, std::uint32_t 
 void quildra_window_set_text(int control, const char* text);
 void quildra_window_set_accessible_name(int control, const char* name);
 void quildra_window_set_description(int control, const char* text, int announce);
-void quildra_window_show_hint(int control, const char* text, int x, int y);
+void quildra_window_show_hint(int control, const char* text, const char* font, std::int32_t* extent);
+void quildra_window_place_hint(int control, int x, int y);
 void quildra_window_focus(int control, int selectAll);
 void quildra_window_place_canvas(int box, int x, int y, int deviceWidth, int deviceHeight, double ratio);
 void quildra_window_put_pixels(int box, const std::uint32_t* pixels, int width, int height, int x, int y,

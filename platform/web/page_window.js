@@ -80,6 +80,17 @@ mergeInto(LibraryManager.library, {
       QuildraPage.post(QuildraProtocol.eventKind.resize, client.id, '');
     },
 
+    // The page's main landmark: it holds the program's windows and, once the program has ended,
+    // the notice that says so.
+    desktop: function() {
+      let main = document.querySelector('main.quildra-desktop');
+      if (!main) {
+        main = document.body.appendChild(document.createElement('main'));
+        main.className = 'quildra-desktop';
+      }
+      return main;
+    },
+
     // Out of sight, still read by assistive technologies.
     unseen: function(element) {
       element.style.cssText = 'position: absolute; width: 1px; height: 1px; overflow: hidden; ' +
@@ -148,7 +159,7 @@ mergeInto(LibraryManager.library, {
     form.observer = new ResizeObserver(() => QuildraWindow.postResize(form));
     form.observer.observe(client);
     QuildraWindow.watchPixelRatio(form);
-    document.body.appendChild(frame);
+    QuildraWindow.desktop().appendChild(frame);
     return QuildraWindow.add(form);
   },
 
@@ -211,7 +222,7 @@ mergeInto(LibraryManager.library, {
   quildra_window_show_form: function(handle, visible) {
     const form = QuildraWindow.objects[handle];
     form.frame.hidden = !visible;
-    if (visible) QuildraFrame.layout(form);
+    if (visible) QuildraFrame.show(form);
   },
 
   // The size of the client area's content: the scroll bars reach its right and bottom edges.
@@ -372,28 +383,57 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // Shows a paint box's hint below and right of its point (x, y), or hides it when `text` is
-  // empty. The hint lies in the window's content, over the controls, and scrolls with them.
+  // Gives a paint box's hint the text `text` in `font`, wrapped to the width of the window's view,
+  // or hides it when `text` is empty. Measured out of sight, the hint's width and height go to
+  // extent[0..1] and the view's rectangle, relative to the element (left, top, right, bottom), to
+  // extent[2..5]: the program chooses where the hint stands (quildra_window_place_hint). The
+  // hint lies in the window's frame, over the client area, whose scrolling does not move it.
   quildra_window_show_hint__deps: ['$QuildraWindow'],
-  quildra_window_show_hint: function(handle, text, x, y) {
+  quildra_window_show_hint: function(handle, text, font, extent) {
     const element = QuildraWindow.objects[handle];
     const value = UTF8ToString(text);
+    const frame = element.closest('.quildra-window');
     if (!element.hint) {
       element.hint = document.createElement('div');
       element.hint.className = 'quildra-hint';
       element.hint.id = element.id + '-hint';
       element.hint.setAttribute('role', 'tooltip');
-      element.hint.style.cssText = 'position: absolute; z-index: 10; pointer-events: none; ' +
-          'white-space: nowrap; padding: 1px 4px; border: 1px solid #767676; background: #ffffe1; ' +
-          'color: #000; font: 16px "Liberation Sans", sans-serif';
     }
     const hint = element.hint;
-    if (element.parentNode && hint.parentNode !== element.parentNode) element.parentNode.appendChild(hint);
-    hint.hidden = !value;
-    if (!value) return;
+    if (frame && hint.parentNode !== frame) frame.appendChild(hint);
+    hint.hidden = !value || !frame;
+    if (hint.hidden) return;
+    const client = frame.querySelector('.quildra-client');
+    const box = element.getBoundingClientRect();
+    const seen = client.getBoundingClientRect();
+    const root = document.documentElement;
+    const left = Math.max(seen.left + client.clientLeft, 0);
+    const top = Math.max(seen.top + client.clientTop, 0);
+    const right = Math.min(seen.left + client.clientLeft + client.clientWidth, root.clientWidth);
+    const bottom = Math.min(seen.top + client.clientTop + client.clientHeight, root.clientHeight);
+    const style = hint.style;
+    style.visibility = 'hidden';
+    style.left = '0px';
+    style.top = '0px';
+    style.maxWidth = Math.max(right - left, 0) + 'px';
+    style.font = UTF8ToString(font);
     hint.textContent = value;
-    hint.style.left = (element.offsetLeft + x + 12) + 'px';
-    hint.style.top = (element.offsetTop + y + 20) + 'px';
+    const size = hint.getBoundingClientRect();
+    HEAP32.set([Math.ceil(size.width), Math.ceil(size.height), Math.ceil(left - box.left), Math.ceil(top - box.top),
+                Math.floor(right - box.left), Math.floor(bottom - box.top)], extent >>> 2);
+  },
+
+  // Shows a paint box's hint with its top left corner at the element's point (x, y).
+  quildra_window_place_hint__deps: ['$QuildraWindow'],
+  quildra_window_place_hint: function(handle, x, y) {
+    const element = QuildraWindow.objects[handle];
+    const hint = element.hint;
+    const frame = hint.offsetParent;
+    const box = element.getBoundingClientRect();
+    const origin = frame.getBoundingClientRect();
+    hint.style.left = (box.left + x - origin.left - frame.clientLeft) + 'px';
+    hint.style.top = (box.top + y - origin.top - frame.clientTop) + 'px';
+    hint.style.visibility = '';
   },
 
   // Gives the element the keyboard focus, with its whole text selected when `selectAll`.
@@ -511,8 +551,9 @@ mergeInto(LibraryManager.library, {
   // The program has ended: the page says so, with a button that starts it again as opening the
   // page does. Loading the page again gives the program a fresh start, its generator included,
   // and leaves nothing of the ended one behind.
+  quildra_window_program_ended__deps: ['$QuildraWindow'],
   quildra_window_program_ended: function() {
-    const notice = document.body.appendChild(document.createElement('main'));
+    const notice = QuildraWindow.desktop().appendChild(document.createElement('div'));
     notice.className = 'quildra-ended';
     const text = notice.appendChild(document.createElement('p'));
     text.textContent = 'Le programme est terminé.';

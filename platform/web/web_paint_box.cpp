@@ -1,6 +1,7 @@
 #include "platform/web/web_paint_box.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "platform/view/picture_canvas.h"
+#include "platform/view/tip_place.h"
+#include "platform/web/web_font.h"
 #include "platform/web/web_form.h"
 #include "platform/web/web_application.h"
 
@@ -143,10 +146,16 @@ void WebPaintBox::AccessibleDescriptionChanged(bool announce) {
   quildra_window_set_description(Element(), box_.AccessibleDescription().c_str(), announce ? 1 : 0);
 }
 
-// The pointer's point on the element is a point of the box, from where the element stands.
+// The pointer's point on the element is a point of the box, from where the element stands. The
+// hint, in the box's font (the window's), stands whole inside the window's view.
 void WebPaintBox::HintRequested(int x, int y) {
   const std::string hint = box_.HintAt(element_.Left + x, element_.Top + y);
-  quildra_window_show_hint(Element(), hint.c_str(), x, y);
+  std::array<std::int32_t, 6> extent{};
+  quildra_window_show_hint(Element(), hint.c_str(), CssFont(box_.Font()).c_str(), extent.data());
+  if (hint.empty()) return;
+  const TRect view{extent[2], extent[3], extent[4], extent[5]};
+  const TRect place = TipPlace({x, y}, extent[0], extent[1], view);
+  quildra_window_place_hint(Element(), static_cast<int>(place.Left), static_cast<int>(place.Top));
 }
 
 TRect WebPaintBox::ElementPart() const {

@@ -1,8 +1,12 @@
 // The chart says what it shows: its accessible description after a run, and the reading of the
 // toss under the pointer.
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QHelpEvent>
-#include <QToolTip>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
 
 #include "chart/chart_summary.h"
 #include "tests/app/main_window_fixture.h"
@@ -23,19 +27,60 @@ class ChartSummaryTest : public MainWindowTest {
     return accessible ? accessible->text(QAccessible::Description).toStdString() : std::string();
   }
 
+  QLabel& Hint() { return static_cast<QLabel&>(platform::qt::test_hook::Hint(*window->BoiteDessin)); }
+
   // The hint the chart shows for the pointer resting at (x, y), empty when none shows.
   std::string HintAt(int x, int y) {
     QHelpEvent event(QEvent::ToolTip, QPoint(x, y), Chart().mapToGlobal(QPoint(x, y)));
     QCoreApplication::sendEvent(&Chart(), &event);
-    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    return ShownHint();
   }
-  // Whether a hint shown goes away (after a short while, as Qt hides it) with the pointer
-  // resting at (x, y).
+  std::string ShownHint() { return Hint().isVisible() ? Hint().text().toStdString() : std::string(); }
+  // Whether a hint shown goes away (at once, or after a short while) with the pointer resting
+  // at (x, y).
   bool HintGoesAwayAt(int x, int y) {
     HintAt(x, y);
-    return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    return QTest::qWaitFor([this] { return !Hint().isVisible(); }, 2000);
+  }
+
+  // The window's view, where the controls are seen, on the screen.
+  QRect View() {
+    QWidget& viewport = *ScrollArea(*window).viewport();
+    return {viewport.mapToGlobal(QPoint()), viewport.size()};
+  }
+
+  // Rests the pointer inside each corner of the chart's part in view (left of the first toss
+  // it has no reading), and checks that the hint shows there whole inside the window's view,
+  // the pointer uncovered.
+  void ExpectWholeHintsAtTheChartsCorners() {
+    const QRect part = Chart().rect();
+    for (const QPoint at : {QPoint(part.left() + 12, part.top() + 2), QPoint(part.right() - 2, part.top() + 2),
+                            QPoint(part.left() + 12, part.bottom() - 2), QPoint(part.right() - 2, part.bottom() - 2)}) {
+      SCOPED_TRACE(testing::Message() << "at " << at.x() << ", " << at.y());
+      ASSERT_NE(HintAt(at.x(), at.y()), "");
+      const QRect hint = Hint().geometry();  // a tooltip window has no frame of its own
+      EXPECT_TRUE(View().contains(hint)) << "hint " << hint.x() << ", " << hint.y() << ", " << hint.width() << " x "
+                                         << hint.height() << " in a view at " << View().x() << ", " << View().y() << " of " << View().width() << " x "
+                                         << View().height();
+      EXPECT_FALSE(hint.contains(Chart().mapToGlobal(at)));
+    }
   }
 };
+
+// The rows of an image that hold a pixel darker than mid-grey: how high its text is drawn.
+int InkHeight(const QImage& image) {
+  int top = image.height(), bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) {
+        top = std::min(top, y);
+        bottom = y;
+        break;
+      }
+    }
+  }
+  return bottom - top + 1;
+}
 
 TEST_F(ChartSummaryTest, BeforeAnyRunTheDescriptionSaysNoTossIsMade) {
   EXPECT_EQ(Description(), "Aucun lancer n'a encore été fait.");
@@ -65,8 +110,56 @@ TEST_F(ChartSummaryTest, TheHintReadsTheTossUnderThePointer) {
   EXPECT_TRUE(HintGoesAwayAt(2, 300)) << "left of the first toss";
   // A press, by a finger or the mouse, shows it at once.
   QTest::mousePress(&Chart(), Qt::LeftButton, {}, QPoint(253, 400));
-  EXPECT_EQ(QToolTip::text().toStdString(), chart::TossReading(window->runState, 25));
+  EXPECT_EQ(ShownHint(), chart::TossReading(window->runState, 25));
   QTest::mouseRelease(&Chart(), Qt::LeftButton, {}, QPoint(253, 400));
+  // The pointer leaving the chart takes the hint away.
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(&Chart(), &leave);
+  EXPECT_EQ(ShownHint(), "");
+}
+
+// Readable on a projector: the hint's text is drawn at least as high as the window's font
+// draws it.
+TEST_F(ChartSummaryTest, TheHintIsDrawnInTheWindowsFont) {
+  Run("100");
+  const std::string text = HintAt(600, 300);
+  ASSERT_NE(text, "");
+  const QFont font = Window(*window).font();
+  EXPECT_GE(QFontInfo(Hint().font()).pixelSize(), QFontInfo(font).pixelSize());
+  const QString reading = QString::fromStdString(text);
+  QImage inWindowFont(QFontMetrics(font).boundingRect(reading).size() + QSize(8, 8), QImage::Format_RGB32);
+  inWindowFont.fill(Qt::white);
+  {
+    QPainter painter(&inWindowFont);
+    painter.setFont(font);
+    painter.drawText(4, 4 + QFontMetrics(font).ascent(), reading);
+  }
+  // The hint's own frame is left out.
+  const QImage shown = Hint().grab().toImage().copy(Hint().contentsRect().adjusted(1, 1, -1, -1));
+  EXPECT_GE(InkHeight(shown), InkHeight(inWindowFont));
+}
+
+// At every corner of the chart in view, in the window as it opens, made small, and at the far
+// right of a long run: the hint lies whole inside the window's view.
+TEST_F(ChartSummaryTest, TheHintStaysWholeInsideTheWindowsView) {
+  Run("100");
+  {
+    SCOPED_TRACE("the window as it opens");
+    ExpectWholeHintsAtTheChartsCorners();
+  }
+  Window(*window).resize(360, 420);
+  test_support::Settle();
+  {
+    SCOPED_TRACE("a small window");
+    ExpectWholeHintsAtTheChartsCorners();
+  }
+  Run("10000000");
+  ScrollArea(*window).horizontalScrollBar()->setValue(ScrollArea(*window).horizontalScrollBar()->maximum());
+  test_support::Settle();
+  {
+    SCOPED_TRACE("the far right of a long run");
+    ExpectWholeHintsAtTheChartsCorners();
+  }
 }
 
 TEST_F(ChartSummaryTest, NoHintBeforeAnyRun) {

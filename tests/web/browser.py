@@ -150,6 +150,19 @@ class Browser:
         )
         return [tuple(data[i:i + 4]) for i in range(0, len(data), 4)]
 
+    def screen_pixels(self, x, y, width, height):
+        """The pixels of the page's rectangle as the screen shows it (a screenshot, decoded by
+        the browser), row after row, as (red, green, blue)."""
+        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
+            "format": "png", "clip": {"x": x, "y": y, "width": width, "height": height, "scale": 1}})
+        data = self.driver.execute_async_script(
+            "const [png, done] = arguments; const image = new Image();"
+            "image.onload = () => { const c = document.createElement('canvas');"
+            "  c.width = image.width; c.height = image.height; const g = c.getContext('2d');"
+            "  g.drawImage(image, 0, 0); done(Array.from(g.getImageData(0, 0, c.width, c.height).data)); };"
+            "image.src = 'data:image/png;base64,' + png;", shot["data"])
+        return [tuple(data[i:i + 3]) for i in range(0, len(data), 4)]
+
     def accessibility_tree(self):
         """The nodes of the page's accessibility tree that assistive technologies see, each as
         a dict with its `role` and `name`."""

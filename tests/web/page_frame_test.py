@@ -98,6 +98,34 @@ class FramePage(page_test.QuildraPage):
     def active(self):
         return self.browser.script("return document.activeElement.id")
 
+    def view_rect(self):
+        """The visible part of the window's client area on the page: [left, top, right, bottom]."""
+        return self.client(
+            "const r = client.getBoundingClientRect(), root = document.documentElement;"
+            "return [Math.max(r.left + client.clientLeft, 0), Math.max(r.top + client.clientTop, 0),"
+            " Math.min(r.left + client.clientLeft + client.clientWidth, root.clientWidth),"
+            " Math.min(r.top + client.clientTop + client.clientHeight, root.clientHeight)]")
+
+    def chart_view(self):
+        """The part of the chart in view on the page: [left, top, right, bottom]."""
+        box = self.browser.script(
+            "const r = document.getElementById('BoiteDessin').getBoundingClientRect();"
+            "return [r.left, r.top, r.right, r.bottom]")
+        view = self.view_rect()
+        return [max(box[0], view[0]), max(box[1], view[1]), min(box[2], view[2]), min(box[3], view[3])]
+
+    def move_mouse(self, x, y):
+        """Moves the mouse to the page's point (x, y), and waits for the program to follow."""
+        self.browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+        self.settle()
+
+    def hint_rect(self):
+        """The chart's hint on the page, [left, top, right, bottom], None while none shows."""
+        return self.browser.script(
+            "const h = document.querySelector('[role=tooltip]');"
+            "if (!h || h.hidden || getComputedStyle(h).visibility !== 'visible') return null;"
+            "const r = h.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]")
+
 
 class FrameTest(unittest.TestCase):
     @classmethod
@@ -111,8 +139,41 @@ class FrameTest(unittest.TestCase):
 
     def setUp(self):
         self.browser.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-        self.page.open(page_test.PAGE.as_uri())
+        self.browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.open_at_top_left()
         self.page.viewport(PAGE_WIDTH, PAGE_HEIGHT)
+
+    def open_at_top_left(self):
+        """Opens the page, and moves its window from the middle, where it opens, to the page's top
+        left corner: the drags start from a known place."""
+        self.page.open(page_test.PAGE.as_uri())
+        self.page.drag_bar(-5000, -5000)
+        self.assertEqual(self.page.rect(), [0, 0, 853, 608])
+
+
+class OpeningTest(FrameTest):
+    def setUp(self):
+        self.browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+    def test_the_window_opens_centred_when_the_page_holds_it_and_maximised_otherwise(self):
+        page = self.page
+        cases = [((1920, 1080), [533, 236, 853, 608], "normal"), ((1366, 768), [256, 80, 853, 608], "normal"),
+                 ((853, 608), [0, 0, 853, 608], "normal"), ((852, 1180), [0, 0, 852, 1180], "maximised"),
+                 ((820, 1180), [0, 0, 820, 1180], "maximised"), ((390, 844), [0, 0, 390, 844], "maximised")]
+        for (width, height), rect, state in cases:
+            with self.subTest(page=(width, height)):
+                self.browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+                page.open(page_test.PAGE.as_uri())
+                self.assertEqual(page.rect(), rect)
+                self.assertEqual(self.browser.script("return document.getElementById('Form1').dataset.state"), state)
+        # Restored, the phone's window takes the page's width, at the top, and is moved and sized
+        # as any other.
+        page.press("Restaurer")
+        self.assertEqual(page.rect(), [0, (844 - 608) // 2, 390, 608])
+        page.drag_bar(0, -100)
+        page.drag_corner(-100, 0)
+        self.assertEqual(page.rect(), [0, 18, 290, 608])
 
 
 class CaptionBarTest(FrameTest):
@@ -190,7 +251,7 @@ class SizingTest(FrameTest):
     def test_a_corner_drag_by_200_and_100_gives_1053_by_708_with_any_pointer(self):
         for kind in ("mouse", "pen", "touch"):
             with self.subTest(kind=kind):
-                self.page.open(page_test.PAGE.as_uri())
+                self.open_at_top_left()
                 self.page.drag_corner(200, 100, kind)
                 self.assertEqual(self.page.rect(), [0, 0, 1053, 708])
 
@@ -347,6 +408,116 @@ class WindowStateTest(FrameTest):
                     "return r.left >= c.left && r.top >= c.top && r.right <= c.left + client.clientWidth"
                     " && r.bottom <= c.top + client.clientHeight && r.right <= 390", id)
                 self.assertTrue(inside)
+
+
+class HintTest(FrameTest):
+    """The chart's hint is whole inside the visible part of the window wherever the pointer
+    rests, on every screen, and as large as the window's font."""
+
+    def assert_whole_at_the_chart_s_corners(self):
+        page = self.page
+        left, top, right, bottom = page.chart_view()
+        # Inside the corners; left of the first toss the chart has no reading.
+        for x, y in ((left + 12, top + 2), (right - 2, top + 2), (left + 12, bottom - 2), (right - 2, bottom - 2)):
+            with self.subTest(point=(x, y)):
+                page.move_mouse(x, y)
+                hint = self.browser.wait_until(page.hint_rect, what="the hint")
+                view = page.view_rect()
+                self.assertTrue(page.hint().startswith("Lancer "), page.hint())
+                self.assertTrue(view[0] <= hint[0] and view[1] <= hint[1] and hint[2] <= view[2]
+                                and hint[3] <= view[3], f"the hint {hint} inside the view {view}")
+                self.assertFalse(hint[0] <= x < hint[2] and hint[1] <= y < hint[3], "the pointer uncovered")
+
+    def test_the_hint_stays_whole_at_the_corners_of_the_chart_in_view(self):
+        self.page.run("100")
+        self.assert_whole_at_the_chart_s_corners()
+        self.page.press("Agrandir")
+        self.assert_whole_at_the_chart_s_corners()
+
+    def test_the_hint_stays_whole_on_a_phone(self):
+        self.page.run("100")
+        self.page.viewport(390, 844)
+        self.assert_whole_at_the_chart_s_corners()
+        self.page.client("client.scrollTo(1e6, 1e6)")
+        self.assert_whole_at_the_chart_s_corners()
+
+    def test_the_hint_stays_whole_at_the_far_right_of_the_longest_run(self):
+        self.page.run("536870910")
+        self.page.scroll_bar_to(10 ** 9, 10 ** 9)
+        self.assert_whole_at_the_chart_s_corners()
+
+    def test_the_hint_is_as_large_as_the_window_s_font(self):
+        page = self.page
+        page.run("100")
+        left, top, _, _ = page.chart_view()
+        page.move_mouse(left + 300, top + 100)
+        self.browser.wait_until(page.hint_rect, what="the hint")
+        # The window's font is the chart caption's (Label14's own font is the window's): the
+        # hint's text is drawn at least as high, line for line.
+        sizes = self.browser.script(
+            "return ['[role=tooltip]', '#Label14'].map((selector) => {"
+            "  const e = document.querySelector(selector), range = document.createRange();"
+            "  range.selectNodeContents(e);"
+            "  return [parseFloat(getComputedStyle(e).fontSize), range.getClientRects()[0].height]; })")
+        hint, window = sizes
+        self.assertGreaterEqual(hint[0], window[0])
+        self.assertGreaterEqual(hint[1], window[1])
+
+
+class TouchEdgesTest(FrameTest):
+    """A finger sizes the window by edges as wide as its grips, outside the client area: no grip
+    covers the scroll bars; a maximised window has no grips at all."""
+
+    def touch_screen(self):
+        self.browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.page.open(page_test.PAGE.as_uri())
+        self.assertTrue(self.browser.script("return matchMedia('(any-pointer: coarse)').matches"))
+
+    def grips_over_the_scroll_bars(self):
+        """The grips found at the points of the client area's scroll bars, every 2 pixels along
+        them, across their whole thickness."""
+        return self.page.client(
+            "const r = client.getBoundingClientRect();"
+            "const left = r.left + client.clientLeft, top = r.top + client.clientTop;"
+            "const right = r.right - client.clientLeft, bottom = r.bottom - client.clientTop;"
+            "const inner = left + client.clientWidth, lower = top + client.clientHeight, found = [];"
+            "const look = (x, y) => { const e = document.elementFromPoint(x, y);"
+            "  if (e && e.dataset.edge) found.push([e.dataset.edge, x, y]); };"
+            "for (let y = top; y < bottom; y += 2) for (let x = inner; x < right; x += 1) look(x + 0.25, y + 0.25);"
+            "for (let x = left; x < right; x += 2) for (let y = lower; y < bottom; y += 1) look(x + 0.25, y + 0.25);"
+            "return [right - inner, bottom - lower, found.slice(0, 5)]")
+
+    def test_no_grip_covers_the_scroll_bars_on_a_touch_screen(self):
+        self.touch_screen()
+        vertical, horizontal, grips = self.grips_over_the_scroll_bars()
+        self.assertGreater(vertical, 0)
+        self.assertGreater(horizontal, 0)
+        self.assertEqual(grips, [])
+
+    def test_a_finger_still_sizes_the_window_by_its_edge_and_corner(self):
+        page = self.page
+        self.touch_screen()
+        page.drag_bar(-5000, -5000)
+        page.drag_corner(200, 100, "touch")
+        self.assertEqual(page.rect(), [0, 0, 1053, 708])
+        left, top, width, height = page.rect()
+        page.drag(left + width - 6, top + height / 2, [(-53, 0)], "touch")
+        self.assertEqual(page.rect(), [0, 0, 1000, 708])
+
+    def test_a_maximised_window_has_no_edges_to_size_it_by(self):
+        page = self.page
+        self.touch_screen()
+        page.viewport(390, 844)
+        page.open(page_test.PAGE.as_uri())  # it opens maximised
+        self.assertEqual(page.rect(), [0, 0, 390, 844])
+        self.assertEqual(self.browser.script(
+            "return [...document.querySelectorAll('.quildra-grip')].filter((g) => g.checkVisibility()).length"), 0)
+        # The right 12 pixels are the client area's: a swipe there scrolls, and sizes nothing.
+        self.assertEqual(self.browser.script(
+            "return [...Array(12).keys()].map((d) => document.elementFromPoint(389.25 - d, 400).closest('.quildra-client')"
+            " !== null)"), [True] * 12)
+        page.drag(385, 400, [(-100, 0)], "touch")
+        self.assertEqual(page.rect(), [0, 0, 390, 844])
 
 
 class CloseTest(FrameTest):

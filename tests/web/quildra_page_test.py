@@ -365,6 +365,39 @@ class KeyboardTest(PageTest):
             "const e = document.activeElement; return [e.id, e.selectionStart, e.selectionEnd]"),
             ["Edit1", 1, 3])
 
+    def test_every_control_shows_its_focus_without_moving_anything(self):
+        from selenium.webdriver.common.keys import Keys
+        page = self.page
+        rects = ("return Array.from(document.querySelectorAll('.quildra-content > *'),"
+                 " (e) => [e.id, ...Object.values(e.getBoundingClientRect().toJSON())])")
+        layout = self.browser.script(rects)
+        for id in TAB_ORDER:
+            with self.subTest(id=id):
+                left, top, right, bottom = self.browser.script(
+                    "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                    "return [r.left, r.top, r.right, r.bottom]", id)
+                # Around a field, whose caret blinks; over the whole of a button.
+                edge = 3
+                inside = (lambda x, y: edge <= x < edge + right - left and edge <= y < edge + bottom - top) \
+                    if id.startswith("Edit") else (lambda x, y: False)
+                width, height = int(right - left) + 2 * edge, int(bottom - top) + 2 * edge
+
+                def shot():
+                    pixels = self.browser.screen_pixels(left - edge, top - edge, width, height)
+                    return [p for i, p in enumerate(pixels) if not inside(i % width, i // width)]
+                self.browser.script("document.activeElement.blur()")
+                without = shot()
+                # From the stop before, by the keyboard.
+                self.browser.script(
+                    "const stops = arguments[0], i = stops.indexOf(arguments[1]);"
+                    "document.getElementById(stops[(i + stops.length - 1) % stops.length]).focus()", TAB_ORDER, id)
+                self.keys(Keys.TAB)
+                self.assertEqual(self.active()[0], id)
+                focused = shot()
+                changed = sum(max(abs(a - b) for a, b in zip(p, q)) >= 96 for p, q in zip(without, focused))
+                self.assertGreaterEqual(changed, 40, "the focus shows clearly")
+                self.assertEqual(self.browser.script(rects), layout, "nothing moves")
+
     def test_space_and_enter_press_the_focused_button(self):
         from selenium.webdriver.common.keys import Keys
         for key, tosses in ((Keys.SPACE, "7"), (Keys.ENTER, "8")):

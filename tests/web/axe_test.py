@@ -1,0 +1,80 @@
+"""The program's page (quildra.html) checked by axe-core, the accessibility checker, in Chromium:
+no violation of its rules before a run, during a run, after a run and with the error box open.
+
+Usage: axe_test.py PAGE AXE [TEST ...], AXE being axe-core's axe.min.js (scripts/install-deps.sh
+web puts it in tests/web/node_modules). Exits with 77 (skipped) when PAGE, AXE, Chromium,
+chromium-driver or Selenium is missing.
+"""
+
+import pathlib
+import sys
+import unittest
+
+import browser
+import quildra_page_test as page_test
+
+AXE = None  # axe.min.js, from the command line
+
+
+class AxeTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = browser.Browser()
+        cls.page = page_test.QuildraPage(cls.browser)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def setUp(self):
+        self.page.open(page_test.PAGE.as_uri())
+
+    def violations(self):
+        """What axe-core finds against its rules in the page as it is: each rule broken, with
+        the elements that break it."""
+        if not self.browser.script("return typeof axe !== 'undefined'"):
+            self.browser.script(AXE.read_text(encoding="utf-8"))
+        found = self.browser.driver.execute_async_script(
+            "const done = arguments[0];"
+            "axe.run(document, {resultTypes: ['violations']})"
+            "  .then((r) => done(r.violations.map((v) => [v.id, v.help, v.nodes.map((n) => n.target.join(' '))])))"
+            "  .catch((error) => done(String(error)));")
+        self.assertIsInstance(found, list, found)
+        return found
+
+    def test_no_violation_before_a_run(self):
+        self.assertEqual(self.violations(), [])
+
+    def test_no_violation_during_a_run(self):
+        page = self.page
+        page.start_paced_run(20)
+        self.assertEqual(self.violations(), [])
+        self.assertLess(int(page.text("Edit9")), 3000, "the run still going on")
+        page.click("Button2")
+
+    def test_no_violation_after_a_run(self):
+        self.page.run("100")
+        self.assertEqual(self.violations(), [])
+
+    def test_no_violation_with_the_error_box_open(self):
+        page = self.page
+        page.type_into("Edit2", "abc")
+        page.click("Button1")
+        page.wait_for_box()
+        self.assertEqual(self.violations(), [])
+
+
+def main():
+    global AXE
+    page_test.PAGE = browser.page_from_command_line(__doc__)
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    AXE = pathlib.Path(sys.argv[2])
+    if not AXE.is_file():
+        print(f"Skipped: no axe-core at {AXE} (scripts/install-deps.sh web installs it)")
+        sys.exit(77)
+    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[3:]])
+
+
+if __name__ == "__main__":
+    main()
