@@ -52,8 +52,8 @@ class EventLoop {
   // ProcessMessages() from another handler, and so on.
   int DispatchDepth() const { return depth_; }
 
-  // Queues a paint request for the element `id`, unless one is queued already.
-  void RequestPaint(const std::string& id);
+  // Queues a paint request for the handle `target`, unless one is queued already.
+  void RequestPaint(std::int32_t target);
 
   // Shows a modal message box with its caption, its text and an OK button, and returns once it
   // is closed. Meanwhile the page ignores the user's input; paint requests are still dispatched.

@@ -8,17 +8,18 @@
 
 namespace platform::web {
 
-// What the page tells the program.
+// What the page tells the program, about the window or control whose handle is `target`
+// (event.h).
 enum class EventKind : std::int32_t {
-  kClick = 1,     // the element `target` was clicked, by mouse or keyboard
-  kInput = 2,     // the text of the field `target` changed: `text` is its whole new text
-  kScroll = 3,    // `target` (empty: the page) was scrolled
-  kResize = 4,    // the page's viewport, or the element `target`, changed size
-  kPaint = 5,     // the element `target` needs painting again
+  kClick = 1,     // the element of `target` was clicked, by mouse or keyboard
+  kInput = 2,     // the user typed into the element of `target`: `text` is its whole new text
+  kScroll = 3,    // the element of `target` (0: the page) was scrolled
+  kResize = 4,    // the page's viewport, or the element of `target`, changed size
+  kPaint = 5,     // the element of `target` needs painting again
   kLanguage = 6,  // the page's language changed: `text` is the new one
   kClose = 7,     // the page asks the program to close
-  kHint = 8,      // the pointer rests on, or a finger touches, the element `target` at the point
-                  // `text` gives: its x and y in the element's pixels, with a blank between
+  kHint = 8,      // the pointer rests on, or a finger touches, the element of `target` at the
+                  // point (x, y) of its pixels
 };
 
 // The kinds of elements that show controls.

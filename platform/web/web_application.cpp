@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -91,12 +90,12 @@ void WebApplication::ShowPending() {
   frames_.Hold();
 }
 
-void WebApplication::AddTarget(const std::string& id, PageTarget& target) {
-  targets_[id] = &target;
+void WebApplication::AddTarget(std::int32_t handle, PageTarget& target) {
+  targets_[handle] = &target;
 }
 
-void WebApplication::RemoveTarget(const std::string& id) {
-  targets_.erase(id);
+void WebApplication::RemoveTarget(std::int32_t handle) {
+  targets_.erase(handle);
 }
 
 void WebApplication::AddView(PageTarget& view) {
@@ -107,8 +106,8 @@ void WebApplication::RemoveView(PageTarget& view) {
   std::erase(views_, &view);
 }
 
-PageTarget* WebApplication::Target(const std::string& id) const {
-  const auto found = targets_.find(id);
+PageTarget* WebApplication::Target(std::int32_t handle) const {
+  const auto found = targets_.find(handle);
   return found == targets_.end() ? nullptr : found->second;
 }
 
@@ -135,11 +134,7 @@ void WebApplication::Handle(const Event& event) {
       if (regionalSettingsChanged_) regionalSettingsChanged_();
       break;
     case EventKind::kHint:
-      if (PageTarget* target = Target(event.target)) {
-        int x = 0;
-        int y = 0;
-        if (std::sscanf(event.text.c_str(), "%d %d", &x, &y) == 2) target->HintRequested(x, y);
-      }
+      if (PageTarget* target = Target(event.target)) target->HintRequested(event.x, event.y);
       break;
     case EventKind::kClose:
       if (TForm* form = application_.MainForm()) form->Close();

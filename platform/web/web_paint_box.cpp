@@ -123,7 +123,7 @@ TCanvas& WebPaintBox::Canvas() {
 // A new size makes the whole box be drawn afresh by OnPaint.
 void WebPaintBox::BoundsChanged() {
   WebControl::BoundsChanged();
-  if (visible_.FollowSize(box_.Width(), box_.Height())) application_.RequestPaint(box_.Name());
+  if (visible_.FollowSize(box_.Width(), box_.Height())) application_.RequestPaint(Element());
 }
 
 void WebPaintBox::Repaint() {
@@ -186,7 +186,7 @@ void WebPaintBox::Follow() {
   placed_ = false;
   if (ElementPart() != element_) Schedule(kBounds);
   Schedule(kPicture);
-  if (!visible_.Stale().empty()) application_.RequestPaint(box_.Name());
+  if (!visible_.Stale().empty()) application_.RequestPaint(Element());
 }
 
 void WebPaintBox::PaintStale() {
