@@ -35,6 +35,7 @@ fi
 
 work="$(mktemp -d)"
 program_pid=""
+listener_pid=""
 bus_pid=""
 XVFB_PID=""
 source "$root/scripts/lib/xvfb.sh"
@@ -52,6 +53,10 @@ program_ended() {
 }
 
 cleanup() {
+  if [ -n "$listener_pid" ]; then
+    kill "$listener_pid" 2>/dev/null
+    wait "$listener_pid" 2>/dev/null
+  fi
   if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
     kill "$program_pid" 2>/dev/null
     for _ in $(seq 50); do program_running || break; sleep 0.1; done
@@ -249,6 +254,14 @@ check_equal "the delay field at start" "1" "$(field "durée tirage milliseconde(
 # ---------------------------------------------------------------------------------------------
 # The first run after start, 100 tosses: its results are always the same
 
+# Listening on the accessibility bus as a screen reader does, for what the program announces.
+"$python" "$probe_script" listen "$work/announcements.txt" >"$work/listener.out" 2>>"$work/probe.log" &
+listener_pid=$!
+listener_ready() { grep -qx ready "$work/listener.out"; }
+poll 20 listener_ready ||
+  give_up "a listener registers on the accessibility bus" "ready" "$(tail -n 1 "$work/probe.log")"
+sleep 1  # the program hears of the new listener
+
 click 291 23  # Départ
 poll 60 field_is TOTAL 100 ||
   give_up "the first run reaches 100 tosses" "TOTAL reading 100" "'$(field TOTAL)'"
@@ -267,9 +280,16 @@ check_equal "upper envelope at toss 60, chart (600,222)" \
 # The chart's description on the accessibility bus, in the program's regional settings.
 chart_caption="Evolution  des fréquences ( %) de piles au fur et à mesure des tirages pour 20 pièces équilibrées  et courbes enveloppantes"
 decimal="$(locale decimal_point 2>/dev/null)"
-check_equal "the chart's description after the first run" \
-  "Après 100 lancers : 20 pièces sur 20 dans l'intervalle de fluctuation [40${decimal:-.}0 % ; 60${decimal:-.}0 %]. Pièce 1 : 54${decimal:-.}0 % de PILE." \
-  "$(probe description "$chart_caption")"
+summary="Après 100 lancers : 20 pièces sur 20 dans l'intervalle de fluctuation [40${decimal:-.}0 % ; 60${decimal:-.}0 %]. Pièce 1 : 54${decimal:-.}0 % de PILE."
+check_equal "the chart's description after the first run" "$summary" "$(probe description "$chart_caption")"
+# Spoken once, at the end of the run: not at each of its 100 tosses (one pass of the event loop
+# each, at delay 1), nor when it started.
+sleep 1
+kill "$listener_pid" 2>/dev/null
+wait "$listener_pid" 2>/dev/null
+listener_pid=""
+check_equal "what a screen reader says during the first run" "$summary" \
+  "$(paste -sd '|' "$work/announcements.txt" 2>/dev/null)"
 
 # ---------------------------------------------------------------------------------------------
 # Hidden and shown again, the chart is repainted with its grid drawn last
