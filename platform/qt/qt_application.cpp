@@ -41,6 +41,7 @@ class SettingsWatch : public QObject {
 
 // The QApplication, in the session's surroundings.
 std::unique_ptr<QApplication> MakeQApplication(int& argc, char** argv) {
+  UseOnlyTheSessionsBus();
   auto application = std::make_unique<QApplication>(argc, argv);
   SpeakFrench(*application);
   return application;

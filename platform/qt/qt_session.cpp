@@ -1,11 +1,24 @@
 #include "platform/qt/qt_session.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 namespace platform::qt {
+
+void UseOnlyTheSessionsBus() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (runtime.isEmpty()) runtime = QStringLiteral("/run/user/%1").arg(getuid());
+  const QString bus = runtime + QStringLiteral("/bus");
+  // Where libdbus itself finds the session's bus.
+  if (QFileInfo::exists(bus)) return;
+  qputenv("DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=%1").arg(bus).toLocal8Bit());
+}
 
 void SpeakFrench(QCoreApplication& application) {
   auto* translator = new QTranslator(&application);  // owned by the application

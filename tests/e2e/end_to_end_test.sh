@@ -102,25 +102,7 @@ fi
 # ---------------------------------------------------------------------------------------------
 # Helpers
 
-failures=0
-checks=0
-
-pass() {
-  checks=$((checks + 1))
-  echo "ok   - $1"
-}
-
-fail() {
-  checks=$((checks + 1))
-  failures=$((failures + 1))
-  echo "FAIL - $1"
-  echo "       expected: $2"
-  echo "       seen:     $3"
-}
-
-check_equal() {  # what expected seen
-  if [ "$2" = "$3" ]; then pass "$1"; else fail "$1" "$2" "$3"; fi
-}
+source "$here/checks.sh"
 
 keep_artifacts() {
   local folder="${QUILDRA_E2E_ARTIFACTS:-$PWD/end_to_end_artifacts}"
@@ -133,17 +115,6 @@ give_up() {  # what expected seen: a failed check after which the rest cannot ru
   echo "Stopping here: the following checks depend on this one."
   keep_artifacts
   exit 1
-}
-
-# Runs the command until it succeeds, at most the given number of seconds.
-poll() {
-  local seconds="$1"
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
 }
 
 probe() {
