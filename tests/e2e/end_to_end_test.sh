@@ -36,9 +36,9 @@ fi
 work="$(mktemp -d)"
 program_pid=""
 listener_pid=""
-bus_pid=""
 XVFB_PID=""
 source "$root/scripts/lib/xvfb.sh"
+source "$here/session_bus.sh"
 
 # The program is running (not ended, nor ended and waiting to be reaped).
 program_running() {
@@ -64,30 +64,14 @@ cleanup() {
     wait "$program_pid" 2>/dev/null
   fi
   stop_xvfb
-  if [ -n "$bus_pid" ]; then
-    kill "$bus_pid" 2>/dev/null
-    wait "$bus_pid" 2>/dev/null
-  fi
+  stop_session_bus
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# A private session bus: the accessibility bus starts from it, in a private runtime folder.
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus_address" >"$work/bus.log" 2>&1 &
-bus_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/bus_address" ] || ! kill -0 "$bus_pid" 2>/dev/null && break
-  sleep 0.1
-done
-if [ ! -s "$work/bus_address" ]; then
-  echo "FAIL: dbus-daemon could not start a session bus"
-  exit 1
-fi
-DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus_address")"
-export DBUS_SESSION_BUS_ADDRESS
+# A private session bus: the accessibility bus starts from it.
+start_session_bus "$work" || { echo "FAIL: dbus-daemon could not start a session bus"; exit 1; }
 
 start_xvfb || { echo "FAIL: Xvfb could not start"; exit 1; }
 unset WAYLAND_DISPLAY

@@ -24,10 +24,10 @@ done
 work="$(mktemp -d)"
 mark="quildra-start-test-$$-$RANDOM"
 program_pid=""
-bus_pid=""
 XVFB_PID=""
 source "$root/scripts/lib/xvfb.sh"
 source "$root/scripts/lib/desktop.sh"
+source "$here/session_bus.sh"
 source "$here/checks.sh"
 
 # The processes, other than this script, whose environment carries the mark: "PID COMMAND".
@@ -52,10 +52,7 @@ cleanup() {
     wait "$program_pid" 2>/dev/null
   fi
   stop_xvfb
-  if [ -n "$bus_pid" ]; then
-    kill "$bus_pid" 2>/dev/null
-    wait "$bus_pid" 2>/dev/null
-  fi
+  stop_session_bus
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -116,14 +113,7 @@ unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
 start_and_close "without a session bus"
 
 # A desktop session's: its own bus, in its runtime folder.
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus_address" >"$work/bus.log" 2>&1 &
-bus_pid=$!
-bus_started() { [ -s "$work/bus_address" ]; }
-poll 10 bus_started || { echo "FAIL: dbus-daemon could not start a session bus"; exit 1; }
-DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus_address")"
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus "$work" || { echo "FAIL: dbus-daemon could not start a session bus"; exit 1; }
 start_and_close "with a session bus"
 
 finish
