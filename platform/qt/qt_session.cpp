@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -14,10 +13,7 @@ void UseOnlyTheSessionsBus() {
   if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
   QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (runtime.isEmpty()) runtime = QStringLiteral("/run/user/%1").arg(getuid());
-  const QString bus = runtime + QStringLiteral("/bus");
-  // Where libdbus itself finds the session's bus.
-  if (QFileInfo::exists(bus)) return;
-  qputenv("DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=%1").arg(bus).toLocal8Bit());
+  qputenv("DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=%1/bus").arg(runtime).toLocal8Bit());
 }
 
 void SpeakFrench(QCoreApplication& application) {

@@ -7,12 +7,12 @@ namespace platform::qt {
 // What the program takes from the desktop session it starts in.
 
 // Before the QApplication: the session's message bus, if the session has one, and never a
-// bus of the program's own. With no bus in the environment nor at its usual place
-// ($XDG_RUNTIME_DIR/bus, /run/user/UID/bus), libdbus would start one for the X display
-// (dbus-launch and a dbus-daemon) when Qt's accessibility looks for a screen reader, and that
-// bus would outlive the program; a screen reader is only ever found on the session's own bus.
-// The program is then pointed at the place the session's bus would have: the connection fails
-// at once and quietly.
+// bus of the program's own. With no bus address in the environment, libdbus looks for the bus
+// at $XDG_RUNTIME_DIR/bus and, finding none, starts one for the X display (dbus-launch and a
+// dbus-daemon) when Qt's accessibility looks for a screen reader; that bus outlives the
+// program, and no screen reader is ever on it. The program is instead given the address of
+// the session's bus at its usual place ($XDG_RUNTIME_DIR/bus, or /run/user/UID/bus outside a
+// login): the connection reaches it, or fails at once and quietly.
 void UseOnlyTheSessionsBus();
 
 // Qt's own texts (an edit field's context menu, a scroll bar's) in French, whatever the user's
