@@ -82,9 +82,9 @@ class TForm1 : public platform::TForm, private experiment::RunView {
 
  private:
   void BuildLayout();
-  // Gives the chart's accessible description the summary of what it shows; `announce` has
-  // assistive technologies say it at once.
-  void DescribeChart(bool announce);
+  // Gives the chart's accessible description what the chart shows: during a run, that a run is
+  // under way; otherwise the summary of the last run.
+  void DescribeChart();
   // The chart's hint at the abscissa x: the reading at the toss under the pointer.
   std::string ChartHint(std::int64_t x) const;
 

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/qt/qt_announcer.h"
 #include "platform/qt/qt_client_area.h"
 #include "platform/qt/qt_control.h"
 #include "platform/qt/qt_font.h"
@@ -37,7 +38,8 @@ QRect ToWidgetGeometry(const TRect& inView) {
 
 QtForm::QtForm(TForm& form)
     : form_(form),
-      client_(new QtClientArea(form, this)) {  // owned by this window
+      client_(new QtClientArea(form, this)),  // owned by this window
+      announcer_(new Announcer(this)) {       // owned by this window
   auto* layout = new QVBoxLayout(this);        // owned by this window
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(client_);
@@ -52,6 +54,10 @@ QWidget& QtForm::ClientArea() const {
 
 QAbstractScrollArea& QtForm::ScrollArea() const {
   return *client_;
+}
+
+void QtForm::Announce(const std::string& message) {
+  announcer_->Announce(QString::fromStdString(message));
 }
 
 void QtForm::CaptionChanged() {

@@ -1,6 +1,5 @@
 #include "platform/qt/qt_paint_box.h"
 
-#include <QAccessible>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -141,14 +140,11 @@ void QtPaintBox::Repaint() {
   QtControl::Repaint();
 }
 
-// An announcement is the description's change event, sent even when the text is the same as
+// An announcement is the window's status message, said even when the text is the same as
 // before.
 void QtPaintBox::AccessibleDescriptionChanged(bool announce) {
   setAccessibleDescription(QString::fromStdString(box_.AccessibleDescription()));
-  if (announce) {
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-  }
+  if (announce) QtFormOf(box_.Owner()).Announce(box_.AccessibleDescription());
 }
 
 void QtPaintBox::InvalidateScreen() {
