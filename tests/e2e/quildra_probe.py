@@ -4,6 +4,7 @@ closes its window as a window manager would.
 
   quildra_probe.py field NAME        prints the text of the edit field named NAME
   quildra_probe.py focus             prints the name of the edit field that has the focus
+  quildra_probe.py names             prints the name of every edit field, one a line
   quildra_probe.py description NAME  prints the description of the control named NAME
   quildra_probe.py alert TITLE       prints the text, then the buttons, of the message box TITLE
   quildra_probe.py close WINDOW_ID   asks the window to close (WM_DELETE_WINDOW)
@@ -59,6 +60,11 @@ def field(name):
     fail(f"no edit field named '{name}'")
 
 
+def names():
+    for accessible in edit_fields():
+        print(accessible.name)
+
+
 def focus():
     import pyatspi
     for accessible in edit_fields():
@@ -107,7 +113,7 @@ def close(window_id):
     screen.sync()
 
 
-COMMANDS = {"field": (field, 1), "focus": (focus, 0), "description": (description, 1), "alert": (alert, 1),
+COMMANDS = {"field": (field, 1), "names": (names, 0), "focus": (focus, 0), "description": (description, 1), "alert": (alert, 1),
             "close": (close, 1)}
 
 if __name__ == "__main__":

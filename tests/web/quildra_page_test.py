@@ -653,8 +653,15 @@ class AccessibilityTest(PageTest):
         nodes = self.browser.accessibility_tree()
         fields = sorted(n["name"] for n in nodes if n["role"] == "textbox")
         self.assertEqual(fields, sorted(["Nombre de lancers", "durée tirage milliseconde(s)", "PILE",
-                                         "PILE (%)", "FACE", "FACE(%)", "Résultat", "Résultat", "TOTAL",
-                                         "TOTAL(%)", "%", "%"]))
+                                         "PILE (%)", "FACE", "FACE(%)", "Résultat : PILE", "Résultat : FACE",
+                                         "TOTAL", "TOTAL(%)", "Pourcentage de PILE", "Pourcentage de FACE"]))
+        # Where one label stands for two fields, each field says what it holds: no two sound alike.
+        self.assertEqual(len(set(fields)), len(fields))
+        driver = self.browser.driver
+        from selenium.webdriver.common.by import By
+        for id, name in [("Edit7", "Résultat : PILE"), ("Edit8", "Résultat : FACE"),
+                         ("Edit11", "Pourcentage de PILE"), ("Edit12", "Pourcentage de FACE")]:
+            self.assertEqual(driver.find_element(By.ID, id).accessible_name, name)
         buttons = sorted(n["name"] for n in nodes if n["role"] == "button")
         self.assertEqual(buttons, sorted(["Départ", "Départ", "Stop", "Stop", "Réduire", "Agrandir", "Fermer"]))
         # The accessibility tree collapses blanks.
