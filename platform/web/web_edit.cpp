@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "platform/web/web_control.h"
 #include "platform/web/web_application.h"
 #include "platform/window/edit.h"
@@ -9,8 +13,9 @@ namespace web {
 namespace {
 
 // An edit field. What the user types comes back to the control at once; the program's texts are
-// written when the next frame comes, and only if the field does not show them already. The
-// page's script selects the whole text when Tab brings the focus (page_window.js).
+// written when the next frame comes, and only if the field does not show them already, from
+// their start, in the font that fits them (TEdit::ShownText); a text cut off shows whole on
+// hover. The page's script selects the whole text when Tab brings the focus (page_window.js).
 class WebEdit : public WebControl<EditPeer> {
  public:
   WebEdit(WebApplication& application, TEdit& edit)
@@ -18,12 +23,34 @@ class WebEdit : public WebControl<EditPeer> {
 
   void TextChanged() override { Schedule(kText); }
 
+  void AppearanceChanged() override {
+    WebControl::AppearanceChanged();
+    shownFont_.clear();
+    Schedule(kText);
+  }
+
+  // The element's content box, less a pixel for the caret, which the page keeps in view.
+  int TextRoom(const TFont&) const override {
+    if (insets_ < 0) insets_ = quildra_window_horizontal_insets(Element());
+    return static_cast<int>(edit_.Width()) - std::max(insets_, 0) - 1;
+  }
+
  protected:
-  void ShowOwn(unsigned) override { quildra_window_set_text(Element(), edit_.Text().c_str()); }
+  void ShowOwn(unsigned) override {
+    const FieldText shown = edit_.ShownText();
+    std::string font = CssFont(shown.font);
+    const bool fontChanged = font != shownFont_;
+    quildra_window_show_field(Element(), shown.text.c_str(), fontChanged ? font.c_str() : "", shown.whole ? 1 : 0);
+    if (fontChanged) shownFont_ = std::move(font);
+  }
   void TextTyped(std::string text) override { edit_.TextEditedByUser(std::move(text)); }
 
  private:
   TEdit& edit_;
+  // The CSS font the element shows its text in; empty until shown.
+  std::string shownFont_;
+  // The width of the element's border and padding, left and right; read once it is in the page.
+  mutable int insets_ = -1;
 };
 
 }  // namespace
