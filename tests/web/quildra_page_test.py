@@ -705,6 +705,15 @@ class FieldTextTest(PageTest):
         self.assertLess(self.assert_readable("Edit9")["fontSize"], 16)
         self.assertEqual(page.text("Edit9"), "10000000")
 
+    def test_after_the_longest_run_the_tosses_made_show_all_their_digits(self):
+        page = self.page
+        page.run("536870910")
+        page.click("Button2")
+        page.settle()
+        for id in FIELDS:
+            self.assert_readable(id)
+        self.assertEqual(page.text("Edit9"), "536870910")
+
     def test_the_largest_count_typed_shows_all_its_digits_and_a_long_decimal_its_first_digit(self):
         page = self.page
         page.run("3")
