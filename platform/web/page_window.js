@@ -347,27 +347,27 @@ mergeInto(LibraryManager.library, {
     if (element.textContent !== value) element.textContent = value;
   },
 
-  // An edit field's text, shown from its start, in `font` (CSS; empty: unchanged); `whole`
-  // false: the text is cut off, and shows whole on hover. A new font keeps the field's line.
+  // An edit field's text (none: the one the user typed), shown from its start, in `font` (CSS;
+  // empty: unchanged); `whole` false: the text is cut off, and shows whole on hover. A new font
+  // keeps the field's line.
   quildra_window_show_field__deps: ['$QuildraWindow'],
   quildra_window_show_field: function(handle, text, font, whole) {
     const element = QuildraWindow.objects[handle];
-    const value = UTF8ToString(text);
     const css = UTF8ToString(font);
     if (css) {
       const line = element.style.lineHeight;
       element.style.font = css;
       element.style.lineHeight = line;
     }
-    if (element.value !== value) {
-      element.value = value;
+    if (text && element.value !== UTF8ToString(text)) {
+      element.value = UTF8ToString(text);
       if (document.activeElement === element) element.setSelectionRange(0, 0);
       element.scrollLeft = 0;
     }
     if (whole) {
       element.removeAttribute('title');
     } else {
-      element.title = value;
+      element.title = element.value;
     }
   },
 

@@ -21,7 +21,12 @@ class WebEdit : public WebControl<EditPeer> {
   WebEdit(WebApplication& application, TEdit& edit)
       : WebControl(application, edit, ElementKind::kEdit), edit_(edit) {}
 
-  void TextChanged() override { Schedule(kText); }
+  void TextChanged() override {
+    // What the user types is on the page already, and maybe more typed since: only the
+    // program's own texts are written to the element.
+    if (!typing_) programText_ = true;
+    Schedule(kText);
+  }
 
   void AppearanceChanged() override {
     WebControl::AppearanceChanged();
@@ -40,16 +45,26 @@ class WebEdit : public WebControl<EditPeer> {
     const FieldText shown = edit_.ShownText();
     std::string font = CssFont(shown.font);
     const bool fontChanged = font != shownFont_;
-    quildra_window_show_field(Element(), shown.text.c_str(), fontChanged ? font.c_str() : "", shown.whole ? 1 : 0);
+    quildra_window_show_field(Element(), programText_ ? shown.text.c_str() : nullptr, fontChanged ? font.c_str() : "",
+                              shown.whole ? 1 : 0);
+    programText_ = false;
     if (fontChanged) shownFont_ = std::move(font);
   }
-  void TextTyped(std::string text) override { edit_.TextEditedByUser(std::move(text)); }
+  void TextTyped(std::string text) override {
+    typing_ = true;
+    edit_.TextEditedByUser(std::move(text));
+    typing_ = false;
+  }
 
  private:
   TEdit& edit_;
   // The CSS font the element shows its text in; empty until shown.
   std::string shownFont_;
-  // The width of the element's border and padding, left and right; read once it is in the page.
+  // Whether the user's typing is being passed to the field, and whether the program has set a
+  // text the element does not show yet.
+  bool typing_ = false;
+  bool programText_ = false;
+    // The width of the element's border and padding, left and right; read once it is in the page.
   mutable int insets_ = -1;
 };
 
