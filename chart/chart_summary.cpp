@@ -17,8 +17,8 @@ std::string Counted(std::int64_t count, const char* noun) {
   return platform::IntToStr(count) + ' ' + noun + (count > 1 ? "s" : "");
 }
 
-std::string Percent(std::int64_t tenths) {
-  return platform::TenthsToStr(tenths, platform::DecimalSeparator()) + " %";
+std::string Percent(std::int64_t units, int decimals) {
+  return platform::FixedToStr(units, decimals, platform::DecimalSeparator()) + " %";
 }
 
 // What the texts say of toss n, 1 ≤ n ≤ the tosses made.
@@ -29,13 +29,16 @@ struct Reading {
 };
 
 Reading ReadingOf(std::int32_t n, const experiment::PileCounts& counts) {
-  const experiment::IntervalTenths bounds = experiment::FluctuationTenths(n);
+  const experiment::IntervalReading read = experiment::ReadInterval(n);
   // Built by appending: GCC 12 at -O3 warns, wrongly, of overlapping copies in "[" + a string.
   std::string interval = "[";
-  interval.append(Percent(bounds.lower)).append(" ; ").append(Percent(bounds.upper)).append("]");
+  interval.append(Percent(read.bounds.lower, read.decimals))
+      .append(" ; ")
+      .append(Percent(read.bounds.upper, read.decimals))
+      .append("]");
   return {std::move(interval),
           Counted(experiment::CoinsWithin(counts, n), "pièce") + " sur " + platform::IntToStr(experiment::kCoins),
-          Percent(experiment::PercentTenths(counts[0], n))};
+          Percent(experiment::PercentIn(counts[0], n, read.decimals), read.decimals)};
 }
 
 }  // namespace

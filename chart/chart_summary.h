@@ -9,8 +9,9 @@
 namespace chart {
 
 // What the chart shows, in words: for assistive technologies, and for the pointer resting on
-// a toss. Every value comes from the coins' exact counts; percentages have one decimal (see
-// experiment/fluctuation.h) and the user's decimal separator.
+// a toss. Every value comes from the coins' exact counts; the bounds of the interval and coin
+// 1's percentage have the decimals the interval needs at that toss (experiment::ReadInterval:
+// one, or more when the count of tosses is large) and the user's decimal separator.
 
 // The last run's outcome after its last toss, stopped or not: « Après N lancers : K pièces sur
 // 20 dans l'intervalle de fluctuation [A % ; B %]. Pièce 1 : P % de PILE. »; before any toss,

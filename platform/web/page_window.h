@@ -27,6 +27,8 @@ void quildra_window_set_bounds(int control, int left, int top, int width, int he
 void quildra_window_set_appearance(int control, const char* font, std::uint32_t colour,
                                    std::uint32_t background, int lineHeight);
 void quildra_window_set_text(int control, const char* text);
+void quildra_window_show_field(int control, const char* text, const char* font, int whole);
+int quildra_window_horizontal_insets(int control);
 void quildra_window_set_accessible_name(int control, const char* name);
 void quildra_window_set_description(int control, const char* text, int announce);
 void quildra_window_show_hint(int control, const char* text, const char* font, std::int32_t* extent);

@@ -68,9 +68,20 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // Selects a field's whole text, ending at its start, which stays in view.
+    selectAll: function(input) {
+      input.setSelectionRange(0, input.value.length, 'backward');
+      input.scrollLeft = 0;
+    },
+
     onFocusIn: function(event) {
-      if (QuildraWindow.keyboardFocus && event.target.tagName === 'INPUT') event.target.select();
+      if (QuildraWindow.keyboardFocus && event.target.tagName === 'INPUT') QuildraWindow.selectAll(event.target);
       QuildraWindow.keyboardFocus = false;
+    },
+
+    // Left, a field shows its text from the start again.
+    onFocusOut: function(event) {
+      if (event.target.tagName === 'INPUT') event.target.scrollLeft = 0;
     },
 
     // A change of the client area's size, or of the screen's pixel ratio, is a resize for the
@@ -155,6 +166,7 @@ mergeInto(LibraryManager.library, {
     QuildraFrame.attach(form);
     frame.addEventListener('keydown', (event) => QuildraWindow.onKeyDown(form, event), true);
     frame.addEventListener('focusin', QuildraWindow.onFocusIn);
+    frame.addEventListener('focusout', QuildraWindow.onFocusOut);
     frame.addEventListener('pointerdown', () => { QuildraWindow.keyboardFocus = false; }, true);
     form.observer = new ResizeObserver(() => QuildraWindow.postResize(form));
     form.observer.observe(client);
@@ -338,16 +350,47 @@ mergeInto(LibraryManager.library, {
     style.backgroundColor = QuildraWindow.colour(background);
   },
 
-  // A label's or a button's caption, an edit field's text.
+  // A label's or a button's caption.
   quildra_window_set_text__deps: ['$QuildraWindow'],
   quildra_window_set_text: function(handle, text) {
     const element = QuildraWindow.objects[handle];
     const value = UTF8ToString(text);
-    if (element.tagName === 'INPUT') {
-      if (element.value !== value) element.value = value;
-    } else if (element.textContent !== value) {
-      element.textContent = value;
+    if (element.textContent !== value) element.textContent = value;
+  },
+
+  // An edit field's text (none: the one the user typed), shown from its start, in `font` (CSS;
+  // empty: unchanged); `whole` false: the text is cut off, and shows whole on hover. A new font
+  // keeps the field's line.
+  quildra_window_show_field__deps: ['$QuildraWindow'],
+  quildra_window_show_field: function(handle, text, font, whole) {
+    const element = QuildraWindow.objects[handle];
+    const css = UTF8ToString(font);
+    if (css) {
+      const line = element.style.lineHeight;
+      element.style.font = css;
+      element.style.lineHeight = line;
     }
+    if (text && element.value !== UTF8ToString(text)) {
+      element.value = UTF8ToString(text);
+      if (document.activeElement === element) element.setSelectionRange(0, 0);
+      element.scrollLeft = 0;
+    }
+    if (whole) {
+      element.removeAttribute('title');
+    } else {
+      element.title = element.value;
+    }
+  },
+
+  // The width of an element's border and padding, left and right together; -1 while it is not
+  // in the page.
+  quildra_window_horizontal_insets__deps: ['$QuildraWindow'],
+  quildra_window_horizontal_insets: function(handle) {
+    const element = QuildraWindow.objects[handle];
+    if (!element.isConnected) return -1;
+    const style = getComputedStyle(element);
+    return Math.round(['borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight']
+        .reduce((sum, side) => sum + (parseFloat(style[side]) || 0), 0));
   },
 
   quildra_window_set_accessible_name__deps: ['$QuildraWindow'],
@@ -441,7 +484,7 @@ mergeInto(LibraryManager.library, {
   quildra_window_focus: function(handle, selectAll) {
     const element = QuildraWindow.objects[handle];
     element.focus();
-    if (selectAll && element.select) element.select();
+    if (selectAll && element.tagName === 'INPUT') QuildraWindow.selectAll(element);
   },
 
   // Places a paint box's canvas at the top left corner (x, y, in the element's pixels) of the

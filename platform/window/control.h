@@ -49,9 +49,11 @@ class TControl : public TObject {
   void SetColor(TColor color);
 
   // What assistive technologies announce for the control: the captions of the labels that
-  // name it, in the order they named it.
+  // name it, in the order they named it, or a name given outright (where one label names two
+  // fields, what each holds).
   const std::string& AccessibleName() const { return accessibleName_; }
   void AddAccessibleName(const std::string& caption);
+  void SetAccessibleName(std::string name);
 
   // Repaints the control at once.
   void Refresh();

@@ -41,7 +41,10 @@ class LabelPeer : public ControlPeer {
 
 class EditPeer : public ControlPeer {
  public:
+  // The text changed, by the program or the user: the peer shows TEdit::ShownText.
   virtual void TextChanged() = 0;
+  // The width a text in `font` may take in the field and still show whole from its start.
+  virtual int TextRoom(const TFont& font) const = 0;
 };
 
 class ButtonPeer : public ControlPeer {

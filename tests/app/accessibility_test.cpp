@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include <set>
+#include <string>
+
 #include "tests/app/main_window_fixture.h"
 
 namespace {
@@ -12,7 +15,9 @@ std::string AccessibleName(const platform::TControl& control) {
   return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
 }
 
-TEST_F(MainWindowTest, FieldsAreNamedByTheirLabelsAndButtonsByTheirCaptions) {
+// Each field by what it holds: where one label stands for two fields ("Résultat", the two "%"
+// beside the bars), each field says which side it shows, so that no two fields sound alike.
+TEST_F(MainWindowTest, FieldsAreNamedByWhatTheyHoldAndButtonsByTheirCaptions) {
   ShowWindow();
   const std::pair<const platform::TControl*, const char*> named[] = {
       {window->Edit1, "Nombre de lancers"},
@@ -21,20 +26,25 @@ TEST_F(MainWindowTest, FieldsAreNamedByTheirLabelsAndButtonsByTheirCaptions) {
       {window->Edit4, "PILE (%)"},
       {window->Edit5, "FACE"},
       {window->Edit6, "FACE(%)"},
-      {window->Edit7, "Résultat"},
-      {window->Edit8, "Résultat"},
+      {window->Edit7, "Résultat : PILE"},
+      {window->Edit8, "Résultat : FACE"},
       {window->Edit9, "TOTAL"},
       {window->Edit10, "TOTAL(%)"},
-      {window->Edit11, "%"},
-      {window->Edit12, "%"},
+      {window->Edit11, "Pourcentage de PILE"},
+      {window->Edit12, "Pourcentage de FACE"},
       {window->Button1, "Départ"},
       {window->Button2, "Stop"},
       {window->Button4, "Départ"},
       {window->Button5, "Stop"},
   };
+  std::set<std::string> fieldNames;
   for (const auto& [control, name] : named) {
     EXPECT_EQ(AccessibleName(*control), name) << control->Name();
+    if (dynamic_cast<const platform::TEdit*>(control)) {
+      EXPECT_TRUE(fieldNames.insert(AccessibleName(*control)).second) << control->Name() << " sounds like another field";
+    }
   }
+  EXPECT_EQ(fieldNames.size(), 12u);
   EXPECT_EQ(AccessibleName(*window->BoiteDessin), window->Label14->Caption());
 }
 

@@ -205,6 +205,11 @@ poll 30 field_is "Nombre de lancers" 100 ||
   give_up "the program is on the accessibility bus with its tosses count" \
     "field 'Nombre de lancers' reading 100" "'$(field "Nombre de lancers")' $(tail -n 1 "$work/probe.log")"
 check_equal "the delay field at start" "1" "$(field "durée tirage milliseconde(s)")"
+# Each field is announced by what it holds: no two alike, the two results and the two
+# percentages beside the bars included.
+check_equal "the fields' names on the accessibility bus" \
+  "FACE|FACE(%)|Nombre de lancers|PILE|PILE (%)|Pourcentage de FACE|Pourcentage de PILE|Résultat : FACE|Résultat : PILE|TOTAL|TOTAL(%)|durée tirage milliseconde(s)" \
+  "$(probe names | LC_ALL=C sort | paste -sd '|')"
 
 # ---------------------------------------------------------------------------------------------
 # The first run after start, 100 tosses: its results are always the same

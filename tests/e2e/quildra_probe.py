@@ -4,6 +4,7 @@ closes its window as a window manager would.
 
   quildra_probe.py field NAME        prints the text of the edit field named NAME
   quildra_probe.py focus             prints the name of the edit field that has the focus
+  quildra_probe.py names             prints the name of every edit field, one a line
   quildra_probe.py description NAME  prints the description of the control named NAME
   quildra_probe.py alert TITLE       prints the text, then the buttons, of the message box TITLE
   quildra_probe.py close WINDOW_ID   asks the window to close (WM_DELETE_WINDOW)
@@ -61,6 +62,11 @@ def field(name):
             print(text_of(accessible))
             return
     fail(f"no edit field named '{name}'")
+
+
+def names():
+    for accessible in edit_fields():
+        print(accessible.name)
 
 
 def focus():
@@ -133,8 +139,8 @@ def listen(path):
     pyatspi.Registry.start()
 
 
-COMMANDS = {"field": (field, 1), "focus": (focus, 0), "description": (description, 1), "alert": (alert, 1),
-            "close": (close, 1), "listen": (listen, 1)}
+COMMANDS = {"field": (field, 1), "names": (names, 0), "focus": (focus, 0), "description": (description, 1),
+            "alert": (alert, 1), "close": (close, 1), "listen": (listen, 1)}
 
 if __name__ == "__main__":
     if len(sys.argv) < 2 or sys.argv[1] not in COMMANDS \

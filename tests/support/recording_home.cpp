@@ -1,5 +1,7 @@
 #include "tests/support/recording_home.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -61,10 +63,27 @@ class RecordingLabel : public RecordingControl<platform::LabelPeer> {
   void CaptionChanged() override { Schedule(kText); }
 };
 
+// An edit field shows its text as TEdit::ShownText tells it; its frame and margins take 4
+// pixels on each side.
 class RecordingEdit : public RecordingControl<platform::EditPeer> {
  public:
-  using RecordingControl::RecordingControl;
+  RecordingEdit(platform::Frames& frames, platform::TEdit& edit) : RecordingControl(frames, edit), edit_(edit) {}
   void TextChanged() override { Schedule(kText); }
+  int TextRoom(const platform::TFont&) const override { return static_cast<int>(edit_.Width()) - 8; }
+
+ protected:
+  void Show(unsigned what) override {
+    RecordingControl::Show(what);
+    if (what & kText) {
+      platform::FieldText field = edit_.ShownText();
+      shown.text = std::move(field.text);
+      shown.font = field.font;
+      shown.whole = field.whole;
+    }
+  }
+
+ private:
+  platform::TEdit& edit_;
 };
 
 class RecordingButton : public RecordingControl<platform::ButtonPeer> {
@@ -177,7 +196,7 @@ std::unique_ptr<platform::LabelPeer> RecordingHome::CreateLabelPeer(platform::TL
 }
 
 std::unique_ptr<platform::EditPeer> RecordingHome::CreateEditPeer(platform::TEdit& edit) {
-  return std::make_unique<RecordingEdit>(frames_, edit, [&edit] { return edit.Text(); });
+  return std::make_unique<RecordingEdit>(frames_, edit);
 }
 
 std::unique_ptr<platform::ButtonPeer> RecordingHome::CreateButtonPeer(platform::TButton& button) {
@@ -212,11 +231,12 @@ std::unique_ptr<ApplicationPeer> CreateApplicationPeer(TApplication& application
   return std::make_unique<test_support::RecordingHome>(application);
 }
 
-// Every character is 6 pixels wide, a line 16 high.
-TextExtent MeasureText(const TFont&, const std::string& text) {
+// Every character is a third of the font's character height wide, at least a pixel (6 pixels at
+// the default height, 19), a line 16 high.
+TextExtent MeasureText(const TFont& font, const std::string& text) {
   int characters = 0;
   for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return {6 * characters, 16};
+  return {std::max(1, std::abs(font.Height) / 3) * characters, 16};
 }
 
 // ASCII and the Latin-1 letters (É, À, Ç …) are enough for the tests.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/font.h"
 #include "platform/window/frames.h"
 #include "platform/window/peers.h"
 #include "tests/support/recording_canvas.h"
@@ -24,6 +25,9 @@ struct ShownControl {
   std::int64_t width = 0;
   std::int64_t height = 0;
   std::string text;
+  // An edit field's: the font its text is shown in, and whether the text shows whole.
+  platform::TFont font;
+  bool whole = true;
 };
 
 // What a window's peer shows.
