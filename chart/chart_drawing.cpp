@@ -6,7 +6,8 @@ void DrawChart(const experiment::RunState& run, const ChartView& view, platform:
   const std::int64_t H = view.extent.H;
   FrameStep(canvas, view.extent);
   if (view.mode != ChartMode::Repaint) {
-    for (const experiment::RunSeries& coin : run.courbe) CurveStep(canvas, coin, view.points, platform::clBlack, H);
+    for (const experiment::RunSeries& coin : run.courbe)
+      CurveStep(canvas, coin, view.points, platform::clBlack, H);
   }
   if (view.mode == ChartMode::EndOfRun || view.mode == ChartMode::RepaintWithCurves) {
     CurveStep(canvas, run.enveloppe_haute, view.points, platform::clRed, H);

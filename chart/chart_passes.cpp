@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "chart/chart_geometry.h"
 #include "chart/chart_drawing.h"
+#include "chart/chart_geometry.h"
 #include "platform/runtime/str_to_int.h"
 
 namespace chart {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/view/image_canvas.h"
 #include "tests/chart/drawing.h"
 #include "tests/support/recorded_run.h"
 #include "tests/support/recording_canvas.h"
@@ -65,8 +66,34 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ModeCase{"Creation", ChartMode::Creation, "F" + std::string(20, 'C'), false, false},
                     ModeCase{"EndOfRun", ChartMode::EndOfRun, "F" + std::string(22, 'C'), true, false},
                     ModeCase{"Repaint", ChartMode::Repaint, "FG", false, true},
-                    ModeCase{"RepaintWithCurves", ChartMode::RepaintWithCurves, "F" + std::string(22, 'C') + "G",
-                             true, true}),
+                    ModeCase{"RepaintWithCurves", ChartMode::RepaintWithCurves,
+                             "F" + std::string(22, 'C') + "G", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same drawing makes an image of the whole chart off the screen, at any resolution: each
+// element at its place, scaled by the image's device pixels to one of the chart's.
+TEST(DrawChartOffTheScreen, MakesAnImageOfTheWholeChartAtAnyResolution) {
+  experiment::RunState state;
+  test_support::RecordRun(state, 0, 100, 100);
+  const chart::ChartView view{{1000, 600}, 100, ChartMode::RepaintWithCurves};
+  const int upper = 600 - state.enveloppe_haute[60];  // the upper bound after toss 60
+  ASSERT_NE(upper % 60, 0);
+  for (const double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    platform::ImageCanvas image({0, 0, 1000, 600}, ratio, platform::clBtnFace);
+    chart::DrawChart(state, view, image);
+    const platform::Raster& pixels = image.Image();
+    ASSERT_EQ(pixels.Width(), 1000 * ratio);
+    ASSERT_EQ(pixels.Height(), 600 * ratio);
+    const auto at = [&](int x, int y) {
+      return pixels.At(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    };
+    EXPECT_EQ(at(600, upper), pixels.Pixel(platform::clRed));
+    EXPECT_EQ(at(777, 120), pixels.Pixel(platform::clBlack));  // the grid over everything
+    EXPECT_EQ(at(5, 200), pixels.Pixel(platform::clBlack));    // the left axis
+    EXPECT_EQ(at(995, 598), pixels.Pixel(platform::clBlack));  // the bottom axis, at the far end
+    EXPECT_EQ(at(990, 150), pixels.Pixel(platform::clBtnFace));
+  }
+}
 
 }  // namespace
