@@ -1,7 +1,5 @@
 #include "platform/web/web_paint_box.h"
 
-#include <algorithm>
-#include <cmath>
 #include <map>
 #include <string>
 #include <tuple>
