@@ -123,6 +123,7 @@ QtPaintBox::QtPaintBox(QtApplication& application, TPaintBox& box)
     : QtControl(application, box), box_(box), canvas_(std::make_unique<ScreenCanvas>(*this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
+  grabGesture(Qt::TapAndHoldGesture);
 }
 
 QtPaintBox::~QtPaintBox() = default;
@@ -225,6 +226,7 @@ void QtPaintBox::ShowHint(QPoint at) {
 }
 
 bool QtPaintBox::event(QEvent* event) {
+  if (PressAndHold(event)) return true;
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   ShowHint(static_cast<QHelpEvent*>(event)->pos());
   return true;
