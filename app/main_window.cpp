@@ -8,6 +8,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(platform::MemorySource& memory) : runState(memory) {
   BuildLayout();
+  BuildChartMenu();
 }
 
 void TForm1::experience_et_tableau_frequences(TObject*) {

@@ -29,10 +29,10 @@ struct Reading {
 };
 
 Reading ReadingOf(std::int32_t n, const experiment::PileCounts& counts) {
-  const experiment::IntervalTenths bounds = experiment::FluctuationTenths(n);
+  const BoundTexts bounds = IntervalBoundTexts(n, platform::DecimalSeparator());
   // Built by appending: GCC 12 at -O3 warns, wrongly, of overlapping copies in "[" + a string.
   std::string interval = "[";
-  interval.append(Percent(bounds.lower)).append(" ; ").append(Percent(bounds.upper)).append("]");
+  interval.append(bounds.lower).append(" % ; ").append(bounds.upper).append(" %]");
   return {std::move(interval),
           Counted(experiment::CoinsWithin(counts, n), "pièce") + " sur " + platform::IntToStr(experiment::kCoins),
           Percent(experiment::PercentTenths(counts[0], n))};
@@ -50,6 +50,11 @@ std::string SummaryAfter(std::int32_t n, const experiment::PileCounts& counts) {
   const Reading reading = ReadingOf(n, counts);
   return "Après " + Counted(n, "lancer") + " : " + reading.within + " dans l'intervalle de fluctuation " +
          reading.interval + ". Pièce 1 : " + reading.coin1 + " de PILE.";
+}
+
+BoundTexts IntervalBoundTexts(std::int32_t n, std::string_view separator) {
+  const experiment::IntervalTenths bounds = experiment::FluctuationTenths(n);
+  return {platform::TenthsToStr(bounds.lower, separator), platform::TenthsToStr(bounds.upper, separator)};
 }
 
 std::int32_t TossUnder(std::int64_t x) {
