@@ -9,6 +9,7 @@
 #include "platform/web/web_control.h"
 #include "platform/web/web_form.h"
 #include "platform/window/action.h"
+#include "platform/window/form.h"
 #include "platform/window/popup_menu.h"
 
 namespace platform::web {
