@@ -96,7 +96,7 @@ mergeInto(LibraryManager.library, {
     element.addEventListener('pointerdown', (event) => {
       release();
       if (event.pointerType !== 'touch') return;
-      const start = {x: event.clientX, y: event.clientY};
+      const start = {clientX: event.clientX, clientY: event.clientY};
       pressed = {start, timer: setTimeout(() => {
         pressed = 'opened';
         QuildraMenu.post('menu', element.id, at(start));
@@ -104,7 +104,7 @@ mergeInto(LibraryManager.library, {
     });
     element.addEventListener('pointermove', (event) => {
       if (pressed && pressed !== 'opened' &&
-          Math.hypot(event.clientX - pressed.start.x, event.clientY - pressed.start.y) > 10) {
+          Math.hypot(event.clientX - pressed.start.clientX, event.clientY - pressed.start.clientY) > 10) {
         release();
       }
     });
