@@ -2,6 +2,7 @@
 // opens by the mouse, Shift+F10 and the menu key; « Enregistrer les données… » writes the run's
 // counts to the file chosen in the dialog, does nothing when the dialog is cancelled, and says
 // why in the error box when the system refuses the file, the run left as it was.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -99,6 +100,11 @@ TEST_F(ChartMenuTest, TheChartTakesTheFocusAfterTheLastButtonAndItsMenuOpensByKe
   std::vector<QPoint> where;
   const auto look = [&](QWidget& menu) {
     seen.push_back(Items(menu));
+    // What screen readers are told: a popup menu and its item's caption.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&menu);
+    EXPECT_EQ(accessible->role(), QAccessible::PopupMenu);
+    ASSERT_EQ(accessible->childCount(), 1);
+    EXPECT_EQ(accessible->child(0)->text(QAccessible::Name).toStdString(), "Enregistrer les données…");
     where.push_back(menu.pos());
     static_cast<QMenu&>(menu).close();
   };

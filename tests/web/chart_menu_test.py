@@ -122,6 +122,10 @@ class ChartMenuTest(unittest.TestCase):
         self.assertEqual((menu["focused"], menu["focusedText"]), ("menuitem", SAVE_DATA))
         left, top = self.chart_origin()
         self.assertTrue(left <= menu["left"] <= left + 20 and top <= menu["top"] <= top + 20, menu)
+        # Screen readers find a menu named after the chart, and its item by its caption.
+        nodes = self.browser.accessibility_tree()
+        self.assertIn({"role": "menu", "name": " ".join(page_test.CHART_CAPTION.split())}, nodes)
+        self.assertIn({"role": "menuitem", "name": SAVE_DATA}, nodes)
         # A disabled item does nothing; Escape closes the menu and gives the chart the focus back.
         self.keys(Keys.ENTER)
         self.assertIsNotNone(self.menu())
