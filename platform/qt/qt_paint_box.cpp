@@ -124,6 +124,7 @@ QtPaintBox::QtPaintBox(QtApplication& application, TPaintBox& box)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   grabGesture(Qt::TapAndHoldGesture);
+  AddFocusFrame();
 }
 
 QtPaintBox::~QtPaintBox() = default;

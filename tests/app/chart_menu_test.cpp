@@ -141,6 +141,30 @@ TEST_F(ChartMenuTest, TheChartTakesTheFocusAfterTheLastButtonAndItsMenuOpensByKe
   EXPECT_EQ(seen.back(), (std::vector<std::string>{"Enregistrer les données…"}));
 }
 
+// The chart that has the keyboard focus shows it with the style's focus frame along its edge;
+// the picture within is unchanged, and the frame goes with the focus.
+TEST_F(ChartMenuTest, TheFocusedChartShowsAFocusFrame) {
+  ShowWindow();
+  const QRect shown = VisibleRect(*window->BoiteDessin);
+  const auto grab = [&] {
+    test_support::Settle();
+    return Window(*window).grab().toImage().copy(QRect(Chart().mapTo(&Window(*window), QPoint(0, 0)),
+                                                       shown.size()));
+  };
+  const QImage before = grab();
+  Widget(*window->Button5).setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &Chart());
+  const QImage focused = grab();
+  int edgeChanges = 0;
+  for (int x = 0; x < before.width(); ++x) edgeChanges += before.pixel(x, 1) != focused.pixel(x, 1) ? 1 : 0;
+  EXPECT_GT(edgeChanges, before.width() / 4);
+  const QRect inside = before.rect().adjusted(8, 8, -8, -8);
+  EXPECT_EQ(before.copy(inside), focused.copy(inside));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(grab(), before);
+}
+
 // The file's rows, parsed back: the fields of every line after the byte-order mark, separated
 // by ";" where the decimal separator is ",", by "," elsewhere.
 std::vector<std::vector<std::string>> ReadRows(const QString& name) {
