@@ -11,6 +11,8 @@ mode="${1:-run}"
 run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev
+  # Qt's own texts in French: the file dialog, an edit field's context menu
+  qt6-translations-l10n
   fonts-liberation fontconfig
   xvfb xauth x11-utils
 )

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_application.h"
 
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
@@ -47,6 +48,11 @@ QtApplication::QtApplication(int& argc, char** argv)
   QApplication::setQuitOnLastWindowClosed(false);
   // The classic look the window was designed with: sunken edit fields, raised buttons.
   QApplication::setStyle(QStringLiteral("Windows"));
+  // Qt's own texts (the file dialog, an edit field's context menu) in French, as the program's.
+  if (translations_.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&translations_);
+  }
 }
 
 QtApplication::~QtApplication() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,7 @@ class QtApplication : public ApplicationPeer {
 
  private:
   std::unique_ptr<QApplication> qt_;
+  QTranslator translations_;
   platform::Frames frames_;
   HeldRepaints repaints_{frames_};
   std::unique_ptr<QObject> settingsWatch_;

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <sstream>
 
@@ -228,6 +230,27 @@ TEST_F(ChartMenuTest, AStoppedRunsFileEndsAtTheLastTossMade) {
   const QString name = folder.filePath("arrêt.csv");
   SaveDataAs(name);
   ExpectCountsOfReplay(ReadRows(name), 37);
+}
+
+// The dialog asks, in French as every text of the program, before it replaces a file.
+TEST_F(ChartMenuTest, AFileOfTheSameNameIsReplacedOnceTheUserSaysSoInFrench) {
+  ShowWindow();
+  Run("100");
+  const QString name = folder.filePath("séance.csv");
+  QFile old(name);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("ancien");
+  old.close();
+  std::string question;
+  WhenShown confirm([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                    [&](QWidget& widget) {
+                      auto& box = static_cast<QMessageBox&>(widget);
+                      question = box.text().toStdString();
+                      box.button(QMessageBox::Yes)->click();
+                    });
+  SaveDataAs(name);
+  EXPECT_NE(question.find("existe déjà"), std::string::npos) << question;
+  ExpectCountsOfReplay(ReadRows(name), 100);
 }
 
 TEST_F(ChartMenuTest, ACancelledDialogDoesNothing) {
