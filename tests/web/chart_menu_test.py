@@ -1,6 +1,7 @@
 """The chart's menu in the program's page (quildra.html), in Chromium, as a person uses it: the
-chart reached with Tab, its menu opened by Shift+F10, a right click and a long press of a finger,
-walked with the keyboard, and « Enregistrer les données… » downloading the run's counts.
+chart reached with Tab, its menu opened by Shift+F10, the menu key, a right click and a long press
+of a finger, walked with the keyboard, and « Enregistrer les données… » downloading the run's
+counts.
 
 Usage: chart_menu_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
 chromium-driver or Selenium is missing.
@@ -132,6 +133,12 @@ class ChartMenuTest(unittest.TestCase):
         self.keys(Keys.ESCAPE)
         self.assertIsNone(self.menu())
         self.assertEqual(self.active(), "BoiteDessin")
+        # The menu key opens it too.
+        for kind in ("rawKeyDown", "keyUp"):
+            self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "key": "ContextMenu", "code": "ContextMenu", "windowsVirtualKeyCode": 93})
+        self.assertEqual(self.wait_for_menu()["items"], [[SAVE_DATA, True]])
+        self.keys(Keys.ESCAPE)
 
     def test_a_right_click_opens_the_menu_at_the_pointer_and_a_click_elsewhere_closes_it(self):
         from selenium.webdriver.common.action_chains import ActionChains
