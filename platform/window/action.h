@@ -11,7 +11,7 @@ namespace platform {
 // action's latest caption and state.
 class TAction : public TObject {
  public:
-  TAction(std::string caption, std::string shortCut = {})
+  explicit TAction(std::string caption, std::string shortCut = {})
       : caption_(std::move(caption)), shortCut_(std::move(shortCut)) {}
   TAction(const TAction&) = delete;
   TAction& operator=(const TAction&) = delete;
