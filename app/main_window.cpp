@@ -16,6 +16,7 @@ constexpr const char* kRunUnderWay = "Série en cours : le graphique sera décri
 
 TForm1::TForm1(platform::MemorySource& memory) : runState(memory) {
   BuildLayout();
+  BuildChartMenu();
 }
 
 void TForm1::experience_et_tableau_frequences(TObject*) {

@@ -12,6 +12,8 @@
 #include "platform/window/form.h"
 #include "platform/window/label.h"
 #include "platform/window/paint_box.h"
+#include "platform/window/action.h"
+#include "platform/window/popup_menu.h"
 
 using platform::TButton;
 using platform::TEdit;
@@ -82,6 +84,11 @@ class TForm1 : public platform::TForm, private experiment::RunView {
 
  private:
   void BuildLayout();
+  // The chart's menu and its actions (main_window_menu.cpp).
+  void BuildChartMenu();
+  // « Enregistrer les données… »: the counts of the last run, or of the run so far, as a file
+  // for a spreadsheet.
+  void SaveData();
   // Gives the chart's accessible description what the chart shows: during a run, that a run is
   // under way; otherwise the summary of the last run.
   void DescribeChart();
@@ -101,6 +108,8 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   void DrawEndOfRun() override;
 
   experiment::TossRun run_{runState, *this};
+  platform::TAction saveData_{"Enregistrer les données…"};
+  platform::TPopupMenu chartMenu_{*this};
 };
 
 // The main window, created at start-up.

@@ -98,6 +98,8 @@ void TForm1::BuildLayout() {
   Button4 =
       button("Button4", 320, 193, 20, "Départ", kWindowFont, 14, &TForm1::experience_et_tableau_frequences);
   Button5 = button("Button5", 393, 193, 20, "Stop", kWindowFont, 15, &TForm1::arret_experiences);
+  // The chart takes the focus last, so that the keyboard reaches its menu.
+  BoiteDessin->SetTabOrder(16);
 
   // What each field stands for, as its label says; where one label stands for two fields, each
   // field's name says what it holds, so that no two fields are announced alike.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "experiment/fluctuation.h"
 #include "experiment/run_state.h"
@@ -19,6 +20,14 @@ namespace chart {
 std::string ChartSummary(const experiment::RunState& state);
 // The same after toss n ≥ 1 of coins that count `counts`.
 std::string SummaryAfter(std::int32_t n, const experiment::PileCounts& counts);
+
+// The fluctuation interval's bounds after toss n ≥ 1 as the texts write them, without " %",
+// with `separator` as the decimal separator (the chart's data file writes them so too).
+struct BoundTexts {
+  std::string lower;
+  std::string upper;
+};
+BoundTexts IntervalBoundTexts(std::int32_t n, std::string_view separator);
 
 // The toss whose abscissa 10·n is nearest to the chart's abscissa x (a point halfway between two
 // goes to the later one); 0 left of x = 5, and the largest toss count far right of any chart.

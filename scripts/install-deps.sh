@@ -12,7 +12,7 @@ mode="${1:-run}"
 run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev
-  # Qt's own texts (an edit field's context menu, a scroll bar's) in French
+  # Qt's own texts in French: an edit field's context menu, a scroll bar's, the file dialog
   qt6-translations-l10n
   fonts-liberation fontconfig
   # xdpyinfo: whether the display answers

@@ -106,8 +106,12 @@ void QtForm::ScrollChanged() {
   for (const auto& control : form_.Controls()) control->Peer().BoundsChanged();
 }
 
-void QtForm::TabOrderChanged(const std::vector<TWinControl*>& order) {
+void QtForm::TabOrderChanged(const std::vector<TControl*>& order) {
   firstTabStop_ = order.empty() ? nullptr : &WidgetOf(*order.front());
+  // A control the window draws (a paint box) takes the focus only when it is in the order.
+  for (const TControl* control : order) {
+    if (control->DrawnByWindow()) WidgetOf(*control).setFocusPolicy(Qt::StrongFocus);
+  }
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));
   }

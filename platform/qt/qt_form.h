@@ -25,7 +25,7 @@ class QtForm : public QWidget, public FormPeer {
   void IconChanged() override;
   void ControlAdded(TControl& control) override;
   void ScrollChanged() override;
-  void TabOrderChanged(const std::vector<TWinControl*>& order) override;
+  void TabOrderChanged(const std::vector<TControl*>& order) override;
   void Show() override;
   void Close() override;
   bool Visible() const override;

@@ -101,6 +101,8 @@ QtPaintBox::QtPaintBox(QtApplication& application, TPaintBox& box)
     : QtControl(application, box), box_(box), canvas_(std::make_unique<ScreenCanvas>(*this)), hint_(*this) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
+  grabGesture(Qt::TapAndHoldGesture);
+  AddFocusFrame();
 }
 
 QtPaintBox::~QtPaintBox() = default;
@@ -198,6 +200,7 @@ void QtPaintBox::hideEvent(QHideEvent* event) {
 }
 
 bool QtPaintBox::event(QEvent* event) {
+  if (PressAndHold(event)) return true;
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   ShowHint(static_cast<QHelpEvent*>(event)->pos());
   return true;

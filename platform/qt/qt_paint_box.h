@@ -37,6 +37,13 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
   void mousePressEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // The box's menu (qt_paint_box_keyboard.cpp): a right click or the menu key, Shift+F10 with
+  // the focus, a long press of a finger.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool PressAndHold(QEvent* event);
+  // A dotted frame over the box while it has the keyboard focus (qt_paint_box_keyboard.cpp).
+  void AddFocusFrame();
   void paintEvent(QPaintEvent* event) override;
 
  private:

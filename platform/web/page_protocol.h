@@ -19,6 +19,10 @@ enum class EventKind : std::int32_t {
   kClose = 7,     // the page asks the program to close
   kHint = 8,      // the pointer rests on, or a finger touches, the element `target` at the point
                   // `text` gives: its x and y in the element's pixels, with a blank between
+  kMenu = 9,      // the user asks for the menu of the element `target`: at the point `text` gives
+                  // as kHint's (a right click, a long press), or from the keyboard (`text` empty)
+  kChoose = 10,   // the item whose index `text` gives was chosen in the menu `target`
+  kClipboardRefused = 11,  // the browser refused the clipboard; `text` is its error's name
 };
 
 // The kinds of elements that show controls.

@@ -45,19 +45,20 @@ mergeInto(LibraryManager.library, {
       style.height = height + 'px';
     },
 
-    // The fields and buttons of a window that take the focus, in keyboard order.
+    // The elements of a window that take the focus, in keyboard order.
     tabStops: function(form) {
-      return Array.from(form.content.querySelectorAll('input, button')).filter((e) => e.tabIndex >= 0);
+      return (form.tabOrder || []).filter((e) => e.isConnected && e.tabIndex >= 0);
     },
 
-    // Tab and Shift+Tab stay in the window: from its last stop Tab goes back to its first.
+    // Tab and Shift+Tab go round the window's keyboard order, which is not the elements' order
+    // in the page (a paint box lies under the fields it precedes): from its last stop Tab goes
+    // back to its first.
     onKeyDown: function(form, event) {
       if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
         QuildraWindow.keyboardFocus = true;
         const stops = QuildraWindow.tabStops(form);
         const index = stops.indexOf(document.activeElement);
-        const last = stops.length - 1;
-        const next = event.shiftKey ? (index === 0 ? stops[last] : null) : (index === last ? stops[0] : null);
+        const next = index < 0 ? null : stops[(index + (event.shiftKey ? stops.length - 1 : 1)) % stops.length];
         if (next) {
           event.preventDefault();
           next.focus();
@@ -315,8 +316,8 @@ mergeInto(LibraryManager.library, {
     objects[form].content.insertBefore(objects[handle], before ? objects[before] : null);
   },
 
-  // The window's keyboard order: the elements of `handles` (count of them) in that order, after
-  // the others; its other fields and buttons take no focus from the keyboard.
+  // The window's keyboard order: the elements of `handles` (count of them) in that order; its
+  // other fields and buttons take no focus from the keyboard.
   quildra_window_set_tab_order__deps: ['$QuildraWindow'],
   quildra_window_set_tab_order: function(form, handles, count) {
     const objects = QuildraWindow.objects;
@@ -325,7 +326,16 @@ mergeInto(LibraryManager.library, {
     for (const element of content.querySelectorAll('input, button')) {
       if (!ordered.includes(element)) element.tabIndex = -1;
     }
-    for (const element of ordered) content.appendChild(element);
+    objects[form].tabOrder = ordered;
+    // Fields and buttons follow the keyboard order in the page too; an element the window draws
+    // (a paint box) keeps its place under the others and takes the focus.
+    for (const element of ordered) {
+      if (element.tagName === 'INPUT' || element.tagName === 'BUTTON') {
+        content.appendChild(element);
+      } else {
+        element.tabIndex = 0;
+      }
+    }
   },
 
   quildra_window_set_bounds__deps: ['$QuildraWindow'],

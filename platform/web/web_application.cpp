@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
+#include "platform/runtime/errors.h"
 #include "platform/web/page_window.h"
 #include "platform/window/application.h"
 #include "platform/window/form.h"
@@ -140,6 +142,20 @@ void WebApplication::Handle(const Event& event) {
         int y = 0;
         if (std::sscanf(event.text.c_str(), "%d %d", &x, &y) == 2) target->HintRequested(x, y);
       }
+      break;
+    case EventKind::kMenu:
+      if (PageTarget* target = Target(event.target)) {
+        int x = 0;
+        int y = 0;
+        const bool atPoint = std::sscanf(event.text.c_str(), "%d %d", &x, &y) == 2;
+        target->MenuRequested(atPoint, x, y);
+      }
+      break;
+    case EventKind::kChoose:
+      if (PageTarget* target = Target(event.target)) target->ItemChosen(std::atoi(event.text.c_str()));
+      break;
+    case EventKind::kClipboardRefused:
+      application_.Dispatch([] { throw Exception("Le navigateur n'a pas permis d'utiliser le presse-papiers"); });
       break;
     case EventKind::kClose:
       if (TForm* form = application_.MainForm()) form->Close();

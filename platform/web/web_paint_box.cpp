@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/view/picture_canvas.h"
+#include "platform/web/page_menu.h"
 #include "platform/view/tip_place.h"
 #include "platform/web/web_font.h"
 #include "platform/web/web_form.h"
@@ -80,7 +81,9 @@ class WebPaintBox::PageCanvas : public PictureCanvas {
 };
 
 WebPaintBox::WebPaintBox(WebApplication& application, TPaintBox& box)
-    : WebControl(application, box, ElementKind::kPaintBox), box_(box), canvas_(std::make_unique<PageCanvas>(*this)) {}
+    : WebControl(application, box, ElementKind::kPaintBox), box_(box), canvas_(std::make_unique<PageCanvas>(*this)) {
+  quildra_menu_watch(Element());
+}
 
 WebPaintBox::~WebPaintBox() = default;
 

@@ -29,6 +29,11 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
  protected:
   void PaintRequested() override;
   void HintRequested(int x, int y) override;
+  // The pointer's or the finger's point on the element is a point of the box, from where the
+  // element stands.
+  void MenuRequested(bool atPoint, int x, int y) override {
+    box_.ContextPopup(atPoint ? std::optional<TPoint>(TPoint{element_.Left + x, element_.Top + y}) : std::nullopt);
+  }
   void Show(unsigned what) override;
 
  private:

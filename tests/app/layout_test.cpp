@@ -217,16 +217,18 @@ TEST_F(MainWindowTest, TheScreenShowsTheWindowsColourAroundTheControls) {
     EXPECT_EQ(pixel(whole, at), face) << at.x() << ", " << at.y();
 }
 
-TEST_F(MainWindowTest, TabCyclesThroughTheFieldsAndButtonsInTheirOrder) {
+// The chart comes last, after the design's order, so that the keyboard reaches its menu.
+TEST_F(MainWindowTest, TabCyclesThroughTheFieldsAndButtonsInTheirOrderThenTheChart) {
   ShowWindow();
   std::vector<std::string> visited;
-  for (int i = 0; i < 17; ++i) {
+  for (int i = 0; i < 18; ++i) {
     visited.push_back(QApplication::focusWidget()->objectName().toStdString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   const std::vector<std::string> expected = {"Edit1",  "Edit2",  "Button1", "Button2", "Edit3", "Edit4",
                                              "Edit5",  "Edit6",  "Edit7",   "Edit8",   "Edit9", "Edit10",
-                                             "Edit11", "Edit12", "Button4", "Button5", "Edit1"};
+                                             "Edit11", "Edit12", "Button4", "Button5", "BoiteDessin",
+                                             "Edit1"};
   EXPECT_EQ(visited, expected);
 }
 

@@ -51,8 +51,9 @@ CONTROLS = {
     "Edit11": ("INPUT", 240, 192, ""), "Edit12": ("INPUT", 240, 220, ""),
     "Button4": ("BUTTON", 320, 193, "Départ"), "Button5": ("BUTTON", 393, 193, "Stop"),
 }
+# The chart comes last, after the design's order, so that the keyboard reaches its menu.
 TAB_ORDER = ["Edit1", "Edit2", "Button1", "Button2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
-             "Edit9", "Edit10", "Edit11", "Edit12", "Button4", "Button5"]
+             "Edit9", "Edit10", "Edit11", "Edit12", "Button4", "Button5", "BoiteDessin"]
 
 # The pixel of a paint box's canvas at a point of the box, as (red, green, blue); None when the
 # point is not in view.
@@ -347,7 +348,7 @@ class KeyboardTest(PageTest):
                 self.assertEqual(selected, length, id)
         self.assertEqual(visited, TAB_ORDER + ["Edit1"])
         ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-        self.assertEqual(self.active()[0], "Button5")
+        self.assertEqual(self.active()[0], "BoiteDessin")
 
     def test_a_click_places_the_caret_and_coming_back_to_the_page_keeps_the_selection(self):
         self.page.click("Edit2")
