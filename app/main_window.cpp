@@ -6,8 +6,17 @@
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+// The chart's description while a run goes on: the displays change at every pass of the event
+// loop, and a summary written at one of them would soon say less than they show.
+constexpr const char* kRunUnderWay = "Série en cours : le graphique sera décrit à la fin de la série.";
+
+}  // namespace
+
 TForm1::TForm1(platform::MemorySource& memory) : runState(memory) {
   BuildLayout();
+  BuildChartMenu();
 }
 
 void TForm1::experience_et_tableau_frequences(TObject*) {
@@ -20,17 +29,17 @@ void TForm1::arret_experiences(TObject*) {
 
 void TForm1::dessine_axes_courbe(TObject*) {
   chart::RepaintPass(runState, *Edit1, *BoiteDessin);
-  if (chart::CurvesShownOnRepaint(runState)) DescribeChart(false);
+  if (run_.Running() || chart::CurvesShownOnRepaint(runState)) DescribeChart();
 }
 
 void TForm1::initialisation(TObject*) {
   runState.alloue_courbes_initiales();
   chart::CreationPass(runState, *Edit1, *BoiteDessin);
-  DescribeChart(false);
+  DescribeChart();
 }
 
-void TForm1::DescribeChart(bool announce) {
-  BoiteDessin->SetAccessibleDescription(chart::ChartSummary(runState), announce);
+void TForm1::DescribeChart() {
+  BoiteDessin->SetAccessibleDescription(run_.Running() ? kRunUnderWay : chart::ChartSummary(runState), false);
 }
 
 std::string TForm1::ChartHint(std::int64_t x) const {
@@ -71,7 +80,9 @@ void TForm1::SetFaceBarWidth(int width) {
   Labelf->SetWidth(width);
 }
 
+// A run starts: the chart is cleared, and its description says a run is under way.
 void TForm1::RefreshChart() {
+  DescribeChart();
   BoiteDessin->Refresh();
 }
 
@@ -87,7 +98,9 @@ std::int32_t TForm1::TossesBetweenPasses() const {
   return kTossesBetweenPasses;
 }
 
+// The run is over, whether or not its pass can be drawn (the count read again from Edit1 may
+// have become wrong): its summary is announced first.
 void TForm1::DrawEndOfRun() {
+  BoiteDessin->SetAccessibleDescription(chart::ChartSummary(runState), true);
   chart::EndOfRunPass(runState, *Edit1, *BoiteDessin);
-  DescribeChart(true);
 }

@@ -12,6 +12,8 @@
 #include "platform/window/form.h"
 #include "platform/window/label.h"
 #include "platform/window/paint_box.h"
+#include "platform/window/action.h"
+#include "platform/window/popup_menu.h"
 
 using platform::TButton;
 using platform::TEdit;
@@ -82,9 +84,14 @@ class TForm1 : public platform::TForm, private experiment::RunView {
 
  private:
   void BuildLayout();
-  // Gives the chart's accessible description the summary of what it shows; `announce` has
-  // assistive technologies say it at once.
-  void DescribeChart(bool announce);
+  // The chart's menu and its actions (main_window_menu.cpp).
+  void BuildChartMenu();
+  // « Enregistrer les données… »: the counts of the last run, or of the run so far, as a file
+  // for a spreadsheet.
+  void SaveData();
+  // Gives the chart's accessible description what the chart shows: during a run, that a run is
+  // under way; otherwise the summary of the last run.
+  void DescribeChart();
   // The chart's hint at the abscissa x: the reading at the toss under the pointer.
   std::string ChartHint(std::int64_t x) const;
 
@@ -101,6 +108,8 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   void DrawEndOfRun() override;
 
   experiment::TossRun run_{runState, *this};
+  platform::TAction saveData_{"Enregistrer les données…"};
+  platform::TPopupMenu chartMenu_{*this};
 };
 
 // The main window, created at start-up.

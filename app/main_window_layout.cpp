@@ -98,8 +98,11 @@ void TForm1::BuildLayout() {
   Button4 =
       button("Button4", 320, 193, 20, "Départ", kWindowFont, 14, &TForm1::experience_et_tableau_frequences);
   Button5 = button("Button5", 393, 193, 20, "Stop", kWindowFont, 15, &TForm1::arret_experiences);
+  // The chart takes the focus last, so that the keyboard reaches its menu.
+  BoiteDessin->SetTabOrder(16);
 
-  // What each field stands for, as its label says.
+  // What each field stands for, as its label says; where one label stands for two fields, each
+  // field's name says what it holds, so that no two fields are announced alike.
   Label1->SetFocusControl(*Edit1);
   Label2->SetFocusControl(*Edit2);
   Label6->SetFocusControl(*Edit2);
@@ -107,11 +110,11 @@ void TForm1::BuildLayout() {
   Label7->SetFocusControl(*Edit4);
   Label5->SetFocusControl(*Edit5);
   Label8->SetFocusControl(*Edit6);
-  Label11->SetFocusControl(*Edit7);
-  Label11->SetFocusControl(*Edit8);
+  Edit7->SetAccessibleName("Résultat : PILE");
+  Edit8->SetAccessibleName("Résultat : FACE");
   TOTAL->SetFocusControl(*Edit9);
   Label4->SetFocusControl(*Edit10);
-  Label13->SetFocusControl(*Edit11);
-  Label12->SetFocusControl(*Edit12);
+  Edit11->SetAccessibleName("Pourcentage de PILE");
+  Edit12->SetAccessibleName("Pourcentage de FACE");
   Label14->SetFocusControl(*BoiteDessin);
 }

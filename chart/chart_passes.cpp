@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "chart/chart_drawing.h"
 #include "chart/chart_geometry.h"
-#include "chart/chart_steps.h"
 #include "platform/runtime/str_to_int.h"
 
 namespace chart {
@@ -13,34 +13,22 @@ namespace {
 constexpr std::int32_t kCreationTosses = 100;
 constexpr std::int32_t kGuardToss = 10;
 
-void CoinCurves(experiment::RunState& state, platform::TCanvas& canvas, std::int32_t points, std::int64_t H) {
-  for (const experiment::RunSeries& coin : state.courbe) CurveStep(canvas, coin, points, platform::clBlack, H);
-}
-
-void IntervalCurves(experiment::RunState& state, platform::TCanvas& canvas, std::int32_t points, std::int64_t H) {
-  CurveStep(canvas, state.enveloppe_haute, points, platform::clRed, H);
-  CurveStep(canvas, state.enveloppe_basse, points, platform::clRed, H);
-}
-
 }  // namespace
 
 void CreationPass(experiment::RunState& state, const platform::TTextField& countField,
                   platform::TSurface& area) {
   const std::int32_t N = platform::StrToInt(countField.Text());
   const Extent extent = Resize(area, TossX(N) + kPixelsPerToss);
-  platform::TCanvas& canvas = area.Canvas();
-  FrameStep(canvas, extent, state.milieu);
-  CoinCurves(state, canvas, kCreationTosses, extent.H);
+  state.milieu = Milieu(extent.H);
+  DrawChart(state, {extent, kCreationTosses, ChartMode::Creation}, area.Canvas());
 }
 
 void EndOfRunPass(experiment::RunState& state, const platform::TTextField& countField,
                   platform::TSurface& area) {
   const std::int32_t N = platform::StrToInt(countField.Text());
   const Extent extent = Resize(area, TossX(N));
-  platform::TCanvas& canvas = area.Canvas();
-  FrameStep(canvas, extent, state.milieu);
-  CoinCurves(state, canvas, state.nombre_lancers, extent.H);
-  IntervalCurves(state, canvas, state.nombre_lancers, extent.H);
+  state.milieu = Milieu(extent.H);
+  DrawChart(state, {extent, state.nombre_lancers, ChartMode::EndOfRun}, area.Canvas());
 }
 
 void RepaintPass(experiment::RunState& state, const platform::TTextField& countField,
@@ -49,13 +37,9 @@ void RepaintPass(experiment::RunState& state, const platform::TTextField& countF
   const std::int32_t N = platform::StrToInt(countField.Text());
   const Extent extent = Resize(area, TossX(N));
   state.largeur = extent.W;
-  platform::TCanvas& canvas = area.Canvas();
-  FrameStep(canvas, extent, state.milieu);
-  if (CurvesShownOnRepaint(state)) {
-    CoinCurves(state, canvas, state.nombre_lancers, extent.H);
-    IntervalCurves(state, canvas, state.nombre_lancers, extent.H);
-  }
-  GridStep(canvas, state.largeur);
+  state.milieu = Milieu(extent.H);
+  const ChartMode mode = CurvesShownOnRepaint(state) ? ChartMode::RepaintWithCurves : ChartMode::Repaint;
+  DrawChart(state, {extent, state.nombre_lancers, mode}, area.Canvas());
 }
 
 bool CurvesShownOnRepaint(const experiment::RunState& state) {

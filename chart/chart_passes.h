@@ -6,8 +6,10 @@
 
 namespace chart {
 
-// The three ways the chart is drawn. Each reads the tosses count typed in `countField`,
-// sizes the chart area 10 pixels per toss and draws over whatever the area shows.
+// The three ways the window draws the chart. Each reads the tosses count typed in `countField`,
+// sizes the chart area 10 pixels per toss, stores in the run state what the window keeps of
+// the chart (`milieu`; the repaint also `nombre_lancers` and `largeur`), then draws the chart
+// (DrawChart) over whatever the area shows.
 
 // At the window's creation: the frame and twenty flat curves over 100 tosses.
 void CreationPass(experiment::RunState& state, const platform::TTextField& countField,

@@ -27,7 +27,11 @@ Extent Resize(platform::TSurface& area, std::int64_t width) {
   return {area.Width(), area.Height()};
 }
 
-void FrameStep(platform::TCanvas& canvas, Extent extent, std::int32_t& milieu) {
+std::int32_t Milieu(std::int64_t H) {
+  return static_cast<std::int32_t>(platform::Round(H / 2.0));
+}
+
+void FrameStep(platform::TCanvas& canvas, Extent extent) {
   canvas.Pen().SetColor(clBlack);
   canvas.Pen().SetWidth(kAxisPenWidth);
   canvas.TextOut(10, 0, "100%");
@@ -35,8 +39,7 @@ void FrameStep(platform::TCanvas& canvas, Extent extent, std::int32_t& milieu) {
   canvas.MoveTo(kAxisX, 0);
   canvas.LineTo(kAxisX, extent.H);
   canvas.LineTo(extent.W, extent.H);
-  milieu = static_cast<std::int32_t>(platform::Round(extent.H / 2.0));
-  canvas.TextOut(10, milieu, "50%");
+  canvas.TextOut(10, Milieu(extent.H), "50%");
 }
 
 void CurveStep(platform::TCanvas& canvas, const experiment::SeriesView& series, std::int32_t points,

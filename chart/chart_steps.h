@@ -17,8 +17,12 @@ struct Extent {
 // back.
 Extent Resize(platform::TSurface& area, std::int64_t width);
 
-// Axes and the "100%", "0%" and "50%" texts; stores where "50%" went in `milieu`.
-void FrameStep(platform::TCanvas& canvas, Extent extent, std::int32_t& milieu);
+// Where the "50%" text goes on a chart H pixels high: half way down, a half going to the even
+// neighbour.
+std::int32_t Milieu(std::int64_t H);
+
+// Axes and the "100%", "0%" and "50%" texts, "50%" at Milieu(H).
+void FrameStep(platform::TCanvas& canvas, Extent extent);
 
 // One curve through entries 1 to `points` of `series`, from the corner of the axes. Only the
 // entries the series really holds are drawn, and only the segments that meet the canvas's

@@ -17,8 +17,14 @@ std::string Counted(std::int64_t count, const char* noun) {
   return platform::IntToStr(count) + ' ' + noun + (count > 1 ? "s" : "");
 }
 
-std::string Percent(std::int64_t tenths) {
-  return platform::TenthsToStr(tenths, platform::DecimalSeparator()) + " %";
+std::string Percent(std::int64_t units, int decimals) {
+  return platform::FixedToStr(units, decimals, platform::DecimalSeparator()) + " %";
+}
+
+// The interval's bounds, without their "%", as `read` gives them.
+BoundTexts BoundTextsOf(const experiment::IntervalReading& read, std::string_view separator) {
+  return {platform::FixedToStr(read.bounds.lower, read.decimals, separator),
+          platform::FixedToStr(read.bounds.upper, read.decimals, separator)};
 }
 
 // What the texts say of toss n, 1 ≤ n ≤ the tosses made.
@@ -29,13 +35,14 @@ struct Reading {
 };
 
 Reading ReadingOf(std::int32_t n, const experiment::PileCounts& counts) {
-  const experiment::IntervalTenths bounds = experiment::FluctuationTenths(n);
+  const experiment::IntervalReading read = experiment::ReadInterval(n);
+  const BoundTexts bounds = BoundTextsOf(read, platform::DecimalSeparator());
   // Built by appending: GCC 12 at -O3 warns, wrongly, of overlapping copies in "[" + a string.
   std::string interval = "[";
-  interval.append(Percent(bounds.lower)).append(" ; ").append(Percent(bounds.upper)).append("]");
+  interval.append(bounds.lower).append(" % ; ").append(bounds.upper).append(" %]");
   return {std::move(interval),
           Counted(experiment::CoinsWithin(counts, n), "pièce") + " sur " + platform::IntToStr(experiment::kCoins),
-          Percent(experiment::PercentTenths(counts[0], n))};
+          Percent(experiment::PercentIn(counts[0], n, read.decimals), read.decimals)};
 }
 
 }  // namespace
@@ -50,6 +57,10 @@ std::string SummaryAfter(std::int32_t n, const experiment::PileCounts& counts) {
   const Reading reading = ReadingOf(n, counts);
   return "Après " + Counted(n, "lancer") + " : " + reading.within + " dans l'intervalle de fluctuation " +
          reading.interval + ". Pièce 1 : " + reading.coin1 + " de PILE.";
+}
+
+BoundTexts IntervalBoundTexts(std::int32_t n, std::string_view separator) {
+  return BoundTextsOf(experiment::ReadInterval(n), separator);
 }
 
 std::int32_t TossUnder(std::int64_t x) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "experiment/fluctuation.h"
 #include "experiment/run_state.h"
@@ -9,8 +10,9 @@
 namespace chart {
 
 // What the chart shows, in words: for assistive technologies, and for the pointer resting on
-// a toss. Every value comes from the coins' exact counts; percentages have one decimal (see
-// experiment/fluctuation.h) and the user's decimal separator.
+// a toss. Every value comes from the coins' exact counts; the bounds of the interval and coin
+// 1's percentage have the decimals the interval needs at that toss (experiment::ReadInterval:
+// one, or more when the count of tosses is large) and the user's decimal separator.
 
 // The last run's outcome after its last toss, stopped or not: « Après N lancers : K pièces sur
 // 20 dans l'intervalle de fluctuation [A % ; B %]. Pièce 1 : P % de PILE. »; before any toss,
@@ -18,6 +20,14 @@ namespace chart {
 std::string ChartSummary(const experiment::RunState& state);
 // The same after toss n ≥ 1 of coins that count `counts`.
 std::string SummaryAfter(std::int32_t n, const experiment::PileCounts& counts);
+
+// The fluctuation interval's bounds after toss n ≥ 1 as the texts write them, without " %",
+// with `separator` as the decimal separator (the chart's data file writes them so too).
+struct BoundTexts {
+  std::string lower;
+  std::string upper;
+};
+BoundTexts IntervalBoundTexts(std::int32_t n, std::string_view separator);
 
 // The toss whose abscissa 10·n is nearest to the chart's abscissa x (a point halfway between two
 // goes to the later one); 0 left of x = 5, and the largest toss count far right of any chart.

@@ -1,22 +1,32 @@
 #include "experiment/fluctuation.h"
 
+#include <algorithm>
 #include <cassert>
-#include <cmath>
 
 namespace experiment {
 
 namespace {
 
-// The largest r with r² ≤ v, v ≥ 0.
-std::int64_t IntegerSqrt(std::int64_t v) {
-  auto r = static_cast<std::int64_t>(std::sqrt(static_cast<double>(v)));
-  while (r * r > v) --r;
-  while ((r + 1) * (r + 1) <= v) ++r;
-  return r;
+using Wide = unsigned __int128;
+
+// The largest r with r² ≤ v: Newton's steps down from a power of two above the root.
+Wide IntegerSqrt(Wide v) {
+  if (v < 2) return v;
+  int bits = 0;
+  for (Wide rest = v; rest != 0; rest >>= 1) ++bits;
+  Wide root = Wide{1} << ((bits + 1) / 2);
+  for (;;) {
+    const Wide next = (root + v / root) / 2;
+    if (next >= root) return root;
+    root = next;
+  }
 }
 
-// The half-width 100/√n in tenths is 1000/√n, and (1000/√n)² · n = kSquaredHalfWidth.
-constexpr std::int64_t kSquaredHalfWidth = 1000 * 1000;
+Wide Scale(int decimals) {
+  Wide scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  return scale;
+}
 
 }  // namespace
 
@@ -42,21 +52,48 @@ int CoinsWithin(const PileCounts& counts, std::int32_t n) {
   return within;
 }
 
-std::int64_t PercentTenths(std::int64_t c, std::int64_t n) {
-  // floor(1000·c/n + ½)
-  return (2000 * c + n) / (2 * n);
+std::int64_t PercentIn(std::int64_t c, std::int64_t n, int decimals) {
+  // floor(100·S·c/n + ½), S = 10^decimals
+  const Wide twiceN = 2 * static_cast<Wide>(n);
+  return static_cast<std::int64_t>((200 * Scale(decimals) * static_cast<Wide>(c) + static_cast<Wide>(n)) / twiceN);
 }
 
-// With h = 1000/√n, the bounds in tenths are floor(500 + h + ½) = 500 + floor(h + ½) and
-// floor(500 − h + ½) = 500 − ceil(h − ½). For t ≥ 1, t ≤ h + ½ ⇔ (2t − 1)² · n ≤ 4 · 1000²: the
-// largest odd number o whose square times n stays within 4 · 1000² gives floor(h + ½) = (o + 1)/2,
-// and ceil(h − ½) is the same but on a tie, o² · n = 4 · 1000², where it is one less.
-IntervalTenths FluctuationTenths(std::int64_t n) {
-  const std::int64_t root = IntegerSqrt(4 * kSquaredHalfWidth / n);
+// With S = 10^decimals and h = 100·S/√n, the bounds in units are floor(50·S + h + ½) =
+// 50·S + floor(h + ½) and floor(50·S − h + ½) = 50·S − ceil(h − ½). For t ≥ 1, t ≤ h + ½ ⇔
+// (2t − 1)² · n ≤ 4 · (100·S)²: the largest odd number o whose square times n stays within
+// 4 · (100·S)² gives floor(h + ½) = (o + 1)/2, and ceil(h − ½) is the same but on a tie,
+// o² · n = 4 · (100·S)², where it is one less.
+IntervalBounds FluctuationBounds(std::int64_t n, int decimals) {
+  const Wide scale = Scale(decimals);
+  const Wide squared = 4 * (100 * scale) * (100 * scale);
+  const auto root = static_cast<std::int64_t>(IntegerSqrt(squared / static_cast<Wide>(n)));
   const std::int64_t odd = root % 2 != 0 ? root : root - 1;
   const std::int64_t roundedUp = (odd + 1) / 2;
-  const bool tie = odd > 0 && odd * odd * n == 4 * kSquaredHalfWidth;
-  return {500 - (tie ? roundedUp - 1 : roundedUp), 500 + roundedUp};
+  const bool tie = odd > 0 && static_cast<Wide>(odd) * static_cast<Wide>(odd) * static_cast<Wide>(n) == squared;
+  const auto middle = static_cast<std::int64_t>(50 * scale);
+  return {middle - (tie ? roundedUp - 1 : roundedUp), middle + roundedUp};
+}
+
+// Counts c lie inside when |2c − n| ≤ 2√n, that is |2c − n| ≤ m = floor(2√n): from
+// ceil((n − m)/2) to floor((n + m)/2). The rounding keeps order, so a count inside reads inside
+// and only the nearest count outside on each side needs looking at: it reads outside once the
+// decimals part it from the bound.
+IntervalReading ReadInterval(std::int64_t n) {
+  const auto reach = static_cast<std::int64_t>(IntegerSqrt(4 * static_cast<Wide>(n)));
+  const std::int64_t lowestInside = (n - reach + 1) / 2;
+  const std::int64_t highestInside = std::min(n, (n + reach) / 2);
+  IntervalReading reading;
+  for (int decimals = 1; decimals <= kMaxDecimals; ++decimals) {
+    const IntervalBounds exact = FluctuationBounds(n, decimals);
+    const IntervalBounds bounds{std::max<std::int64_t>(exact.lower, 0),
+                                std::min(exact.upper, PercentIn(1, 1, decimals))};
+    reading = {decimals, bounds};
+    if (bounds.lower >= bounds.upper) continue;
+    if (lowestInside > 0 && PercentIn(lowestInside - 1, n, decimals) >= bounds.lower) continue;
+    if (highestInside < n && PercentIn(highestInside + 1, n, decimals) <= bounds.upper) continue;
+    break;
+  }
+  return reading;
 }
 
 }  // namespace experiment

@@ -25,17 +25,31 @@ PileCounts CoinCountsAfter(const TossRecord& record, std::int32_t n);
 // How many of the coins lie within the interval after n tosses, n ≥ 1.
 int CoinsWithin(const PileCounts& counts, std::int32_t n);
 
-// Percentages in tenths of a point, rounded to the nearest tenth, a tie (an exact hundredth
-// ending in 5) going up: the texts write them with one decimal.
+// Percentages written with d ≥ 1 decimals, as integers in units of 10^-d of a percent: each
+// rounded to the nearest unit, a tie (a value exactly halfway) going up, the one rounding for
+// the bounds and the coins, so that a coin at or beyond a bound never reads short of it.
 
-// 100·c/n, n ≥ 1.
-std::int64_t PercentTenths(std::int64_t c, std::int64_t n);
+// The most decimals the texts take; ReadInterval needs at most 13 below 2^31 tosses.
+inline constexpr int kMaxDecimals = 16;
 
-// 50 − 100/√n and 50 + 100/√n, n ≥ 1. The lower one is negative for n ≤ 3.
-struct IntervalTenths {
+// 100·c/n, 0 ≤ c ≤ n, 1 ≤ n < 2^31, 1 ≤ decimals ≤ kMaxDecimals.
+std::int64_t PercentIn(std::int64_t c, std::int64_t n, int decimals);
+
+// 50 − 100/√n and 50 + 100/√n, same ranges. The lower one is negative for n ≤ 3.
+struct IntervalBounds {
   std::int64_t lower = 0;
   std::int64_t upper = 0;
 };
-IntervalTenths FluctuationTenths(std::int64_t n);
+IntervalBounds FluctuationBounds(std::int64_t n, int decimals);
+
+// The interval as the texts write it after n tosses, 1 ≤ n < 2^31: the fewest decimals (one at
+// least) at which its two bounds differ and every count outside reads outside (a count inside
+// always reads inside, the rounding being the same), and the bounds with those decimals, within
+// [0 % ; 100 %]. A coin's percentage is written with as many decimals.
+struct IntervalReading {
+  int decimals = 1;
+  IntervalBounds bounds;
+};
+IntervalReading ReadInterval(std::int64_t n);
 
 }  // namespace experiment

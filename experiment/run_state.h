@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "chart/chart_marks.h"
 #include "experiment/run_series.h"
 #include "experiment/toss_record.h"
 #include "platform/runtime/memory.h"
@@ -12,9 +11,9 @@ namespace experiment {
 
 // What the window keeps of the experiment from one event to the next. Every reader of a
 // series stays within its current length: the tosses count can be changed by a repaint
-// without any series being resized. What the chart's passes keep, `milieu` and `largeur`, is
-// theirs: chart::ChartMarks. A run's storage comes from `memory`, which must outlive the state.
-struct RunState : chart::ChartMarks {
+// without any series being resized. A run's storage comes from `memory`, which must outlive the
+// state.
+struct RunState {
   explicit RunState(platform::MemorySource& memory = platform::PlatformMemory());
   RunState(const RunState&) = delete;
   RunState& operator=(const RunState&) = delete;
@@ -31,6 +30,11 @@ struct RunState : chart::ChartMarks {
   RunSeries enveloppe_basse;
   // Tosses count of the current or last run (the repaint also stores the count it reads).
   std::int32_t nombre_lancers = 0;
+  // Where the chart's passes last drew the "50%" text: stored by every pass.
+  std::int32_t milieu = 0;
+  // Chart width as the last repaint set it: the right end of the repaint's grid lines. It is
+  // 64-bit, as the chart's width is: 10 pixels a toss reach beyond 2^31 past 214,748,364 tosses.
+  std::int64_t largeur = 0;
 
   // The coin series at the window's creation: 100 tosses, all zero.
   void alloue_courbes_initiales();

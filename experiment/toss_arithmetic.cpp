@@ -1,6 +1,6 @@
 #include "experiment/toss_arithmetic.h"
 
-#include "chart/chart_scale.h"
+#include "experiment/ordinate_scale.h"
 #include "platform/runtime/arithmetic.h"
 #include "platform/runtime/extended.h"
 
@@ -34,7 +34,7 @@ double Total(double first, double second) {
 }
 
 std::int32_t Ordinate(double percentage) {
-  return static_cast<std::int32_t>(chart::kPixelsPerPoint * static_cast<std::int32_t>(platform::Round(percentage)));
+  return static_cast<std::int32_t>(kPixelsPerPoint * static_cast<std::int32_t>(platform::Round(percentage)));
 }
 
 std::int32_t BarWidth(double percentage) {

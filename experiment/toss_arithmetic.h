@@ -34,7 +34,7 @@ Interval FluctuationInterval(std::int32_t n);
 // The sum of two percentages.
 double Total(double first, double second);
 
-// Height in chart pixels of a percentage: chart::kPixelsPerPoint per rounded percentage point.
+// Height in chart pixels of a percentage: kPixelsPerPoint (ordinate_scale.h) per rounded percentage point.
 std::int32_t Ordinate(double percentage);
 
 // Width in pixels of a bar gauge: 2 pixels per rounded percentage point.

@@ -67,6 +67,16 @@ void TossRecord::Reserve(std::int32_t tosses) {
   capacity_ = needed;
 }
 
+void TossRecord::CopyFrom(const TossRecord& other) {
+  Reserve(other.done_);
+  const std::int64_t used = other.done_ > 0 ? CheckpointsFor(other.done_) : 0;
+  std::copy(other.checkpoints_.get(), other.checkpoints_.get() + used, checkpoints_.get());
+  latest_ = other.latest_;
+  coin1LatestOne_ = other.coin1LatestOne_;
+  done_ = other.done_;
+  windowCount_ = 0;
+}
+
 void TossRecord::Restart() {
   done_ = 0;
   latest_ = {};

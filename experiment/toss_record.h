@@ -32,6 +32,11 @@ class TossRecord {
   // by its estimate or by its heap, leaving the record as it was.
   void Reserve(std::int32_t tosses);
 
+  // Becomes a copy of `other`'s tosses: its checkpoints and latest counts, for a reader that
+  // must not see a later run (a file written while the events go on). Throws EOutOfMemory, as
+  // Reserve, leaving the record as it was.
+  void CopyFrom(const TossRecord& other);
+
   // Forgets the tosses: the next toss is toss 1, from where the generator then stands.
   void Restart();
 

@@ -12,10 +12,15 @@ mode="${1:-run}"
 run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev
+  # Qt's own texts in French: an edit field's context menu, a scroll bar's, the file dialog
+  qt6-translations-l10n
   fonts-liberation fontconfig
-  xvfb xauth x11-utils
+  # xdpyinfo: whether the display answers
+  x11-utils
 )
 test_packages=(
+  # the virtual screens of the tests, the benchmarks and the screenshots
+  xvfb xauth
   # compiled objects kept from one run of the tests to the next
   ccache
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -23,6 +28,8 @@ test_packages=(
   clang libclang-rt-14-dev
   file dpkg-dev
   python3-xlib python3-pyatspi at-spi2-core dbus-daemon dbus-bin
+  # a desktop's session bus started on demand for an X display: the program must not start one
+  dbus-x11
   desktop-file-utils
   # the display-free core built for 64-bit ARM, its tests run under emulation, with
   # GoogleTest built from its sources

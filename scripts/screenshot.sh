@@ -2,7 +2,8 @@
 # Builds the program (Release, build/release), starts it on a virtual X display (Xvfb), presses
 # « Départ » for a run with the default settings, waits until the run is over and saves the
 # program's window as docs/screenshot.png; then rests the pointer on the chart at toss 60 and
-# saves the window with the chart's hint as docs/screenshot-hint.png. The first run after start
+# saves the window with the chart's hint as docs/screenshot-hint.png, and opens the chart's menu
+# there with a right click for docs/screenshot-menu.png. The first run after start
 # is always the same, so the pictures only change when the program's look changes.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/release"
 output="$root/docs/screenshot.png"
 hint_output="$root/docs/screenshot-hint.png"
+menu_output="$root/docs/screenshot-menu.png"
 
 "$root/scripts/install-deps.sh" test
 cd "$root"
@@ -90,3 +92,11 @@ geometry="$(xwininfo -id "$window" |
 import -window root -crop "$geometry" +repage "$work/hint.png"
 convert "$work/hint.png" -strip -define png:exclude-chunks=date,time "$hint_output"
 echo "Capture d'écran enregistrée : ${hint_output#"$root"/}"
+
+# The chart's menu, opened by a right click where the pointer rests; a window of its own too.
+xdotool click 3
+sleep 1
+import -window root -crop "$geometry" +repage "$work/menu.png"
+xdotool key Escape
+convert "$work/menu.png" -strip -define png:exclude-chunks=date,time "$menu_output"
+echo "Capture d'écran enregistrée : ${menu_output#"$root"/}"

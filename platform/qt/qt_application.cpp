@@ -7,6 +7,7 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/qt/qt_session.h"
 #include "platform/window/application.h"
 #include "platform/window/form.h"
 
@@ -38,10 +39,18 @@ class SettingsWatch : public QObject {
   std::function<void()> changed_;
 };
 
+// The QApplication, in the session's surroundings.
+std::unique_ptr<QApplication> MakeQApplication(int& argc, char** argv) {
+  UseOnlyTheSessionsBus();
+  auto application = std::make_unique<QApplication>(argc, argv);
+  SpeakFrench(*application);
+  return application;
+}
+
 }  // namespace
 
 QtApplication::QtApplication(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv)),
+    : qt_(MakeQApplication(argc, argv)),
       frames_([] { return std::chrono::steady_clock::now().time_since_epoch(); }) {
   qt_->installEventFilter(&repaints_);
   QApplication::setQuitOnLastWindowClosed(false);

@@ -37,6 +37,10 @@ class QtApplication : public ApplicationPeer {
   std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit) override;
   std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button) override;
   std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box) override;
+  std::unique_ptr<PopupMenuPeer> CreatePopupMenuPeer(TPopupMenu& menu) override;
+  void PutImageOnClipboard(const TClipboardImage& image) override;
+  void PutTextOnClipboard(const std::string& text) override;
+  std::unique_ptr<SaveFilePeer> CreateSaveFile(const std::string& suggested, const TFileKind& kind) override;
 
   platform::Frames& Frames() { return frames_; }
 

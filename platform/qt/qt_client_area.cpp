@@ -25,6 +25,8 @@ void Show(QScrollBar& bar, const ScrollBarScale& scale, int view, std::int64_t p
 QtClientArea::QtClientArea(TForm& form, QWidget* parent) : QAbstractScrollArea(parent), form_(form) {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
+  // The view is the window's colour (a scroll area's view would be a field's, white).
+  viewport()->setBackgroundRole(QPalette::Window);
   viewport()->setAutoFillBackground(true);
 }
 

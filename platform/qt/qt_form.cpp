@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/qt/qt_announcer.h"
 #include "platform/qt/qt_client_area.h"
 #include "platform/qt/qt_control.h"
 #include "platform/qt/qt_font.h"
@@ -37,7 +38,8 @@ QRect ToWidgetGeometry(const TRect& inView) {
 
 QtForm::QtForm(TForm& form)
     : form_(form),
-      client_(new QtClientArea(form, this)) {  // owned by this window
+      client_(new QtClientArea(form, this)),  // owned by this window
+      announcer_(new Announcer(this)) {       // owned by this window
   auto* layout = new QVBoxLayout(this);        // owned by this window
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(client_);
@@ -52,6 +54,10 @@ QWidget& QtForm::ClientArea() const {
 
 QAbstractScrollArea& QtForm::ScrollArea() const {
   return *client_;
+}
+
+void QtForm::Announce(const std::string& message) {
+  announcer_->Announce(QString::fromStdString(message));
 }
 
 void QtForm::CaptionChanged() {
@@ -100,8 +106,12 @@ void QtForm::ScrollChanged() {
   for (const auto& control : form_.Controls()) control->Peer().BoundsChanged();
 }
 
-void QtForm::TabOrderChanged(const std::vector<TWinControl*>& order) {
+void QtForm::TabOrderChanged(const std::vector<TControl*>& order) {
   firstTabStop_ = order.empty() ? nullptr : &WidgetOf(*order.front());
+  // A control the window draws (a paint box) takes the focus only when it is in the order.
+  for (const TControl* control : order) {
+    if (control->DrawnByWindow()) WidgetOf(*control).setFocusPolicy(Qt::StrongFocus);
+  }
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));
   }

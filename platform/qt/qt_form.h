@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "platform/window/form.h"
@@ -9,6 +10,7 @@
 
 namespace platform::qt {
 
+class Announcer;
 class QtClientArea;
 
 // A window on the Qt desktop: a top-level widget over its client area, which scrolls.
@@ -23,7 +25,7 @@ class QtForm : public QWidget, public FormPeer {
   void IconChanged() override;
   void ControlAdded(TControl& control) override;
   void ScrollChanged() override;
-  void TabOrderChanged(const std::vector<TWinControl*>& order) override;
+  void TabOrderChanged(const std::vector<TControl*>& order) override;
   void Show() override;
   void Close() override;
   bool Visible() const override;
@@ -31,6 +33,8 @@ class QtForm : public QWidget, public FormPeer {
   // The parent of the controls' widgets: the view of the client area.
   QWidget& ClientArea() const;
   QAbstractScrollArea& ScrollArea() const;
+  // Has assistive technologies say `message` at once, as a status message of the window.
+  void Announce(const std::string& message);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -43,6 +47,7 @@ class QtForm : public QWidget, public FormPeer {
 
   TForm& form_;
   QtClientArea* client_;
+  Announcer* announcer_;
   QWidget* firstWindowedControl_ = nullptr;
   QWidget* firstTabStop_ = nullptr;
   bool watchingWindow_ = false;

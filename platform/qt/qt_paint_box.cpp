@@ -1,16 +1,14 @@
 #include "platform/qt/qt_paint_box.h"
 
-#include <QAccessible>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/qt/qt_application.h"
-#include "platform/qt/segment_clip.h"
-#include "platform/view/canvas.h"
 #include "platform/view/picture_canvas.h"
 #include "platform/view/rectangles.h"
 
@@ -28,91 +26,72 @@ QRect InPicture(const TRect& r, TPoint origin) {
 
 }  // namespace
 
-// The canvas of a paint box: it draws on the picture the box shows, with the painter of the
-// current repaint, or else on its own and then has the drawn area shown at once. The box's
-// coordinates are 64-bit; the picture's start at the corner of the part it shows.
+// The canvas of a paint box: the shared raster draws its lines on the picture the box shows,
+// and Qt its texts, clipped during a repaint to the parts being painted. Outside a repaint what
+// is drawn is shown at once. The box's coordinates are 64-bit; the picture's start at the corner
+// of the part it shows.
 class QtPaintBox::ScreenCanvas : public PictureCanvas {
  public:
   explicit ScreenCanvas(QtPaintBox& box) : PictureCanvas(box.picture_), box_(box) {}
 
-  void BeginRepaint(QPainter& painter, const TRect& clip) {
-    BeginPaint(clip);
-    painter_ = &painter;
+  void BeginRepaint(const std::vector<TRect>& parts, const TRect& bounds) {
+    BeginPaint(bounds);
+    const TPoint origin = Origin();
+    clip_ = QRegion();
+    for (const TRect& part : parts) clip_ += InPicture(part, origin);
     font_ = box_.font();
     textColor_ = box_.palette().color(QPalette::WindowText);
     brush_ = box_.palette().color(QPalette::Window);
   }
-  void EndRepaint() {
-    EndPaint();
-    painter_ = nullptr;
-  }
+  void EndRepaint() { EndPaint(); }
 
  protected:
   void FollowView() const override { box_.FollowShownPart(); }
 
-  void DoLine(TPoint from, TPoint to) override {
-    const int width = Pen().Width();
-    Draw([&](QPainter& p, const QRect& target, TPoint origin) {
-      QLineF line(static_cast<double>(from.X - origin.X), static_cast<double>(from.Y - origin.Y),
-                  static_cast<double>(to.X - origin.X), static_cast<double>(to.Y - origin.Y));
-      const int margin = std::max(width, 1) + 2;
-      if (!ClipSegmentToReach(line, target.adjusted(-margin, -margin, margin, margin))) return QRect();
-      const QColor color = ToQColor(Pen().Color());
-      if (width <= 1) {
-        p.setPen(QPen(color, 0, Qt::SolidLine, Qt::FlatCap));
-      } else {
-        p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      }
-      p.drawLine(line);
-      return QRectF(line.p1(), line.p2())
-          .normalized()
-          .toAlignedRect()
-          .adjusted(-margin, -margin, margin, margin);
-    });
+  // Device pixels drawn outside a repaint are shown at once.
+  void Drawn(const TRect& device) override {
+    if (Painting() || device.IsEmpty()) return;
+    const double ratio = box_.picture_.Mapping().ratio;
+    const auto low = [ratio](std::int64_t v) {
+      return static_cast<int>(std::floor(static_cast<double>(v) / ratio));
+    };
+    const auto high = [ratio](std::int64_t v) {
+      return static_cast<int>(std::ceil(static_cast<double>(v) / ratio));
+    };
+    box_.update(QRect(QPoint(low(device.Left), low(device.Top)),
+                      QPoint(high(device.Right) - 1, high(device.Bottom) - 1)));
   }
 
   void DoTextOut(TPoint at, const std::string& text) override {
-    Draw([&](QPainter& p, const QRect& target, TPoint origin) {
-      const std::int64_t x = at.X - origin.X;
-      const std::int64_t y = at.Y - origin.Y;
-      // A text far from the picture cannot reach it.
-      if (x > target.right() + 1 || y > target.bottom() + 1 || x < -(1 << 24) || y < -(1 << 24)) return QRect();
-      const QString s = QString::fromStdString(text);
-      const QFontMetrics metrics(font_);
-      const QRect cell(static_cast<int>(x), static_cast<int>(y), metrics.horizontalAdvance(s), metrics.height());
+    if (!Ready()) return;
+    const TPoint origin = Origin();
+    const QRect target = InPicture(Painting() ? PaintedArea() : box_.picture_.Account().Area(), origin);
+    const std::int64_t x = at.X - origin.X;
+    const std::int64_t y = at.Y - origin.Y;
+    // A text far from the picture cannot reach it.
+    if (x > target.right() + 1 || y > target.bottom() + 1 || x < -(1 << 24) || y < -(1 << 24)) return;
+    const QString s = QString::fromStdString(text);
+    const QFontMetrics metrics(font_);
+    const QRect cell(static_cast<int>(x), static_cast<int>(y), metrics.horizontalAdvance(s),
+                     metrics.height());
+    QImage picture = box_.PictureImage();
+    {
+      QPainter p(&picture);
+      if (Painting()) p.setClipRegion(clip_);
       p.fillRect(cell, brush_);
       p.setFont(font_);
       p.setPen(textColor_);
       p.drawText(QPoint(cell.left(), cell.top() + metrics.ascent()), s);
-      return cell;
-    });
+    }
+    if (!Painting()) box_.update(cell & target);
   }
 
  private:
-  // Runs `paint` with a painter on the picture, the picture's rectangle to draw in and the box's
-  // point at the picture's corner; it returns the area of the picture it touched.
-  template <class Paint>
-  void Draw(Paint&& paint) {
-    const TPoint origin{box_.picture_.Area().Left, box_.picture_.Area().Top};
-    if (painter_) {
-      paint(*painter_, InPicture(PaintedArea(), origin), origin);
-      return;
-    }
-    box_.FollowShownPart();
-    if (box_.screen_.isNull()) return;
-    const TPoint shown{box_.picture_.Area().Left, box_.picture_.Area().Top};
-    const QRect whole = InPicture(box_.picture_.Area(), shown);
-    QRect touched;
-    {
-      QPainter p(&box_.screen_);
-      touched = paint(p, whole, shown);
-    }
-    touched &= whole;
-    if (!touched.isEmpty()) box_.update(touched);
-  }
+  // The box's point at the picture's corner.
+  TPoint Origin() const { return {box_.picture_.Account().Area().Left, box_.picture_.Account().Area().Top}; }
 
   QtPaintBox& box_;
-  QPainter* painter_ = nullptr;
+  QRegion clip_;
   QFont font_;
   QColor textColor_ = Qt::black;
   QColor brush_ = Qt::white;
@@ -122,6 +101,8 @@ QtPaintBox::QtPaintBox(QtApplication& application, TPaintBox& box)
     : QtControl(application, box), box_(box), canvas_(std::make_unique<ScreenCanvas>(*this)), hint_(*this) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
+  grabGesture(Qt::TapAndHoldGesture);
+  AddFocusFrame();
 }
 
 QtPaintBox::~QtPaintBox() = default;
@@ -133,26 +114,23 @@ TCanvas& QtPaintBox::Canvas() {
 // A new size makes the whole box be drawn afresh by OnPaint.
 void QtPaintBox::BoundsChanged() {
   QtControl::BoundsChanged();
-  if (picture_.FollowSize(box_.Width(), box_.Height())) update();
+  if (picture_.Account().FollowSize(box_.Width(), box_.Height())) update();
 }
 
 void QtPaintBox::Repaint() {
-  picture_.MakeStale();
+  picture_.Account().MakeStale();
   QtControl::Repaint();
 }
 
-// An announcement is the description's change event, sent even when the text is the same as
+// An announcement is the window's status message, said even when the text is the same as
 // before.
 void QtPaintBox::AccessibleDescriptionChanged(bool announce) {
   setAccessibleDescription(QString::fromStdString(box_.AccessibleDescription()));
-  if (announce) {
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-  }
+  if (announce) QtFormOf(box_.Owner()).Announce(box_.AccessibleDescription());
 }
 
 void QtPaintBox::InvalidateScreen() {
-  picture_.MakeStale();
+  picture_.Account().MakeStale();
   update();
   frames_.FrameDueNow();
 }
@@ -175,43 +153,29 @@ void QtPaintBox::Place() {
 // drawn as sharp as the rest of the window, at the same logical coordinates and pen widths. The
 // part still in view keeps its pixels when they fall on whole device pixels of the new picture.
 void QtPaintBox::FollowShownPart() {
-  const TRect now = ShownPart();
-  const qreal ratio = devicePixelRatioF();
-  const auto move = picture_.Follow(now, ratio);
-  if (!move) return;
-  QImage next;
-  if (!now.IsEmpty()) {
-    next = QImage(move->width, move->height, QImage::Format_RGB32);
-    next.setDevicePixelRatio(ratio);
-    next.fill(palette().color(QPalette::Window));
-    if (!move->kept.IsEmpty()) {
-      // Target in logical pixels, source in the old picture's device pixels: one to one.
-      QPainter p(&next);
-      const QRect kept = InPicture(move->kept, {move->previous.Left, move->previous.Top});
-      const QRect from(kept.topLeft() * ratio, kept.size() * ratio);
-      p.drawImage(InPicture(move->kept, {now.Left, now.Top}).topLeft(), screen_, from);
-    }
-  }
-  screen_ = std::move(next);
+  picture_.Follow(ShownPart(), devicePixelRatioF(), Background());
 }
 
 void QtPaintBox::PaintStale() {
-  const std::vector<TRect> stale = picture_.Stale();
-  if (stale.empty()) return;
-  const TPoint origin{picture_.Area().Left, picture_.Area().Top};
-  QRegion area;
-  TRect bounds;
-  for (const TRect& part : stale) {
-    area += InPicture(part, origin);
-    bounds = Union(bounds, part);
-  }
-  picture_.Painting();
-  QPainter painter(&screen_);
-  painter.setClipRegion(area);
-  painter.fillRect(area.boundingRect(), palette().color(QPalette::Window));
-  canvas_->BeginRepaint(painter, bounds);
-  box_.Paint();
-  canvas_->EndRepaint();
+  picture_.PaintStale(Background(), [this](const std::vector<TRect>& parts, const TRect& bounds) {
+    canvas_->BeginRepaint(parts, bounds);
+    box_.Paint();
+    canvas_->EndRepaint();
+  });
+}
+
+QImage QtPaintBox::PictureImage() {
+  Raster& pixels = picture_.Pixels();
+  QImage image(reinterpret_cast<uchar*>(pixels.Pixels()), pixels.Width(), pixels.Height(),
+               static_cast<qsizetype>(pixels.Width()) * 4, QImage::Format_RGB32);
+  image.setDevicePixelRatio(picture_.Mapping().ratio);
+  return image;
+}
+
+TColor QtPaintBox::Background() const {
+  const QColor window = palette().color(QPalette::Window);
+  return RGB(static_cast<std::uint8_t>(window.red()), static_cast<std::uint8_t>(window.green()),
+             static_cast<std::uint8_t>(window.blue()));
 }
 
 // The hint stands whole inside the window's view, the viewport the box's widget lies in.
@@ -236,6 +200,7 @@ void QtPaintBox::hideEvent(QHideEvent* event) {
 }
 
 bool QtPaintBox::event(QEvent* event) {
+  if (PressAndHold(event)) return true;
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   ShowHint(static_cast<QHelpEvent*>(event)->pos());
   return true;
@@ -249,11 +214,11 @@ void QtPaintBox::mousePressEvent(QMouseEvent* event) {
 
 void QtPaintBox::paintEvent(QPaintEvent* event) {
   FollowShownPart();
-  if (screen_.isNull()) return;
+  if (!picture_.HasPixels()) return;
   PaintStale();
   QPainter painter(this);
   painter.setClipRegion(event->region());
-  painter.drawImage(0, 0, screen_);
+  painter.drawImage(0, 0, PictureImage());
 }
 
 std::unique_ptr<PaintBoxPeer> QtApplication::CreatePaintBoxPeer(TPaintBox& box) {

@@ -169,14 +169,15 @@ std::string FloatToStr(double value, std::string_view separator) {
   return text;
 }
 
-std::string TenthsToStr(std::int64_t tenths, std::string_view separator) {
+std::string FixedToStr(std::int64_t units, int decimals, std::string_view separator) {
   // The magnitude in unsigned arithmetic, so that the most negative value has one too.
   const std::uint64_t magnitude =
-      tenths < 0 ? 0 - static_cast<std::uint64_t>(tenths) : static_cast<std::uint64_t>(tenths);
-  std::string text = tenths < 0 ? "-" : "";
-  text += std::to_string(magnitude / 10);
-  text += separator;
-  text += static_cast<char>('0' + magnitude % 10);
+      units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+  std::string digits = std::to_string(magnitude);
+  const auto places = static_cast<std::size_t>(decimals);
+  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  std::string text = units < 0 ? "-" : "";
+  text.append(digits, 0, digits.size() - places).append(separator).append(digits, digits.size() - places);
   return text;
 }
 

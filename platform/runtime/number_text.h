@@ -23,8 +23,9 @@ const std::string& DecimalSeparator();
 std::string FloatToStr(double value);
 std::string FloatToStr(double value, std::string_view separator);
 
-// A number of tenths written with one decimal: 405 gives "40,5" with the separator ",", -5
-// gives "-0,5", 0 gives "0,0".
-std::string TenthsToStr(std::int64_t tenths, std::string_view separator);
+// A number of units of 10^-decimals written with `decimals` decimals (decimals ≥ 1): 405 with
+// one decimal gives "40,5" with the separator ",", -5 gives "-0,5", 0 gives "0,0"; 4996838 with
+// five gives "49,96838", 7 with three "0,007".
+std::string FixedToStr(std::int64_t units, int decimals, std::string_view separator);
 
 }  // namespace platform

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "platform/view/box_picture.h"
 #include "platform/view/canvas.h"
-#include "platform/view/visible_picture.h"
 
 namespace platform {
 
-// The canvas of a paint box that keeps a picture of its part in view (VisiblePicture): during
-// a repaint, drawing is clipped to the area being painted; outside one, to the part in view,
-// once the picture has followed the view. Each home draws the lines and texts on its pixels.
+// The canvas of a paint box that keeps a picture of its part in view (BoxPicture): during a
+// repaint, drawing is clipped to the area being painted; outside one, to the part in view, once
+// the picture has followed the view. The lines are the shared raster's; each home writes the
+// texts' cells in its fonts and shows the pixels drawn.
 class PictureCanvas : public TCanvas {
  public:
   TRect ClipRect() const final;
 
  protected:
-  explicit PictureCanvas(const VisiblePicture& picture) : picture_(picture) {}
+  explicit PictureCanvas(BoxPicture& picture) : picture_(picture) {}
 
   void BeginPaint(const TRect& area) {
     painting_ = true;
@@ -26,9 +27,18 @@ class PictureCanvas : public TCanvas {
 
   // Brings the picture to the part of the box in view now.
   virtual void FollowView() const = 0;
+  // Pixels of the picture that drawing may have changed: outside a repaint, they are to be
+  // shown.
+  virtual void Drawn(const TRect& device) = 0;
+
+  // Outside a repaint, the picture first follows the view. False when it has no pixel (nothing
+  // of the box in view).
+  bool Ready();
+
+  void DoLine(TPoint from, TPoint to) final;
 
  private:
-  const VisiblePicture& picture_;
+  BoxPicture& picture_;
   bool painting_ = false;
   TRect area_;
 };

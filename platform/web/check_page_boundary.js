@@ -8,7 +8,9 @@
 // its script, with the table's parameters in the table's order, and suspend the program
 // (Asyncify.handleSleep) in exactly the functions the table says suspend. When the scripts hold
 // the protocol's element kinds (QuildraProtocol.elementKind, page_protocol.h) and the window's
-// (QuildraWindow.elementKinds), each kind must be in both.
+// (QuildraWindow.elementKinds), each kind must be in both. A library's object ($…) holds only
+// what Emscripten writes out as it is: functions, arrays, plain objects and plain values (it
+// writes a Map as {}).
 'use strict';
 
 const fs = require('fs');
@@ -83,7 +85,23 @@ function check(manifest, libraries) {
     }
   }
   faults.push(...checkElementKinds(libraries));
+  for (const [file, members] of libraries) {
+    for (const [name, value] of Object.entries(members)) {
+      if (!name.startsWith('$')) continue;
+      faults.push(...checkWrittenAsItIs(name.slice(1), value).map((fault) => `${file}: ${fault}`));
+    }
+  }
   return faults;
+}
+
+// The parts of `value` that Emscripten would not write out as they are.
+function checkWrittenAsItIs(where, value) {
+  if (value === null || typeof value !== 'object') return [];
+  const prototype = Object.getPrototypeOf(value);
+  if (prototype !== null && prototype.constructor.name !== 'Object' && prototype.constructor.name !== 'Array') {
+    return [`${where}: a ${prototype.constructor.name}, which Emscripten writes out as a plain object`];
+  }
+  return Object.entries(value).flatMap(([key, part]) => checkWrittenAsItIs(`${where}.${key}`, part));
 }
 
 // Each element kind of the protocol has its element in the window's script, and no other.

@@ -81,15 +81,16 @@ void EventLoop::BeforeTurn() {
 }
 
 bool EventLoop::DispatchNext(Filter filter) {
-  // the kind, the target, the point, then the UTF-8 length of the text
-  std::array<std::int32_t, 5> record{};
+  // the kind, the target, the point, the index, then the UTF-8 length of the text
+  std::array<std::int32_t, 6> record{};
   if (quildra_page_take(record.data(), static_cast<int>(filter)) == 0) return false;
   Event event;
   event.kind = static_cast<EventKind>(record[0]);
   event.target = record[1];
   event.x = record[2];
   event.y = record[3];
-  event.text.resize(static_cast<std::size_t>(record[4]));
+  event.index = record[4];
+  event.text.resize(static_cast<std::size_t>(record[5]));
   quildra_page_copy_taken(event.text.data());
   Dispatch([&] { handler_(event); });
   return true;

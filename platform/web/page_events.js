@@ -7,8 +7,8 @@
 //
 // An event is aimed at a handle, the number by which the program knows a window or a control:
 // the element a listener hears is the one registered with addTarget, or its closest ancestor so
-// registered; 0 is the page itself. Numbers cross as numbers: an event carries a point (x, y)
-// and a text, each event kind using what it needs.
+// registered; 0 is the page itself. Numbers cross as numbers: an event carries a point (x, y),
+// an index and a text, each event kind using what it needs.
 
 mergeInto(LibraryManager.library, {
   // The kinds of events are QuildraProtocol.eventKind (page_protocol.h).
@@ -23,32 +23,36 @@ mergeInto(LibraryManager.library, {
     openBoxes: [],    // the numbers of the message boxes on the screen
     boxesShown: 0,
     listeners: [],    // {target, type, listener, options}, removed when the program closes
-    targets: new Map(),  // element => {element, handle, typed}: what events aimed at it reach
+    targets: null,    // a Map, element => {element, handle, typed}: what events aimed at it reach
 
     // Events heard on `element` (or in it) reach the program's `handle`. `typed(element)` reads
     // the text the user typed into it, for an element that takes typing: an input event on any
     // other posts nothing.
     addTarget: function(element, handle, typed) {
+      // Made here: Emscripten writes a library's objects out as plain objects.
+      if (!QuildraPage.targets) QuildraPage.targets = new Map();
       QuildraPage.targets.set(element, {element, handle, typed});
     },
 
     removeTarget: function(element) {
-      QuildraPage.targets.delete(element);
+      if (QuildraPage.targets) QuildraPage.targets.delete(element);
     },
 
     // The registered element `node` is, or lies in, and what its events reach; null for none.
     targetOf: function(node) {
-      for (let element = node; element; element = element.parentNode) {
-        const target = QuildraPage.targets.get(element);
+      const targets = QuildraPage.targets;
+      for (let element = node; element && targets; element = element.parentNode) {
+        const target = targets.get(element);
         if (target) return target;
       }
       return null;
     },
 
     // Queues an event of `kind` for the handle `target` (0: the page), with what `details` gives
-    // of its point (x, y) and its text.
+    // of its point (x, y), its index and its text. A kind the protocol does not have is an error.
     post: function(kind, target, details) {
-      const event = Object.assign({kind, target, x: 0, y: 0, text: ''}, details);
+      if (!Object.values(QuildraProtocol.eventKind).includes(kind)) throw new Error('quildra: no event of kind ' + kind);
+      const event = Object.assign({kind, target, x: 0, y: 0, index: 0, text: ''}, details);
       const kinds = QuildraProtocol.eventKind;
       if (!QuildraPage.countAddress) return;
       // A message box on the screen makes the page ignore the user's input.
@@ -59,7 +63,7 @@ mergeInto(LibraryManager.library, {
       // request queued for the same element already covers a new one.
       const replaces = kind === kinds.scroll || kind === kinds.resize || kind === kinds.hint;
       if (replaces && last && last.kind === kind && last.target === target) {
-        Object.assign(last, {x: event.x, y: event.y, text: event.text});
+        Object.assign(last, {x: event.x, y: event.y, index: event.index, text: event.text});
         return;
       }
       if (kind === kinds.paint && queue.some((e) => e.kind === kind && e.target === target)) return;
@@ -145,7 +149,7 @@ mergeInto(LibraryManager.library, {
       entry.target.removeEventListener(entry.type, entry.listener, entry.options);
     }
     QuildraPage.listeners = [];
-    QuildraPage.targets.clear();
+    QuildraPage.targets = null;
     QuildraPage.queue = [];
     QuildraPage.countAddress = 0;
     QuildraPage.channel.port1.close();
@@ -153,8 +157,8 @@ mergeInto(LibraryManager.library, {
   },
 
   // Takes the next event (or the next paint request) out of the queue. Writes its kind, its
-  // target's handle, its point (x, y) and its text's UTF-8 length into record[0..4] and keeps the
-  // text for quildra_page_copy_taken. Returns the kind, or 0 when there is none.
+  // target's handle, its point (x, y), its index and its text's UTF-8 length into record[0..5]
+  // and keeps the text for quildra_page_copy_taken. Returns the kind, or 0 when there is none.
   quildra_page_take__deps: ['$QuildraPage'],
   quildra_page_take: function(record, paintOnly) {
     const index = QuildraPage.indexOfNext(paintOnly);
@@ -162,7 +166,7 @@ mergeInto(LibraryManager.library, {
     const event = QuildraPage.queue.splice(index, 1)[0];
     QuildraPage.updateCount();
     QuildraPage.taken = event;
-    const numbers = [event.kind, event.target, event.x, event.y, lengthBytesUTF8(event.text)];
+    const numbers = [event.kind, event.target, event.x, event.y, event.index, lengthBytesUTF8(event.text)];
     HEAP32.set(numbers, record >>> 2);
     return event.kind;
   },

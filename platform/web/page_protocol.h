@@ -20,6 +20,12 @@ enum class EventKind : std::int32_t {
   kClose = 7,     // the page asks the program to close
   kHint = 8,      // the pointer rests on, or a finger touches, the element of `target` at the
                   // point (x, y) of its pixels
+  kMenu = 9,      // the user asks for the menu of the element of `target` at the point (x, y)
+                  // of its pixels: a right click, a long press
+  kChoose = 10,   // the item `index` was chosen in the menu `target`
+  kClipboardRefused = 11,  // the browser refused the clipboard; `text` is its error's name
+  kMenuKey = 12,  // the user asks for the menu of the element of `target` from the keyboard:
+                  // Shift+F10, the menu key
 };
 
 // The kinds of elements that show controls.

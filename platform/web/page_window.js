@@ -10,18 +10,19 @@ mergeInto(LibraryManager.library, {
   $QuildraWindow__deps: ['$QuildraPage', '$QuildraFrame', '$QuildraProtocol'],
   $QuildraWindow: {
     objects: [null],  // what the program's handles stand for; 0 stands for nothing
-    kinds: new Map(),  // each control's element => its kind, an entry of elementKinds
+    kinds: [null],    // the kind of each control's handle, an entry of elementKinds
     forms: 0,
     keyboardFocus: false,  // the next focus comes from Tab or Shift+Tab
     measuring: null,  // the 2D context texts are measured with
     cells: null,      // the 2D context a paint box's text cells are drawn with
 
     // What each kind of control's element (QuildraProtocol.elementKind, page_protocol.h) is in
-    // the page: `create` makes the element; `setText` shows the control's text or caption on
-    // it, absent for a kind that shows none; `typed` reads the text the user typed into it,
-    // absent for a kind that takes no typing (its input events post nothing); `lineHeight` is the
-    // height of its text's line for a font's line height. Every kind of the protocol has its
-    // entry here and no other (check_page_boundary.js checks it at every build).
+    // the page: `create` makes the element; `setText` shows the control's caption on it, absent
+    // for a kind that shows none (an edit field's text is quildra_window_show_field's); `typed`
+    // reads the text the user typed into it, absent for a kind that takes no typing (its input
+    // events post nothing); `lineHeight` is the height of its text's line for a font's line
+    // height. Every kind of the protocol has its entry here and no other (check_page_boundary.js
+    // checks it at every build).
     elementKinds: {
       label: {
         create: () => QuildraWindow.element('div', 'quildra-label'),
@@ -37,9 +38,6 @@ mergeInto(LibraryManager.library, {
           element.setAttribute('autocapitalize', 'off');
           element.setAttribute('autocorrect', 'off');
           return element;
-        },
-        setText: (element, text) => {
-          if (element.value !== text) element.value = text;
         },
         typed: (element) => element.value,
         lineHeight: (fontLine) => fontLine,
@@ -82,7 +80,7 @@ mergeInto(LibraryManager.library, {
 
     // The kind of the control `handle`, which must be one.
     kindOf: function(handle) {
-      const kind = QuildraWindow.kinds.get(QuildraWindow.objects[handle]);
+      const kind = QuildraWindow.kinds[handle];
       if (!kind) throw new Error('quildra: ' + handle + ' is not the handle of a control');
       return kind;
     },
@@ -97,12 +95,12 @@ mergeInto(LibraryManager.library, {
       if (element.textContent !== text) element.textContent = text;
     },
 
-    // A new handle for `object`; the events heard on `element` reach it, with what the user
-    // types when `typed` reads it.
+    // A new handle for `object`; the events heard on `element` (if any) reach it, with what the
+    // user types when `typed` reads it.
     add: function(object, element, typed) {
       QuildraWindow.objects.push(object);
       const handle = QuildraWindow.objects.length - 1;
-      QuildraPage.addTarget(element, handle, typed);
+      if (element) QuildraPage.addTarget(element, handle, typed);
       return handle;
     },
 
@@ -131,19 +129,20 @@ mergeInto(LibraryManager.library, {
       style.height = height + 'px';
     },
 
-    // The fields and buttons of a window that take the focus, in keyboard order.
+    // The elements of a window that take the focus, in keyboard order.
     tabStops: function(form) {
-      return Array.from(form.content.querySelectorAll('input, button')).filter((e) => e.tabIndex >= 0);
+      return (form.tabOrder || []).filter((e) => e.isConnected && e.tabIndex >= 0);
     },
 
-    // Tab and Shift+Tab stay in the window: from its last stop Tab goes back to its first.
+    // Tab and Shift+Tab go round the window's keyboard order, which is not the elements' order
+    // in the page (a paint box lies under the fields it precedes): from its last stop Tab goes
+    // back to its first.
     onKeyDown: function(form, event) {
       if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
         QuildraWindow.keyboardFocus = true;
         const stops = QuildraWindow.tabStops(form);
         const index = stops.indexOf(document.activeElement);
-        const last = stops.length - 1;
-        const next = event.shiftKey ? (index === 0 ? stops[last] : null) : (index === last ? stops[0] : null);
+        const next = index < 0 ? null : stops[(index + (event.shiftKey ? stops.length - 1 : 1)) % stops.length];
         if (next) {
           event.preventDefault();
           next.focus();
@@ -154,9 +153,20 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // Selects a field's whole text, ending at its start, which stays in view.
+    selectAll: function(input) {
+      input.setSelectionRange(0, input.value.length, 'backward');
+      input.scrollLeft = 0;
+    },
+
     onFocusIn: function(event) {
-      if (QuildraWindow.keyboardFocus && event.target.tagName === 'INPUT') event.target.select();
+      if (QuildraWindow.keyboardFocus && event.target.tagName === 'INPUT') QuildraWindow.selectAll(event.target);
       QuildraWindow.keyboardFocus = false;
+    },
+
+    // Left, a field shows its text from the start again.
+    onFocusOut: function(event) {
+      if (event.target.tagName === 'INPUT') event.target.scrollLeft = 0;
     },
 
     // A change of the client area's size, or of the screen's pixel ratio, is a resize for the
@@ -242,6 +252,7 @@ mergeInto(LibraryManager.library, {
     QuildraFrame.attach(form);
     frame.addEventListener('keydown', (event) => QuildraWindow.onKeyDown(form, event), true);
     frame.addEventListener('focusin', QuildraWindow.onFocusIn);
+    frame.addEventListener('focusout', QuildraWindow.onFocusOut);
     frame.addEventListener('pointerdown', () => { QuildraWindow.keyboardFocus = false; }, true);
     form.observer = new ResizeObserver(() => QuildraWindow.postResize(form));
     form.observer.observe(client);
@@ -341,8 +352,9 @@ mergeInto(LibraryManager.library, {
     const entry = QuildraWindow.elementKind(kind);
     const element = entry.create();
     element.id = UTF8ToString(id);
-    QuildraWindow.kinds.set(element, entry);
-    return QuildraWindow.add(element, element, entry.typed);
+    const handle = QuildraWindow.add(element, element, entry.typed);
+    QuildraWindow.kinds[handle] = entry;
+    return handle;
   },
 
   quildra_window_destroy_control__deps: ['$QuildraWindow'],
@@ -352,7 +364,7 @@ mergeInto(LibraryManager.library, {
       if (part) part.remove();
     }
     QuildraPage.removeTarget(element);
-    QuildraWindow.kinds.delete(element);
+    QuildraWindow.kinds[control] = null;
     element.remove();
     QuildraWindow.objects[control] = null;
   },
@@ -364,8 +376,8 @@ mergeInto(LibraryManager.library, {
     objects[form].content.insertBefore(objects[control], before ? objects[before] : null);
   },
 
-  // The window's keyboard order: the elements of `controls` (count of them) in that order, after
-  // the others; its other fields and buttons take no focus from the keyboard.
+  // The window's keyboard order: the elements of `controls` (count of them) in that order; its
+  // other fields and buttons take no focus from the keyboard.
   quildra_window_set_tab_order__deps: ['$QuildraWindow'],
   quildra_window_set_tab_order: function(form, controls, count) {
     const objects = QuildraWindow.objects;
@@ -374,7 +386,16 @@ mergeInto(LibraryManager.library, {
     for (const element of content.querySelectorAll('input, button')) {
       if (!ordered.includes(element)) element.tabIndex = -1;
     }
-    for (const element of ordered) content.appendChild(element);
+    objects[form].tabOrder = ordered;
+    // Fields and buttons follow the keyboard order in the page too; an element the window draws
+    // (a paint box) keeps its place under the others and takes the focus.
+    for (const element of ordered) {
+      if (element.tagName === 'INPUT' || element.tagName === 'BUTTON') {
+        content.appendChild(element);
+      } else {
+        element.tabIndex = 0;
+      }
+    }
   },
 
   quildra_window_set_bounds__deps: ['$QuildraWindow'],
@@ -398,13 +419,51 @@ mergeInto(LibraryManager.library, {
     style.backgroundColor = QuildraWindow.colour(background);
   },
 
-  // A label's or a button's caption, an edit field's text: as the control's kind shows it. A kind
-  // that shows no text is an error.
+  // A label's or a button's caption: as the control's kind shows it. A kind that shows no text
+  // this way is an error.
   quildra_window_set_text__deps: ['$QuildraWindow'],
   quildra_window_set_text: function(control, text) {
     const kind = QuildraWindow.kindOf(control);
-    if (!kind.setText) throw new Error('quildra: the control ' + control + ' shows no text');
+    if (!kind.setText) throw new Error('quildra: the control ' + control + ' shows no caption');
     kind.setText(QuildraWindow.objects[control], UTF8ToString(text));
+  },
+
+  // An edit field's text (none: the one the user typed), shown from its start, in `font` (CSS;
+  // empty: unchanged); `whole` false: the text is cut off, and shows whole on hover. A new font
+  // keeps the field's line.
+  quildra_window_show_field__deps: ['$QuildraWindow'],
+  quildra_window_show_field: function(control, text, font, whole) {
+    if (QuildraWindow.kindOf(control) !== QuildraWindow.elementKinds.edit) {
+      throw new Error('quildra: the control ' + control + ' is no edit field');
+    }
+    const element = QuildraWindow.objects[control];
+    const css = UTF8ToString(font);
+    if (css) {
+      const line = element.style.lineHeight;
+      element.style.font = css;
+      element.style.lineHeight = line;
+    }
+    if (text && element.value !== UTF8ToString(text)) {
+      element.value = UTF8ToString(text);
+      if (document.activeElement === element) element.setSelectionRange(0, 0);
+      element.scrollLeft = 0;
+    }
+    if (whole) {
+      element.removeAttribute('title');
+    } else {
+      element.title = element.value;
+    }
+  },
+
+  // The width of an element's border and padding, left and right together; -1 while it is not
+  // in the page.
+  quildra_window_horizontal_insets__deps: ['$QuildraWindow'],
+  quildra_window_horizontal_insets: function(control) {
+    const element = QuildraWindow.objects[control];
+    if (!element.isConnected) return -1;
+    const style = getComputedStyle(element);
+    return Math.round(['borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight']
+        .reduce((sum, side) => sum + (parseFloat(style[side]) || 0), 0));
   },
 
   quildra_window_set_accessible_name__deps: ['$QuildraWindow'],
@@ -498,7 +557,7 @@ mergeInto(LibraryManager.library, {
   quildra_window_focus: function(control, selectAll) {
     const element = QuildraWindow.objects[control];
     element.focus();
-    if (selectAll && element.select) element.select();
+    if (selectAll && element.tagName === 'INPUT') QuildraWindow.selectAll(element);
   },
 
   // Places a paint box's canvas at the top left corner (x, y, in the element's pixels) of the

@@ -6,6 +6,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/runtime/errors.h"
 #include "platform/web/page_window.h"
 #include "platform/window/application.h"
 #include "platform/window/form.h"
@@ -135,6 +136,18 @@ void WebApplication::Handle(const Event& event) {
       break;
     case EventKind::kHint:
       if (PageTarget* target = Target(event.target)) target->HintRequested(event.x, event.y);
+      break;
+    case EventKind::kMenu:
+      if (PageTarget* target = Target(event.target)) target->MenuRequested(true, event.x, event.y);
+      break;
+    case EventKind::kMenuKey:
+      if (PageTarget* target = Target(event.target)) target->MenuRequested(false, 0, 0);
+      break;
+    case EventKind::kChoose:
+      if (PageTarget* target = Target(event.target)) target->ItemChosen(event.index);
+      break;
+    case EventKind::kClipboardRefused:
+      application_.Dispatch([] { throw Exception("Le navigateur n'a pas permis d'utiliser le presse-papiers"); });
       break;
     case EventKind::kClose:
       if (TForm* form = application_.MainForm()) form->Close();

@@ -26,6 +26,14 @@ class PageTarget {
     (void)x;
     (void)y;
   }
+  // The user asks for the element's menu: at (x, y) of the element, or from the keyboard.
+  virtual void MenuRequested(bool atPoint, int x, int y) {
+    (void)atPoint;
+    (void)x;
+    (void)y;
+  }
+  // The item `index` of a menu was chosen.
+  virtual void ItemChosen(int index) { (void)index; }
 
  protected:
   ~PageTarget() = default;
@@ -58,6 +66,10 @@ class WebApplication : public ApplicationPeer {
   std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit) override;
   std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button) override;
   std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box) override;
+  std::unique_ptr<PopupMenuPeer> CreatePopupMenuPeer(TPopupMenu& menu) override;
+  void PutImageOnClipboard(const TClipboardImage& image) override;
+  void PutTextOnClipboard(const std::string& text) override;
+  std::unique_ptr<SaveFilePeer> CreateSaveFile(const std::string& suggested, const TFileKind& kind) override;
 
   // The page's frames hold always: what the program changes is written to the page when it is
   // shown, once per frame at most.

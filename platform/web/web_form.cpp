@@ -112,9 +112,9 @@ void WebForm::PlaceControls() {
   for (const auto& control : form_.Controls()) dynamic_cast<PageElement&>(control->Peer()).ViewMoved();
 }
 
-void WebForm::TabOrderChanged(const std::vector<TWinControl*>& order) {
+void WebForm::TabOrderChanged(const std::vector<TControl*>& order) {
   std::vector<std::int32_t> elements;
-  for (const TWinControl* control : order) elements.push_back(ElementOf(*control));
+  for (const TControl* control : order) elements.push_back(ElementOf(*control));
   quildra_window_set_tab_order(handle_, elements.data(), static_cast<int>(elements.size()));
   firstTabStop_ = elements.empty() ? 0 : elements.front();
 }

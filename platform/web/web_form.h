@@ -35,7 +35,9 @@ class WebForm : public FormPeer, private HeldChange, private PageTarget {
   void IconChanged() override;
   void ControlAdded(TControl& control) override;
   void ScrollChanged() override;
-  void TabOrderChanged(const std::vector<TWinControl*>& order) override;
+  void TabOrderChanged(const std::vector<TControl*>& order) override;
+  // The page's handle of the window.
+  int Handle() const { return handle_; }
   void Show() override;
   void Close() override;
   bool Visible() const override { return visible_; }

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "platform/view/visible_picture.h"
-#include "platform/web/raster.h"
+#include "platform/view/box_picture.h"
 #include "platform/web/web_control.h"
 #include "platform/window/paint_box.h"
 
@@ -12,9 +11,10 @@ namespace platform::web {
 // The paint box in the page: an element of the box's size, or of the part of it in view when
 // the box is larger than the page lays out (a chart of billions of pixels), and a canvas over
 // the part in view only, however wide the box. The picture of that part is kept in device
-// pixels: areas shown, scrolled into view, resized or refreshed are cleared and drawn by
-// OnPaint; what is still in view when the page scrolls keeps its pixels; drawing outside
-// OnPaint lands on the picture and shows at the next frame.
+// pixels, made by the shared raster (the texts' cells by the page): areas shown, scrolled into
+// view, resized or refreshed are cleared and drawn by OnPaint; what is still in view when the
+// page scrolls keeps its pixels; drawing outside OnPaint lands on the picture and shows at the
+// next frame.
 class WebPaintBox : public WebControl<PaintBoxPeer> {
  public:
   WebPaintBox(WebApplication& application, TPaintBox& box);
@@ -29,6 +29,11 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
  protected:
   void PaintRequested() override;
   void HintRequested(int x, int y) override;
+  // The pointer's or the finger's point on the element is a point of the box, from where the
+  // element stands.
+  void MenuRequested(bool atPoint, int x, int y) override {
+    box_.ContextPopup(atPoint ? std::optional<TPoint>(TPoint{element_.Left + x, element_.Top + y}) : std::nullopt);
+  }
   void Show(unsigned what) override;
 
  private:
@@ -45,9 +50,8 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
   void Changed(const TRect& device);
 
   TPaintBox& box_;
-  VisiblePicture visible_;  // the account of picture_, which shows visible_.Area()
-  Raster picture_;
-  DeviceMapping mapping_;  // from the box's pixels to the picture's
+  // The picture of the part in view, picture_.Account().Area().
+  BoxPicture picture_{PixelOrder::RgbaBytes};
   TRect element_;          // the part of the box the element covers
   TRect changed_;          // the picture's pixels not shown yet
   bool placed_ = false;    // whether the canvas stands over the picture's area

@@ -10,6 +10,7 @@
 
 #include "platform/runtime/errors.h"
 #include "platform/window/notify_event.h"
+#include "platform/window/services.h"
 
 namespace platform {
 
@@ -54,6 +55,18 @@ class TApplication : public TObject {
   // thread sleeps, nothing drawn or handled meanwhile; in the page the browser goes on.
   // Returns at once for 0 or less.
   void Pause(std::int32_t milliseconds);
+
+  // The clipboard: a picture (the page offers it as PNG), or a text.
+  void CopyImage(const TClipboardImage& image);
+  void CopyText(const std::string& text);
+  // Saves a file: on the desktop under a name the user chooses in the usual dialog (`suggested`
+  // proposed), in the page as a download named `suggested`. `nextPart` appends the file's next
+  // part to its argument and returns false after the last; between two parts the events are
+  // handled (ProcessMessages), so that a long file freezes nothing. Returns false when the user
+  // cancelled, having written nothing. A file that cannot be written throws the error
+  // SaveFailedMessage writes, and whatever stood under that name before is left as it was.
+  bool SaveFile(const std::string& suggested, const TFileKind& kind,
+                const std::function<bool(std::string& part)>& nextPart);
 
   const std::string& Title() const { return title_; }
   TForm* MainForm() const { return mainForm_; }

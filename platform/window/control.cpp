@@ -82,6 +82,11 @@ void TControl::AddAccessibleName(const std::string& caption) {
   Peer().AccessibleNameChanged();
 }
 
+void TControl::SetAccessibleName(std::string name) {
+  accessibleName_ = std::move(name);
+  Peer().AccessibleNameChanged();
+}
+
 void TControl::Refresh() {
   Peer().Repaint();
 }

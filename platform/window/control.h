@@ -49,9 +49,11 @@ class TControl : public TObject {
   void SetColor(TColor color);
 
   // What assistive technologies announce for the control: the captions of the labels that
-  // name it, in the order they named it.
+  // name it, in the order they named it, or a name given outright (where one label names two
+  // fields, what each holds).
   const std::string& AccessibleName() const { return accessibleName_; }
   void AddAccessibleName(const std::string& caption);
+  void SetAccessibleName(std::string name);
 
   // Repaints the control at once.
   void Refresh();
@@ -65,6 +67,11 @@ class TControl : public TObject {
   // True for the controls the window draws itself (labels, paint boxes): they lie, in
   // creation order, under the controls that are windows of their own (edit fields, buttons).
   virtual bool DrawnByWindow() const = 0;
+
+  // Place in the window's keyboard order, from 0; -1 (the default) for a control the keyboard
+  // does not reach.
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int index) { tabOrder_ = index; }
 
   // The peer showing the control, for the home's own code.
   virtual ControlPeer& Peer() const = 0;
@@ -86,6 +93,7 @@ class TControl : public TObject {
   TFont font_;
   TColor color_ = clBtnFace;
   std::string accessibleName_;
+  int tabOrder_ = -1;
 };
 
 // A control the window draws itself.
@@ -102,15 +110,8 @@ class TWinControl : public TControl {
  public:
   bool DrawnByWindow() const override { return false; }
 
-  // Place in the window's keyboard order, from 0; -1 until set.
-  int TabOrder() const { return tabOrder_; }
-  void SetTabOrder(int index) { tabOrder_ = index; }
-
  protected:
   using TControl::TControl;
-
- private:
-  int tabOrder_ = -1;
 };
 
 }  // namespace platform

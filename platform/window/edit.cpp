@@ -30,6 +30,12 @@ void TEdit::SetText(std::string text) {
 void TEdit::TextEditedByUser(std::string text) {
   text_ = std::move(text);
   owned_ = true;
+  // The screen has the text already; its font may have to change.
+  peer_->TextChanged();
+}
+
+FieldText TEdit::ShownText() const {
+  return FitFieldText(Text(), Font(), [this](const TFont& font) { return peer_->TextRoom(font); });
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/runtime/display_text.h"
 #include "platform/view/text_field.h"
 #include "platform/window/control.h"
+#include "platform/window/field_text.h"
 
 namespace platform {
 
@@ -14,7 +15,8 @@ class EditPeer;
 
 // A one-line edit field with a sunken border. It selects its whole text when it receives the
 // keyboard focus by the keyboard (Tab, Shift+Tab, a shortcut, or as the window's first tab
-// stop when it opens), and only then.
+// stop when it opens), and only then. A text too wide for it shows from its start, in a font
+// small enough for the text not to read as another number (field_text.h).
 class TEdit : public TWinControl, public TTextField {
  public:
   TEdit(TForm& owner, std::string name);
@@ -27,6 +29,9 @@ class TEdit : public TWinControl, public TTextField {
 
   // The user changed the text on the screen.
   void TextEditedByUser(std::string text);
+
+  // What the field shows of its text, and in which font: what its home puts on the screen.
+  FieldText ShownText() const;
 
   ControlPeer& Peer() const override;
 

@@ -40,13 +40,12 @@ void TForm::SetIcon(const char* const* xpm) {
 }
 
 void TForm::DoCreate() {
-  std::vector<TWinControl*> order;
+  std::vector<TControl*> order;
   for (const auto& control : controls_) {
-    auto* focusable = dynamic_cast<TWinControl*>(control.get());
-    if (focusable && focusable->TabOrder() >= 0) order.push_back(focusable);
+    if (control->TabOrder() >= 0) order.push_back(control.get());
   }
   std::stable_sort(order.begin(), order.end(),
-                   [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
   peer_->TabOrderChanged(order);
   if (OnCreate) owner_.Dispatch([this] { OnCreate(this); });
 }

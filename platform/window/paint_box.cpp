@@ -3,6 +3,7 @@
 #include "platform/window/application.h"
 #include "platform/window/form.h"
 #include "platform/window/peers.h"
+#include "platform/window/popup_menu.h"
 
 namespace platform {
 
@@ -37,6 +38,10 @@ std::string TPaintBox::HintAt(std::int64_t x, std::int64_t y) {
     if (OnHint) hint = OnHint(x, y);
   });
   return hint;
+}
+
+void TPaintBox::ContextPopup(std::optional<TPoint> at) {
+  if (PopupMenu) PopupMenu->Popup(*this, at);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/view/surface.h"
@@ -10,6 +11,7 @@
 namespace platform {
 
 class PaintBoxPeer;
+class TPopupMenu;
 
 // A surface drawn by its OnPaint handler.
 //
@@ -47,6 +49,14 @@ class TPaintBox : public TGraphicControl, public TSurface {
   std::function<std::string(std::int64_t x, std::int64_t y)> OnHint;
   // Runs OnHint for the home. What it throws is reported in the error box and shows no hint.
   std::string HintAt(std::int64_t x, std::int64_t y);
+
+  // The menu the box opens (right click, long press, Shift+F10 or the menu key while it has
+  // the focus); null for none. The window owns it. A box with a menu should take the keyboard
+  // focus (SetTabOrder), so that the keyboard reaches the menu.
+  TPopupMenu* PopupMenu = nullptr;
+  // Called by the home when the user asks for the menu: at `at` in the box's pixels (a pointer,
+  // a finger), or without a point from the keyboard. Opens PopupMenu, if any.
+  void ContextPopup(std::optional<TPoint> at);
 
   ControlPeer& Peer() const override;
 

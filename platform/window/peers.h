@@ -8,7 +8,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/view/canvas.h"
+#include "platform/window/services.h"
 
 namespace platform {
 
@@ -20,7 +24,7 @@ class TEdit;
 class TForm;
 class TLabel;
 class TPaintBox;
-class TWinControl;
+class TPopupMenu;
 struct TFont;
 
 class ControlPeer {
@@ -41,7 +45,10 @@ class LabelPeer : public ControlPeer {
 
 class EditPeer : public ControlPeer {
  public:
+  // The text changed, by the program or the user: the peer shows TEdit::ShownText.
   virtual void TextChanged() = 0;
+  // The width a text in `font` may take in the field and still show whole from its start.
+  virtual int TextRoom(const TFont& font) const = 0;
 };
 
 class ButtonPeer : public ControlPeer {
@@ -57,6 +64,25 @@ class PaintBoxPeer : public ControlPeer {
   virtual void AccessibleDescriptionChanged(bool announce) = 0;
 };
 
+// A popup menu. Popup opens it with its items as they are now (TPopupMenu::Items: captions,
+// shortcuts, states) with its top-left corner at `at` in the view of the control's window; a
+// choice comes back through TPopupMenu::Choose, once the menu is closed.
+class PopupMenuPeer {
+ public:
+  virtual ~PopupMenuPeer() = default;
+  virtual void Popup(const TControl& control, TPoint at) = 0;
+};
+
+// A file being saved. Write adds bytes; Commit makes the file whole under its name. A file
+// dropped before Commit leaves nothing behind and whatever stood under its name untouched. Both
+// throw, with SaveFailedMessage's text, when the system refuses.
+class SaveFilePeer {
+ public:
+  virtual ~SaveFilePeer() = default;
+  virtual void Write(std::string_view bytes) = 0;
+  virtual void Commit() = 0;
+};
+
 class FormPeer {
  public:
   virtual ~FormPeer() = default;
@@ -70,7 +96,7 @@ class FormPeer {
   // scroll bars and the controls' places follow, now or by the next frame.
   virtual void ScrollChanged() = 0;
   // The keyboard order of the controls that take the focus, first first.
-  virtual void TabOrderChanged(const std::vector<TWinControl*>& order) = 0;
+  virtual void TabOrderChanged(const std::vector<TControl*>& order) = 0;
   virtual void Show() = 0;
   // Closes the window as the user does; the home asks TForm::CloseRequested.
   virtual void Close() = 0;
@@ -96,6 +122,12 @@ class ApplicationPeer {
   virtual void HandlersReturned() = 0;
   // The modal error box; returns once it is dismissed.
   virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+  // The clipboard. The page's browser may refuse it: the user is then told so.
+  virtual void PutImageOnClipboard(const TClipboardImage& image) = 0;
+  virtual void PutTextOnClipboard(const std::string& text) = 0;
+  // A file to save, named as the user chooses (the desktop's dialog, `suggested` proposed) or
+  // downloaded as `suggested` (the page); null when the user cancels.
+  virtual std::unique_ptr<SaveFilePeer> CreateSaveFile(const std::string& suggested, const TFileKind& kind) = 0;
   // Runs `action` once the event being handled is over.
   virtual void Post(std::function<void()> action) = 0;
   virtual void Quit() = 0;
@@ -106,6 +138,7 @@ class ApplicationPeer {
   virtual std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit) = 0;
   virtual std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button) = 0;
   virtual std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box) = 0;
+  virtual std::unique_ptr<PopupMenuPeer> CreatePopupMenuPeer(TPopupMenu& menu) = 0;
 };
 
 // The application's peer, made by the home; it makes every other peer.

@@ -103,6 +103,31 @@ TEST_F(ChartSummaryTest, ARunsEndGivesTheSummaryWithTheUsersSeparator) {
   EXPECT_EQ(Description(), "Aucun lancer n'a encore été fait.");
 }
 
+// During a run the displays change at every pass: the description says a run is under way,
+// from the run's start (the last run's summary no longer holds) and after a repaint in the
+// middle of it (which would describe the tosses made so far), until the run's own summary.
+TEST_F(ChartSummaryTest, DuringARunTheDescriptionSaysARunIsUnderWay) {
+  const std::string underWay = "Série en cours : le graphique sera décrit à la fin de la série.";
+  Run("100");
+  std::vector<std::string> seen;
+  OnEveryToss([&](int n) {
+    seen.push_back(Description());
+    if (n == 300) Uncover(*window->BoiteDessin);
+  });
+  Run("1000", "1");
+  StopWatching();
+  ASSERT_GE(seen.size(), 999u);
+  for (std::size_t i = 0; i < seen.size(); ++i) ASSERT_EQ(seen[i], underWay) << "at the pass " << i;
+  EXPECT_EQ(Description().rfind("Après 1000 lancers : ", 0), 0u) << Description();
+  // Stopped, the run is summed up where it stopped.
+  OnEveryToss([&](int n) {
+    if (n == 250) window->Button2->Click();
+  });
+  Run("1000", "1");
+  StopWatching();
+  EXPECT_EQ(Description().rfind("Après 250 lancers : ", 0), 0u) << Description();
+}
+
 TEST_F(ChartSummaryTest, TheHintReadsTheTossUnderThePointer) {
   Run("100");
   EXPECT_EQ(HintAt(600, 300), chart::TossReading(window->runState, 60));

@@ -177,16 +177,58 @@ TEST_F(MainWindowTest, OpensWithItsCaptionPlaceSizeAndStartingValues) {
             253 + 600 - ScrollArea(*window).viewport()->height());
 }
 
-TEST_F(MainWindowTest, TabCyclesThroughTheFieldsAndButtonsInTheirOrder) {
+// What the screen shows of the window outside its controls is the window's colour, button-face
+// grey: between the controls, and around the chart once the window is large enough to show all
+// of it. White is only in the edit fields and buttons (white fields, and the light edges of their
+// sunken or raised frames).
+TEST_F(MainWindowTest, TheScreenShowsTheWindowsColourAroundTheControls) {
+  ShowWindow();
+  const std::string face = "#f0f0f0";  // (240, 240, 240)
+  QWidget& top = Window(*window);
+  QWidget& view = ClientArea(*window);
+  const auto pixel = [&](const QImage& screen, QPoint inView) {
+    return screen.pixelColor(view.mapTo(&top, inView)).name().toStdString();
+  };
+  const QImage opening = test_support::ScreenOf(top);
+  // Between controls: above Label1, between the two top buttons, right of Edit8, between
+  // TOTAL and Label11, right of Button5, left of the chart, between the bars and the chart.
+  const QPoint between[] = {{5, 5}, {331, 24}, {430, 125}, {260, 90}, {600, 200}, {6, 400}, {150, 250}};
+  for (const QPoint at : between) EXPECT_EQ(pixel(opening, at), face) << at.x() << ", " << at.y();
+
+  QRegion white;
+  for (const auto& control : window->Controls()) {
+    if (!control->DrawnByWindow()) white += Widget(*control).geometry();
+  }
+  int whiteOutside = 0;
+  for (int y = 0; y < view.height(); ++y) {
+    for (int x = 0; x < view.width(); ++x) {
+      if (pixel(opening, {x, y}) == "#ffffff" && !white.contains(QPoint(x, y))) ++whiteOutside;
+    }
+  }
+  EXPECT_EQ(whiteOutside, 0) << "white pixels outside the edit fields and buttons";
+
+  // The whole content in view: right of and below the chart.
+  window->SetBounds(window->Left(), window->Top(), 1150, 1000);
+  test_support::Settle();
+  ASSERT_FALSE(ScrollArea(*window).verticalScrollBar()->isVisible());
+  const QImage whole = test_support::ScreenOf(top);
+  const QPoint chartEnd = Widget(*window->BoiteDessin).geometry().bottomRight();
+  for (const QPoint at : {chartEnd + QPoint(10, -300), chartEnd + QPoint(-500, 10), chartEnd + QPoint(10, 10)})
+    EXPECT_EQ(pixel(whole, at), face) << at.x() << ", " << at.y();
+}
+
+// The chart comes last, after the design's order, so that the keyboard reaches its menu.
+TEST_F(MainWindowTest, TabCyclesThroughTheFieldsAndButtonsInTheirOrderThenTheChart) {
   ShowWindow();
   std::vector<std::string> visited;
-  for (int i = 0; i < 17; ++i) {
+  for (int i = 0; i < 18; ++i) {
     visited.push_back(QApplication::focusWidget()->objectName().toStdString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   const std::vector<std::string> expected = {"Edit1",  "Edit2",  "Button1", "Button2", "Edit3", "Edit4",
                                              "Edit5",  "Edit6",  "Edit7",   "Edit8",   "Edit9", "Edit10",
-                                             "Edit11", "Edit12", "Button4", "Button5", "Edit1"};
+                                             "Edit11", "Edit12", "Button4", "Button5", "BoiteDessin",
+                                             "Edit1"};
   EXPECT_EQ(visited, expected);
 }
 

@@ -69,10 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FrameStep, DrawsTheAxesAndTheirTextsWithAThickBlackPen) {
   RecordingCanvas canvas;
   chart_test::DirtyPen(canvas);
-  std::int32_t milieu = -1;
-  chart::FrameStep(canvas, {1000, 600}, milieu);
+  chart::FrameStep(canvas, {1000, 600});
   EXPECT_EQ(canvas.Ops(), chart_test::FrameOps(1000, 600, 300));
-  EXPECT_EQ(milieu, 300);
 }
 
 struct MiddleCase {
@@ -89,9 +87,8 @@ class FrameMiddle : public testing::TestWithParam<MiddleCase> {};
 TEST_P(FrameMiddle, FiftyPercentGoesHalfWayDown) {
   RecordingCanvas canvas;
   chart_test::DirtyPen(canvas);
-  std::int32_t milieu = -1;
-  chart::FrameStep(canvas, {700, GetParam().H}, milieu);
-  EXPECT_EQ(milieu, GetParam().milieu);
+  chart::FrameStep(canvas, {700, GetParam().H});
+  EXPECT_EQ(chart::Milieu(GetParam().H), GetParam().milieu);
   EXPECT_EQ(canvas.Ops(), chart_test::FrameOps(700, GetParam().H, GetParam().milieu));
 }
 

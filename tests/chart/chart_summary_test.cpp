@@ -80,14 +80,15 @@ TEST_F(ChartSummaryTest, AfterTheFirstRunItCountsTheCoinsInsideWithTheUsersSepar
                                      "Pièce 1 : 54.0 % de PILE.");
 }
 
-// One toss: every coin lies within [-50 % ; 150 %], and coin 1 is at 0 % or 100 %.
+// One toss: every coin lies within the interval, 50 % ± 100 %, written within [0 % ; 100 %], and
+// coin 1 is at 0 % or 100 %.
 TEST_F(ChartSummaryTest, OneTossTakesTheSingular) {
   Separator comma(",");
   Run("1");
   const test_support::ReferenceRun reference = test_support::SimulateRun(0, 1);
   const std::string coin1 = reference.piles[1] == 1 ? "100,0" : "0,0";
   EXPECT_EQ(ChartSummary(state), "Après 1 lancer : 20 pièces sur 20 dans l'intervalle de fluctuation "
-                                 "[-50,0 % ; 150,0 %]. Pièce 1 : " + coin1 + " % de PILE.");
+                                 "[0,0 % ; 100,0 %]. Pièce 1 : " + coin1 + " % de PILE.");
 }
 
 // Coins far from 50 % after 100 tosses: none, then one, lies within.
@@ -103,6 +104,55 @@ TEST(ChartSummaryTextTest, NoCoinOrOneCoinInsideTakesTheSingular) {
                                               "pièce 1 : 30,0 %");
 }
 
+// The sentence at toss counts small and large: the bounds within [0 % ; 100 %], apart, and
+// with as many decimals as it takes for coins just outside to read outside; coin 1's
+// percentage with the same decimals. Eighteen coins at the middle, one on each side just
+// outside, coin 1 as given.
+TEST(ChartSummaryTextTest, TheIntervalTakesTheDecimalsItsTossCountNeeds) {
+  Separator comma(",");
+  struct Case {
+    std::int32_t n, coin1, belowOutside, aboveOutside;
+    std::string sentence;
+  };
+  const Case cases[] = {
+      {1, 1, 0, 1,
+       "Après 1 lancer : 20 pièces sur 20 dans l'intervalle de fluctuation [0,0 % ; 100,0 %]. "
+       "Pièce 1 : 100,0 % de PILE."},
+      {2, 0, 0, 2,
+       "Après 2 lancers : 20 pièces sur 20 dans l'intervalle de fluctuation [0,0 % ; 100,0 %]. "
+       "Pièce 1 : 0,0 % de PILE."},
+      {3, 1, 0, 3,
+       "Après 3 lancers : 20 pièces sur 20 dans l'intervalle de fluctuation [0,0 % ; 100,0 %]. "
+       "Pièce 1 : 33,3 % de PILE."},
+      {4, 4, 0, 4,
+       "Après 4 lancers : 20 pièces sur 20 dans l'intervalle de fluctuation [0,0 % ; 100,0 %]. "
+       "Pièce 1 : 100,0 % de PILE."},
+      {100, 39, 39, 61,
+       "Après 100 lancers : 17 pièces sur 20 dans l'intervalle de fluctuation [40,0 % ; 60,0 %]. "
+       "Pièce 1 : 39,0 % de PILE."},
+      {256, 112, 111, 145,
+       "Après 256 lancers : 18 pièces sur 20 dans l'intervalle de fluctuation [43,8 % ; 56,3 %]. "
+       "Pièce 1 : 43,8 % de PILE."},
+      {6400, 3281, 3119, 3281,
+       "Après 6400 lancers : 17 pièces sur 20 dans l'intervalle de fluctuation [48,75 % ; 51,25 %]. "
+       "Pièce 1 : 51,27 % de PILE."},
+      {10000000, 4996837, 4996837, 5003163,
+       "Après 10000000 lancers : 17 pièces sur 20 dans l'intervalle de fluctuation [49,96838 % ; 50,03162 %]. "
+       "Pièce 1 : 49,96837 % de PILE."},
+      {536870910, 268435455, 268412284, 268458626,
+       "Après 536870910 lancers : 18 pièces sur 20 dans l'intervalle de fluctuation "
+       "[49,9956842 % ; 50,0043158 %]. Pièce 1 : 50,0000000 % de PILE."},
+  };
+  for (const Case& c : cases) {
+    experiment::PileCounts counts{};
+    counts.fill(c.n / 2);
+    counts[0] = c.coin1;
+    counts[18] = c.belowOutside;
+    counts[19] = c.aboveOutside;
+    EXPECT_EQ(chart::SummaryAfter(c.n, counts), c.sentence);
+  }
+}
+
 TEST_F(ChartSummaryTest, TheSummaryOfAStoppedRunIsAfterItsLastToss) {
   Separator comma(",");
   platform::RandSeed = 0;
@@ -113,7 +163,7 @@ TEST_F(ChartSummaryTest, TheSummaryOfAStoppedRunIsAfterItsLastToss) {
   });
   run.Perform();
   const test_support::ReferenceRun reference = test_support::SimulateRun(0, 400);
-  const std::string coin1 = platform::TenthsToStr(experiment::PercentTenths(reference.piles[400], 400), ",");
+  const std::string coin1 = platform::FixedToStr(experiment::PercentIn(reference.piles[400], 400, 1), 1, ",");
   EXPECT_EQ(ChartSummary(state), "Après 400 lancers : " + std::to_string(WithinByReference(reference, 400)) +
                                      " pièces sur 20 dans l'intervalle de fluctuation [45,0 % ; 55,0 %]. "
                                      "Pièce 1 : " + coin1 + " % de PILE.");
@@ -138,11 +188,11 @@ TEST_F(ChartSummaryTest, TheReadingAtATossIsThatOfTheRunAfterIt) {
     std::int32_t n;
     std::string interval;
   };
-  const Case cases[] = {{1, "[-50,0 % ; 150,0 %]"}, {25, "[30,0 % ; 70,0 %]"}, {60, "[37,1 % ; 62,9 %]"},
+  const Case cases[] = {{1, "[0,0 % ; 100,0 %]"}, {25, "[30,0 % ; 70,0 %]"}, {60, "[37,1 % ; 62,9 %]"},
                         {100, "[40,0 % ; 60,0 %]"}};
   for (const Case& c : cases) {
     const std::string within = std::to_string(WithinByReference(reference, c.n));
-    const std::string coin1 = platform::TenthsToStr(experiment::PercentTenths(reference.piles[c.n], c.n), ",");
+    const std::string coin1 = platform::FixedToStr(experiment::PercentIn(reference.piles[c.n], c.n, 1), 1, ",");
     EXPECT_EQ(TossReading(state, c.n),
               "Lancer " + std::to_string(c.n) + " : intervalle " + c.interval + ", " + within +
                   (within == "1" || within == "0" ? " pièce" : " pièces") + " sur 20 dedans ; pièce 1 : " + coin1 +

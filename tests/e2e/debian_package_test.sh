@@ -69,7 +69,7 @@ fi
 depends="$(field Depends)"
 # The package names alone, between commas: versions dropped, alternatives split.
 depends_names=",$(sed -e 's/([^)]*)//g' -e 's/ //g' -e 's/|/,/g' <<<"$depends"),"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation qt6-translations-l10n; do
   if [[ "$depends_names" == *",$needed,"* ]]; then
     pass "Depends names $needed"
   else

@@ -35,9 +35,10 @@ fi
 
 work="$(mktemp -d)"
 program_pid=""
-bus_pid=""
+listener_pid=""
 XVFB_PID=""
 source "$root/scripts/lib/xvfb.sh"
+source "$here/session_bus.sh"
 
 # The program is running (not ended, nor ended and waiting to be reaped).
 program_running() {
@@ -52,6 +53,10 @@ program_ended() {
 }
 
 cleanup() {
+  if [ -n "$listener_pid" ]; then
+    kill "$listener_pid" 2>/dev/null
+    wait "$listener_pid" 2>/dev/null
+  fi
   if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
     kill "$program_pid" 2>/dev/null
     for _ in $(seq 50); do program_running || break; sleep 0.1; done
@@ -59,30 +64,14 @@ cleanup() {
     wait "$program_pid" 2>/dev/null
   fi
   stop_xvfb
-  if [ -n "$bus_pid" ]; then
-    kill "$bus_pid" 2>/dev/null
-    wait "$bus_pid" 2>/dev/null
-  fi
+  stop_session_bus
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# A private session bus: the accessibility bus starts from it, in a private runtime folder.
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus_address" >"$work/bus.log" 2>&1 &
-bus_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/bus_address" ] || ! kill -0 "$bus_pid" 2>/dev/null && break
-  sleep 0.1
-done
-if [ ! -s "$work/bus_address" ]; then
-  echo "FAIL: dbus-daemon could not start a session bus"
-  exit 1
-fi
-DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus_address")"
-export DBUS_SESSION_BUS_ADDRESS
+# A private session bus: the accessibility bus starts from it.
+start_session_bus "$work" || { echo "FAIL: dbus-daemon could not start a session bus"; exit 1; }
 
 start_xvfb || { echo "FAIL: Xvfb could not start"; exit 1; }
 unset WAYLAND_DISPLAY
@@ -97,25 +86,7 @@ fi
 # ---------------------------------------------------------------------------------------------
 # Helpers
 
-failures=0
-checks=0
-
-pass() {
-  checks=$((checks + 1))
-  echo "ok   - $1"
-}
-
-fail() {
-  checks=$((checks + 1))
-  failures=$((failures + 1))
-  echo "FAIL - $1"
-  echo "       expected: $2"
-  echo "       seen:     $3"
-}
-
-check_equal() {  # what expected seen
-  if [ "$2" = "$3" ]; then pass "$1"; else fail "$1" "$2" "$3"; fi
-}
+source "$here/checks.sh"
 
 keep_artifacts() {
   local folder="${QUILDRA_E2E_ARTIFACTS:-$PWD/end_to_end_artifacts}"
@@ -128,17 +99,6 @@ give_up() {  # what expected seen: a failed check after which the rest cannot ru
   echo "Stopping here: the following checks depend on this one."
   keep_artifacts
   exit 1
-}
-
-# Runs the command until it succeeds, at most the given number of seconds.
-poll() {
-  local seconds="$1"
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
 }
 
 probe() {
@@ -245,9 +205,22 @@ poll 30 field_is "Nombre de lancers" 100 ||
   give_up "the program is on the accessibility bus with its tosses count" \
     "field 'Nombre de lancers' reading 100" "'$(field "Nombre de lancers")' $(tail -n 1 "$work/probe.log")"
 check_equal "the delay field at start" "1" "$(field "durée tirage milliseconde(s)")"
+# Each field is announced by what it holds: no two alike, the two results and the two
+# percentages beside the bars included.
+check_equal "the fields' names on the accessibility bus" \
+  "FACE|FACE(%)|Nombre de lancers|PILE|PILE (%)|Pourcentage de FACE|Pourcentage de PILE|Résultat : FACE|Résultat : PILE|TOTAL|TOTAL(%)|durée tirage milliseconde(s)" \
+  "$(probe names | LC_ALL=C sort | paste -sd '|')"
 
 # ---------------------------------------------------------------------------------------------
 # The first run after start, 100 tosses: its results are always the same
+
+# Listening on the accessibility bus as a screen reader does, for what the program announces.
+"$python" "$probe_script" listen "$work/announcements.txt" >"$work/listener.out" 2>>"$work/probe.log" &
+listener_pid=$!
+listener_ready() { grep -qx ready "$work/listener.out"; }
+poll 20 listener_ready ||
+  give_up "a listener registers on the accessibility bus" "ready" "$(tail -n 1 "$work/probe.log")"
+sleep 1  # the program hears of the new listener
 
 click 291 23  # Départ
 poll 60 field_is TOTAL 100 ||
@@ -267,9 +240,16 @@ check_equal "upper envelope at toss 60, chart (600,222)" \
 # The chart's description on the accessibility bus, in the program's regional settings.
 chart_caption="Evolution  des fréquences ( %) de piles au fur et à mesure des tirages pour 20 pièces équilibrées  et courbes enveloppantes"
 decimal="$(locale decimal_point 2>/dev/null)"
-check_equal "the chart's description after the first run" \
-  "Après 100 lancers : 20 pièces sur 20 dans l'intervalle de fluctuation [40${decimal:-.}0 % ; 60${decimal:-.}0 %]. Pièce 1 : 54${decimal:-.}0 % de PILE." \
-  "$(probe description "$chart_caption")"
+summary="Après 100 lancers : 20 pièces sur 20 dans l'intervalle de fluctuation [40${decimal:-.}0 % ; 60${decimal:-.}0 %]. Pièce 1 : 54${decimal:-.}0 % de PILE."
+check_equal "the chart's description after the first run" "$summary" "$(probe description "$chart_caption")"
+# Spoken once, at the end of the run: not at each of its 100 tosses (one pass of the event loop
+# each, at delay 1), nor when it started.
+sleep 1
+kill "$listener_pid" 2>/dev/null
+wait "$listener_pid" 2>/dev/null
+listener_pid=""
+check_equal "what a screen reader says during the first run" "$summary" \
+  "$(paste -sd '|' "$work/announcements.txt" 2>/dev/null)"
 
 # ---------------------------------------------------------------------------------------------
 # Hidden and shown again, the chart is repainted with its grid drawn last

@@ -4,9 +4,14 @@ closes its window as a window manager would.
 
   quildra_probe.py field NAME        prints the text of the edit field named NAME
   quildra_probe.py focus             prints the name of the edit field that has the focus
+  quildra_probe.py names             prints the name of every edit field, one a line
   quildra_probe.py description NAME  prints the description of the control named NAME
   quildra_probe.py alert TITLE       prints the text, then the buttons, of the message box TITLE
   quildra_probe.py close WINDOW_ID   asks the window to close (WM_DELETE_WINDOW)
+  quildra_probe.py listen FILE       until ended, writes to FILE, one a line, what the program
+                                     announces: each notification that shows, as a screen
+                                     reader (Orca) speaks it; "ready" goes to standard output
+                                     once the listener is registered
 
 The fields and message boxes are read on the accessibility bus (AT-SPI), which the program
 joins when QT_LINUX_ACCESSIBILITY_ALWAYS_ON is set. Exit status: 0 when found, 1 when not
@@ -59,6 +64,11 @@ def field(name):
     fail(f"no edit field named '{name}'")
 
 
+def names():
+    for accessible in edit_fields():
+        print(accessible.name)
+
+
 def focus():
     import pyatspi
     for accessible in edit_fields():
@@ -107,8 +117,30 @@ def close(window_id):
     screen.sync()
 
 
-COMMANDS = {"field": (field, 1), "focus": (focus, 0), "description": (description, 1), "alert": (alert, 1),
-            "close": (close, 1)}
+def listen(path):
+    import pyatspi
+    from gi.repository import GLib
+    output = open(path, "w", encoding="utf-8")
+
+    def shown(event):
+        try:
+            if not event.detail1 or event.source.getRoleName() != "notification":
+                return
+            if event.host_application.name != PROGRAM_NAME:
+                return
+            output.write(event.source.name + "\n")
+            output.flush()
+        except Exception as error:  # the object went away meanwhile
+            print(f"{type(error).__name__}: {error}", file=sys.stderr)
+
+    pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
+    GLib.timeout_add_seconds(300, pyatspi.Registry.stop)  # never left running by a failed test
+    print("ready", flush=True)
+    pyatspi.Registry.start()
+
+
+COMMANDS = {"field": (field, 1), "names": (names, 0), "focus": (focus, 0), "description": (description, 1),
+            "alert": (alert, 1), "close": (close, 1), "listen": (listen, 1)}
 
 if __name__ == "__main__":
     if len(sys.argv) < 2 or sys.argv[1] not in COMMANDS \

@@ -1,5 +1,7 @@
 #include "tests/support/recording_home.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -9,6 +11,9 @@
 #include "platform/window/form.h"
 #include "platform/window/label.h"
 #include "platform/window/paint_box.h"
+#include "platform/window/action.h"
+#include "platform/window/popup_menu.h"
+#include "platform/runtime/errors.h"
 
 namespace test_support {
 
@@ -61,10 +66,27 @@ class RecordingLabel : public RecordingControl<platform::LabelPeer> {
   void CaptionChanged() override { Schedule(kText); }
 };
 
+// An edit field shows its text as TEdit::ShownText tells it; its frame and margins take 4
+// pixels on each side.
 class RecordingEdit : public RecordingControl<platform::EditPeer> {
  public:
-  using RecordingControl::RecordingControl;
+  RecordingEdit(platform::Frames& frames, platform::TEdit& edit) : RecordingControl(frames, edit), edit_(edit) {}
   void TextChanged() override { Schedule(kText); }
+  int TextRoom(const platform::TFont&) const override { return static_cast<int>(edit_.Width()) - 8; }
+
+ protected:
+  void Show(unsigned what) override {
+    RecordingControl::Show(what);
+    if (what & kText) {
+      platform::FieldText field = edit_.ShownText();
+      shown.text = std::move(field.text);
+      shown.font = field.font;
+      shown.whole = field.whole;
+    }
+  }
+
+ private:
+  platform::TEdit& edit_;
 };
 
 class RecordingButton : public RecordingControl<platform::ButtonPeer> {
@@ -108,9 +130,9 @@ class RecordingForm : public platform::FormPeer {
     shown.contentHeight = form_.ContentHeight();
     shown.view = form_.View();
   }
-  void TabOrderChanged(const std::vector<platform::TWinControl*>& order) override {
+  void TabOrderChanged(const std::vector<platform::TControl*>& order) override {
     shown.tabOrder.clear();
-    for (const platform::TWinControl* control : order) shown.tabOrder.push_back(control->Name());
+    for (const platform::TControl* control : order) shown.tabOrder.push_back(control->Name());
   }
   void Show() override { shown.visible = true; }
   void Close() override {
@@ -124,6 +146,57 @@ class RecordingForm : public platform::FormPeer {
 
  private:
   platform::TForm& form_;
+};
+
+// A menu is recorded as it opens; the test chooses with TPopupMenu::Choose, as the user would.
+class RecordingPopupMenu : public platform::PopupMenuPeer {
+ public:
+  RecordingPopupMenu(platform::TPopupMenu& menu, std::vector<ShownMenu>& shown) : menu_(menu), shown_(shown) {}
+  void Popup(const TControl& control, platform::TPoint at) override {
+    ShownMenu opened{control.Name(), at, {}};
+    for (const platform::TAction* action : menu_.Items()) {
+      std::string item = action->Caption();
+      if (!action->ShortCut().empty()) item += "\t" + action->ShortCut();
+      if (!action->Enabled()) item += " (grisé)";
+      opened.items.push_back(std::move(item));
+    }
+    shown_.push_back(std::move(opened));
+  }
+
+ private:
+  platform::TPopupMenu& menu_;
+  std::vector<ShownMenu>& shown_;
+};
+
+// A file kept in memory, its record in the home's list; the writes fail as the home was told.
+class RecordingSaveFile : public platform::SaveFilePeer {
+ public:
+  RecordingSaveFile(std::vector<SavedFile>& files, std::size_t index, std::string failure, int failAfterParts)
+      : files_(files), index_(index), failure_(std::move(failure)), failAfterParts_(failAfterParts) {}
+  ~RecordingSaveFile() override {
+    // Dropped before Commit: nothing stays.
+    if (!files_[index_].committed) files_[index_].bytes.clear();
+  }
+  void Write(std::string_view bytes) override {
+    SavedFile& file = files_[index_];
+    if (!failure_.empty() && file.parts >= failAfterParts_) Refuse();
+    file.bytes.append(bytes);
+    ++file.parts;
+  }
+  void Commit() override {
+    if (!failure_.empty()) Refuse();
+    files_[index_].committed = true;
+  }
+
+ private:
+  [[noreturn]] void Refuse() const {
+    throw platform::Exception(platform::SaveFailedMessage(files_[index_].name, failure_));
+  }
+
+  std::vector<SavedFile>& files_;
+  std::size_t index_;
+  std::string failure_;
+  int failAfterParts_;
 };
 
 const RecordingPaintBox& PaintBoxPeerOf(const platform::TPaintBox& box) {
@@ -177,7 +250,7 @@ std::unique_ptr<platform::LabelPeer> RecordingHome::CreateLabelPeer(platform::TL
 }
 
 std::unique_ptr<platform::EditPeer> RecordingHome::CreateEditPeer(platform::TEdit& edit) {
-  return std::make_unique<RecordingEdit>(frames_, edit, [&edit] { return edit.Text(); });
+  return std::make_unique<RecordingEdit>(frames_, edit);
 }
 
 std::unique_ptr<platform::ButtonPeer> RecordingHome::CreateButtonPeer(platform::TButton& button) {
@@ -186,6 +259,17 @@ std::unique_ptr<platform::ButtonPeer> RecordingHome::CreateButtonPeer(platform::
 
 std::unique_ptr<platform::PaintBoxPeer> RecordingHome::CreatePaintBoxPeer(platform::TPaintBox& box) {
   return std::make_unique<RecordingPaintBox>(frames_, box);
+}
+
+std::unique_ptr<platform::PopupMenuPeer> RecordingHome::CreatePopupMenuPeer(platform::TPopupMenu& menu) {
+  return std::make_unique<RecordingPopupMenu>(menu, menus_);
+}
+
+std::unique_ptr<platform::SaveFilePeer> RecordingHome::CreateSaveFile(const std::string& suggested,
+                                                                      const platform::TFileKind& kind) {
+  savedFiles_.push_back({suggested, kind, saveAnswer_, {}, 0, false});
+  if (saveAnswer_.empty()) return nullptr;
+  return std::make_unique<RecordingSaveFile>(savedFiles_, savedFiles_.size() - 1, failure_, failAfterParts_);
 }
 
 const ShownControl& RecordingHome::Shown(const TControl& control) const {
@@ -212,11 +296,12 @@ std::unique_ptr<ApplicationPeer> CreateApplicationPeer(TApplication& application
   return std::make_unique<test_support::RecordingHome>(application);
 }
 
-// Every character is 6 pixels wide, a line 16 high.
-TextExtent MeasureText(const TFont&, const std::string& text) {
+// Every character is a third of the font's character height wide, at least a pixel (6 pixels at
+// the default height, 19), a line 16 high.
+TextExtent MeasureText(const TFont& font, const std::string& text) {
   int characters = 0;
   for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return {6 * characters, 16};
+  return {std::max(1, std::abs(font.Height) / 3) * characters, 16};
 }
 
 // ASCII and the Latin-1 letters (É, À, Ç …) are enough for the tests.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/font.h"
 #include "platform/window/frames.h"
 #include "platform/window/peers.h"
 #include "tests/support/recording_canvas.h"
@@ -24,6 +25,9 @@ struct ShownControl {
   std::int64_t width = 0;
   std::int64_t height = 0;
   std::string text;
+  // An edit field's: the font its text is shown in, and whether the text shows whole.
+  platform::TFont font;
+  bool whole = true;
 };
 
 // What a window's peer shows.
@@ -36,6 +40,24 @@ struct ShownForm {
   std::int64_t contentWidth = 0;
   std::int64_t contentHeight = 0;
   platform::TRect view;
+};
+
+// A popup menu as it was opened: at which point of the window's view, over which control, with
+// which items ("caption\tshortcut", "(grisé)" after a disabled one).
+struct ShownMenu {
+  std::string control;
+  platform::TPoint at;
+  std::vector<std::string> items;
+};
+
+// A file the save dialog was asked for.
+struct SavedFile {
+  std::string suggested;
+  platform::TFileKind kind;
+  std::string name;   // as the user chose it; empty when cancelled
+  std::string bytes;  // written so far
+  int parts = 0;      // how many writes
+  bool committed = false;
 };
 
 class RecordingHome : public platform::ApplicationPeer {
@@ -64,6 +86,11 @@ class RecordingHome : public platform::ApplicationPeer {
   std::unique_ptr<platform::EditPeer> CreateEditPeer(platform::TEdit& edit) override;
   std::unique_ptr<platform::ButtonPeer> CreateButtonPeer(platform::TButton& button) override;
   std::unique_ptr<platform::PaintBoxPeer> CreatePaintBoxPeer(platform::TPaintBox& box) override;
+  std::unique_ptr<platform::PopupMenuPeer> CreatePopupMenuPeer(platform::TPopupMenu& menu) override;
+  void PutImageOnClipboard(const platform::TClipboardImage& image) override { clipboardImages_.push_back(image); }
+  void PutTextOnClipboard(const std::string& text) override { clipboardTexts_.push_back(text); }
+  std::unique_ptr<platform::SaveFilePeer> CreateSaveFile(const std::string& suggested,
+                                                         const platform::TFileKind& kind) override;
 
   // The display frames, on a clock that moves only with `Advance`.
   platform::Frames& Frames() { return frames_; }
@@ -90,6 +117,21 @@ class RecordingHome : public platform::ApplicationPeer {
   const std::vector<std::int32_t>& Pauses() const { return pauses_; }
   int Quits() const { return quits_; }
 
+  // The menus opened, first first.
+  const std::vector<ShownMenu>& Menus() const { return menus_; }
+  // What the clipboard was given.
+  const std::vector<platform::TClipboardImage>& ClipboardImages() const { return clipboardImages_; }
+  const std::vector<std::string>& ClipboardTexts() const { return clipboardTexts_; }
+  // The save dialog's next answers: a name, or empty to cancel; with `failure`, the system
+  // refuses the file's writes with that reason after `failAfterParts` parts.
+  void AnswerSaveDialog(std::string name) { saveAnswer_ = std::move(name); }
+  void FailWrites(std::string reason, int failAfterParts = 0) {
+    failure_ = std::move(reason);
+    failAfterParts_ = failAfterParts;
+  }
+  // Every file asked for, cancelled ones included, first first.
+  const std::vector<SavedFile>& SavedFiles() const { return savedFiles_; }
+
  private:
   platform::TApplication& application_;
   std::chrono::nanoseconds now_{};
@@ -102,6 +144,13 @@ class RecordingHome : public platform::ApplicationPeer {
   std::vector<std::int32_t> pauses_;
   int passes_ = 0;
   int quits_ = 0;
+  std::vector<ShownMenu> menus_;
+  std::vector<platform::TClipboardImage> clipboardImages_;
+  std::vector<std::string> clipboardTexts_;
+  std::string saveAnswer_;
+  std::string failure_;
+  int failAfterParts_ = 0;
+  std::vector<SavedFile> savedFiles_;
 };
 
 }  // namespace test_support

@@ -60,9 +60,9 @@ def page_from_command_line(usage):
 class Browser:
     """One headless Chromium window. `language` becomes the page's navigator.language (headless
     Chromium ignores --lang: the accept-languages preference is what it reads); `flags` are
-    further command-line flags of Chromium."""
+    further command-line flags of Chromium; `downloads`, the folder downloads go to, unasked."""
 
-    def __init__(self, language="fr-FR,fr", width=1280, height=900, flags=()):
+    def __init__(self, language="fr-FR,fr", width=1280, height=900, flags=(), downloads=None):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
 
@@ -73,12 +73,18 @@ class Browser:
             options.add_argument(flag)
         options.add_argument(f"--user-data-dir={self._profile}")
         options.add_argument(f"--window-size={width},{height}")
-        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        prefs = {"intl.accept_languages": language}
+        if downloads:
+            prefs.update({"download.default_directory": str(downloads), "download.prompt_for_download": False})
+        options.add_experimental_option("prefs", prefs)
         try:
             self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         except Exception:
             shutil.rmtree(self._profile, ignore_errors=True)
             raise
+        if downloads:
+            self.driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": str(downloads)})
 
     def close(self):
         try:

@@ -6,6 +6,7 @@
 #   cmake -DSOURCE=<source tree> -DNODE=<node> -DWORK=<scratch folder> -P page_boundary_test.cmake
 
 set(web ${SOURCE}/platform/web)
+file(GLOB scripts RELATIVE ${web} ${web}/page_*.js)
 set(failures 0)
 
 # A copy of the page's file `name` in `folder`, `from` replaced by `to`; `from` must be there.
@@ -22,7 +23,7 @@ endfunction()
 # Runs the steps of the build on the real files, with those of `folder` in their place; sets
 # `result` to 0 when every step passes, and `output` to what they said.
 function(run_steps folder result_variable output_variable)
-  foreach(name page_boundary.table page_protocol.h page_events.js page_frame.js page_window.js)
+  foreach(name page_boundary.table page_protocol.h ${scripts})
     if(NOT EXISTS ${folder}/${name})
       file(COPY ${web}/${name} DESTINATION ${folder})
     endif()
@@ -38,9 +39,9 @@ function(run_steps folder result_variable output_variable)
       RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   endif()
   if(result EQUAL 0)
+    list(TRANSFORM scripts PREPEND ${folder}/ OUTPUT_VARIABLE copies)
     execute_process(
-      COMMAND ${NODE} ${web}/check_page_boundary.js ${folder}/page_boundary.json ${folder}/page_protocol.js
-        ${folder}/page_events.js ${folder}/page_frame.js ${folder}/page_window.js
+      COMMAND ${NODE} ${web}/check_page_boundary.js ${folder}/page_boundary.json ${folder}/page_protocol.js ${copies}
       RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   endif()
   set(${result_variable} ${result} PARENT_SCOPE)
@@ -114,6 +115,8 @@ expect_failure(suspension_not_listed page_boundary.table "suspends void quildra_
 expect_failure(suspension_not_made page_boundary.table "void quildra_window_program_ended()"
   "suspends void quildra_window_program_ended()"
   "quildra_window_program_ended: page_boundary.table says it suspends, page_window.js does not")
+expect_failure(map_in_a_library_object page_window.js "kinds: [null]," "kinds: new Map(),"
+  "page_window.js: QuildraWindow.kinds: a Map, which Emscripten writes out as a plain object")
 expect_failure(parameter_without_name page_boundary.table "int quildra_page_box_open(int box)"
   "int quildra_page_box_open(int)" "the parameter \"int\" of quildra_page_box_open has no type or no name")
 expect_failure(line_not_a_function page_boundary.table "void quildra_page_close()" "void quildra_page_close"

@@ -51,8 +51,9 @@ CONTROLS = {
     "Edit11": ("INPUT", 240, 192, ""), "Edit12": ("INPUT", 240, 220, ""),
     "Button4": ("BUTTON", 320, 193, "Départ"), "Button5": ("BUTTON", 393, 193, "Stop"),
 }
+# The chart comes last, after the design's order, so that the keyboard reaches its menu.
 TAB_ORDER = ["Edit1", "Edit2", "Button1", "Button2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
-             "Edit9", "Edit10", "Edit11", "Edit12", "Button4", "Button5"]
+             "Edit9", "Edit10", "Edit11", "Edit12", "Button4", "Button5", "BoiteDessin"]
 
 # The pixel of a paint box's canvas at a point of the box, as (red, green, blue); None when the
 # point is not in view.
@@ -347,7 +348,7 @@ class KeyboardTest(PageTest):
                 self.assertEqual(selected, length, id)
         self.assertEqual(visited, TAB_ORDER + ["Edit1"])
         ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-        self.assertEqual(self.active()[0], "Button5")
+        self.assertEqual(self.active()[0], "BoiteDessin")
 
     def test_a_click_places_the_caret_and_coming_back_to_the_page_keeps_the_selection(self):
         self.page.click("Edit2")
@@ -681,13 +682,108 @@ class ErrorBoxTest(PageTest):
         self.close_box()
 
 
+# What an edit field shows of its text: where its text is scrolled to, the width its text takes,
+# and the room inside its border and padding; the width of `arguments[1]` in the field's font.
+FIELD_SHOWS = """
+const [id, lead] = arguments;
+const element = document.getElementById(id);
+const style = getComputedStyle(element);
+const context = document.createElement('canvas').getContext('2d');
+context.font = style.fontSize + ' ' + style.fontFamily;
+return {value: element.value, title: element.getAttribute('title'), scrollLeft: element.scrollLeft,
+        scrollWidth: element.scrollWidth, clientWidth: element.clientWidth, fontSize: parseFloat(style.fontSize),
+        room: element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+        lead: context.measureText(lead).width};
+"""
+FIELDS = ["Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11",
+          "Edit12"]
+
+
+def reading_lead(text, separator=","):
+    """What must show of a field's text for it not to read as another number: a decimal up to its
+    first decimal, any other text whole."""
+    at = text.find(separator)
+    if "E" in text or at < 1 or not text[at - 1].isdigit() or at + 1 >= len(text) or not text[at + 1].isdigit():
+        return text
+    return text[:at + 2]
+
+
+class FieldTextTest(PageTest):
+    """A field too narrow for its text shows it from its start, in a font in which a whole number
+    shows all its digits and a decimal its first decimal; the whole text on hover."""
+
+    def field(self, id, lead):
+        return self.browser.script(FIELD_SHOWS, id, lead)
+
+    def assert_readable(self, id):
+        value = self.browser.script("return document.getElementById(arguments[0]).value", id)
+        lead = reading_lead(value)
+        shown = self.field(id, lead)
+        with self.subTest(field=id, text=value):
+            self.assertEqual(shown["scrollLeft"], 0, shown)
+            self.assertLessEqual(shown["lead"], shown["room"], shown)
+            cut = shown["scrollWidth"] > shown["clientWidth"]
+            if lead == value:
+                self.assertFalse(cut, shown)
+            self.assertEqual(shown["title"], value if cut else None, shown)
+        return shown
+
+    def test_after_ten_million_tosses_every_field_shows_its_whole_number_or_its_decimal_from_the_start(self):
+        page = self.page
+        page.run("10000000")
+        page.click("Button2")  # the focus on a button, out of the fields
+        page.settle()
+        for id in FIELDS:
+            self.assert_readable(id)
+        # "10000000" once showed "100000" in the field of the tosses made.
+        self.assertLess(self.assert_readable("Edit9")["fontSize"], 16)
+        self.assertEqual(page.text("Edit9"), "10000000")
+
+    def test_after_the_longest_run_the_tosses_made_show_all_their_digits(self):
+        page = self.page
+        page.run("536870910")
+        page.click("Button2")
+        page.settle()
+        for id in FIELDS:
+            self.assert_readable(id)
+        self.assertEqual(page.text("Edit9"), "536870910")
+
+    def test_the_largest_count_typed_shows_all_its_digits_and_a_long_decimal_its_first_digit(self):
+        page = self.page
+        page.run("3")
+        page.type_into("Edit1", "536870910")
+        page.settle()
+        shown = self.assert_readable("Edit1")
+        self.assertEqual(shown["value"], "536870910")
+        # Coin 1's two PILE in three tosses: 66,6666666666667 % beside the lime bar.
+        shown = self.assert_readable("Edit11")
+        self.assertEqual(shown["value"], "66,6666666666667")
+        self.assertEqual(shown["title"], "66,6666666666667")
+        # Tab into it: its whole text selected, and its start still in view.
+        page.click("Edit10")
+        from selenium.webdriver.common.keys import Keys
+        self.browser.element("Edit10").send_keys(Keys.TAB)
+        page.settle()
+        self.assertEqual(self.browser.script("return document.activeElement.id"), "Edit11")
+        self.assertEqual(self.field("Edit11", "66,6")["scrollLeft"], 0)
+        self.assertEqual(self.browser.script(
+            "const e = document.activeElement; return [e.selectionStart, e.selectionEnd]"), [0, 16])
+
+
 class AccessibilityTest(PageTest):
     def test_fields_buttons_and_chart_carry_the_names_of_their_labels(self):
         nodes = self.browser.accessibility_tree()
         fields = sorted(n["name"] for n in nodes if n["role"] == "textbox")
         self.assertEqual(fields, sorted(["Nombre de lancers", "durée tirage milliseconde(s)", "PILE",
-                                         "PILE (%)", "FACE", "FACE(%)", "Résultat", "Résultat", "TOTAL",
-                                         "TOTAL(%)", "%", "%"]))
+                                         "PILE (%)", "FACE", "FACE(%)", "Résultat : PILE", "Résultat : FACE",
+                                         "TOTAL", "TOTAL(%)", "Pourcentage de PILE", "Pourcentage de FACE"]))
+        # Where one label stands for two fields, each field says what it holds: no two sound alike.
+        self.assertEqual(len(set(fields)), len(fields))
+        driver = self.browser.driver
+        from selenium.webdriver.common.by import By
+        for id, name in [("Edit7", "Résultat : PILE"), ("Edit8", "Résultat : FACE"),
+                         ("Edit11", "Pourcentage de PILE"), ("Edit12", "Pourcentage de FACE")]:
+            self.assertEqual(driver.find_element(By.ID, id).accessible_name, name)
         buttons = sorted(n["name"] for n in nodes if n["role"] == "button")
         self.assertEqual(buttons, sorted(["Départ", "Départ", "Stop", "Stop", "Réduire", "Agrandir", "Fermer"]))
         # The accessibility tree collapses blanks.

@@ -88,6 +88,9 @@ TEST_F(ControlsTest, LabelsNameTheControlsTheyAreFor) {
   first->SetFocusControl(*edit);
   second->SetFocusControl(*edit);
   EXPECT_EQ(edit->AccessibleName(), "Nombre de lancers (max 10 000 000)");
+  // A name given outright takes the place of the labels'.
+  edit->SetAccessibleName("Résultat : PILE");
+  EXPECT_EQ(edit->AccessibleName(), "Résultat : PILE");
 }
 
 }  // namespace

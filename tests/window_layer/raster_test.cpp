@@ -1,7 +1,7 @@
-// The paint box's picture in device pixels: the lines the desktop draws (solid, never
-// antialiased, wide ones round-ended), clipping that changes no pixel, and the rectangles a
-// scrolled picture is made of.
-#include "platform/web/raster.h"
+// The paint boxes' pictures in device pixels, in both homes: the lines (solid, never
+// antialiased, wide ones round-ended, as a canvas's pen draws them), clipping that changes no
+// pixel, and the rectangles a scrolled picture is made of.
+#include "platform/view/raster.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 
 namespace {
 
+using platform::DeviceMapping;
+using platform::Raster;
 using platform::TColor;
 using platform::TRect;
-using platform::web::DeviceMapping;
-using platform::web::Raster;
 
 constexpr TColor kBackground = platform::clBtnFace;
 constexpr TColor kInk = platform::clRed;
@@ -27,16 +27,11 @@ class RasterTest : public ::testing::Test {
     mapping = {{0, 0}, ratio};
     picture.Reset(width, height, kBackground);
   }
-  // A line as the paint box draws one: logical ends, a pen width.
+  // A line as a paint box draws one: logical ends, a pen width.
   void Line(int x0, int y0, int x1, int y1, int penWidth) {
-    if (penWidth <= 1) {
-      picture.ThinLine(mapping.PixelX(x0), mapping.PixelY(y0), mapping.PixelX(x1), mapping.PixelY(y1), kInk);
-    } else {
-      picture.WideLine(mapping.X(x0), mapping.Y(y0), mapping.X(x1), mapping.Y(y1), penWidth * mapping.ratio,
-                       kInk);
-    }
+    platform::DrawLine(picture, mapping, {x0, y0}, {x1, y1}, kInk, penWidth);
   }
-  bool Inked(int x, int y) const { return picture.At(x, y) == Raster::Pixel(kInk); }
+  bool Inked(int x, int y) const { return picture.At(x, y) == picture.Pixel(kInk); }
   // The inked rows of column x.
   std::set<int> RowsAt(int x) const {
     std::set<int> rows;
@@ -130,7 +125,7 @@ TEST_F(RasterTest, EveryPixelIsInkOrBackground) {
   for (int y = 0; y < 120; ++y) {
     for (int x = 0; x < 120; ++x) {
       const std::uint32_t pixel = picture.At(x, y);
-      ASSERT_TRUE(pixel == Raster::Pixel(kInk) || pixel == Raster::Pixel(kBackground)) << x << "," << y;
+      ASSERT_TRUE(pixel == picture.Pixel(kInk) || pixel == picture.Pixel(kBackground)) << x << "," << y;
     }
   }
 }
@@ -154,6 +149,40 @@ TEST_F(RasterTest, APictureOfPartOfTheBoxHasThePixelsOfTheWholeOne) {
   for (int y = 0; y < 610; ++y) {
     for (int x = 0; x < 70; ++x) ASSERT_EQ(picture.At(x, y), whole.At(x + 1980, y)) << x + 1980 << "," << y;
   }
+}
+
+// What a line may have changed is what a home shows again on the screen: it must hold every
+// pixel the line inks, and lie within the picture.
+TEST_F(RasterTest, TheAreaALineMayChangeHoldsEveryPixelItInks) {
+  struct Segment {
+    int x0, y0, x1, y1, penWidth;
+  };
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    for (const Segment& s : {Segment{5, 90, 40, 10, 3}, Segment{0, 60, 200, 60, 0}, Segment{30, 2, 31, 95, 4},
+                             Segment{-50, 50, 500, 70, 3}, Segment{10, 10, 10, 10, 3}}) {
+      SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", (" << s.x0 << ", " << s.y0 << ") to ("
+                                      << s.x1 << ", " << s.y1 << ") pen " << s.penWidth);
+      Open(static_cast<int>(100 * ratio), static_cast<int>(100 * ratio), ratio);
+      const TRect changed =
+          platform::DrawLine(picture, mapping, {s.x0, s.y0}, {s.x1, s.y1}, kInk, s.penWidth);
+      EXPECT_EQ(platform::Intersect(changed, {0, 0, picture.Width(), picture.Height()}), changed);
+      const auto inked = InkedPixels();
+      EXPECT_FALSE(inked.empty());
+      for (const auto& [x, y] : inked) {
+        ASSERT_TRUE(x >= changed.Left && x < changed.Right && y >= changed.Top && y < changed.Bottom)
+            << x << "," << y;
+      }
+    }
+  }
+}
+
+// The page's canvas takes red, green, blue and alpha bytes; Qt's RGB32 image the word 0xFFRRGGBB.
+TEST(RasterPixelOrder, HoldsAColourAsItsScreenTakesIt) {
+  const Raster page(platform::PixelOrder::RgbaBytes);
+  const Raster desktop(platform::PixelOrder::XrgbWords);
+  const TColor colour = platform::RGB(0x12, 0x34, 0x56);
+  EXPECT_EQ(page.Pixel(colour), 0xFF563412u);
+  EXPECT_EQ(desktop.Pixel(colour), 0xFF123456u);
 }
 
 TEST_F(RasterTest, DrawingStaysInsideTheClip) {
@@ -183,7 +212,7 @@ TEST_F(RasterTest, LinesFarBeyondThePictureAreDrawnWhereTheyCross) {
 TEST_F(RasterTest, ABlitIsClipped) {
   Open(10, 10);
   picture.SetClip({{0, 0, 5, 10}});
-  const std::vector<std::uint32_t> block(16, Raster::Pixel(kInk));
+  const std::vector<std::uint32_t> block(16, picture.Pixel(kInk));
   picture.Blit(block.data(), {3, 3, 7, 7});
   EXPECT_EQ(InkedPixels().size(), 2u * 4u);
   EXPECT_TRUE(Inked(4, 6));

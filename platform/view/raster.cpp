@@ -1,11 +1,11 @@
-#include "platform/web/raster.h"
+#include "platform/view/raster.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-namespace platform::web {
+namespace platform {
 
 namespace {
 
@@ -54,7 +54,8 @@ TRect DeviceMapping::ToDevice(const TRect& logical) const {
           edge(logical.Bottom, origin.Y)};
 }
 
-std::uint32_t Raster::Pixel(TColor colour) {
+std::uint32_t Raster::Pixel(TColor colour) const {
+  if (order_ == PixelOrder::XrgbWords) return colour | 0xFF000000u;
   return std::uint32_t{RedOf(colour)} | std::uint32_t{GreenOf(colour)} << 8 |
          std::uint32_t{BlueOf(colour)} << 16 | 0xFF000000u;
 }
@@ -204,4 +205,33 @@ void Raster::Blit(const std::uint32_t* pixels, const TRect& area) {
   }
 }
 
-}  // namespace platform::web
+TRect DrawLine(Raster& raster, const DeviceMapping& mapping, TPoint from, TPoint to, TColor colour,
+               int penWidth) {
+  double left, top, right, bottom;
+  if (penWidth <= 1) {
+    const std::int64_t x0 = mapping.PixelX(from.X), y0 = mapping.PixelY(from.Y);
+    const std::int64_t x1 = mapping.PixelX(to.X), y1 = mapping.PixelY(to.Y);
+    raster.ThinLine(x0, y0, x1, y1, colour);
+    left = static_cast<double>(std::min(x0, x1));
+    top = static_cast<double>(std::min(y0, y1));
+    right = static_cast<double>(std::max(x0, x1)) + 1;
+    bottom = static_cast<double>(std::max(y0, y1)) + 1;
+  } else {
+    const double width = penWidth * mapping.ratio;
+    const double x0 = mapping.X(static_cast<double>(from.X)), y0 = mapping.Y(static_cast<double>(from.Y));
+    const double x1 = mapping.X(static_cast<double>(to.X)), y1 = mapping.Y(static_cast<double>(to.Y));
+    raster.WideLine(x0, y0, x1, y1, width, colour);
+    const double reach = width / 2 + 1;
+    left = std::floor(std::min(x0, x1) - reach);
+    top = std::floor(std::min(y0, y1) - reach);
+    right = std::ceil(std::max(x0, x1) + reach);
+    bottom = std::ceil(std::max(y0, y1) + reach);
+  }
+  const auto within = [](double value, int most) {
+    return static_cast<std::int64_t>(std::clamp(value, 0.0, 1.0 * most));
+  };
+  return {within(left, raster.Width()), within(top, raster.Height()), within(right, raster.Width()),
+          within(bottom, raster.Height())};
+}
+
+}  // namespace platform

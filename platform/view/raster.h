@@ -7,7 +7,7 @@
 #include "platform/view/color.h"
 #include "platform/view/rectangles.h"
 
-namespace platform::web {
+namespace platform {
 
 // Where the logical pixels of a paint box fall in a picture of device pixels: the picture shows
 // the box's logical area starting at `origin`, `ratio` device pixels to a logical pixel.
@@ -15,9 +15,9 @@ struct DeviceMapping {
   TPoint origin;
   double ratio = 1;
 
-  // The device position of a logical point. As on the desktop's non-antialiased painting, a
-  // logical point stands for the middle of its pixel, a little to the top left of it so that
-  // a wide line's edges never fall exactly on the middle of a row or a column.
+  // The device position of a logical point. A logical point stands for the middle of its
+  // pixel, a little to the top left of it so that a wide line's edges never fall exactly on the
+  // middle of a row or a column.
   double X(double x) const { return (x - origin.X) * ratio + kAliasedShift; }
   double Y(double y) const { return (y - origin.Y) * ratio + kAliasedShift; }
   // The device pixel that holds the logical point (x, y).
@@ -29,11 +29,18 @@ struct DeviceMapping {
   static constexpr double kAliasedShift = 0.5 - 1.0 / 64;
 };
 
-// A picture in device pixels, as a canvas takes them (red, green, blue, alpha bytes), and the
-// drawing of a paint box on it: solid lines and areas, never antialiased, clipped to a set of
-// rectangles.
+// How a picture holds a pixel: as a page's canvas takes it (red, green, blue and alpha bytes,
+// in that order), or as a 32-bit word 0xFFRRGGBB, as Qt's RGB32 images do.
+enum class PixelOrder { RgbaBytes, XrgbWords };
+
+// A picture in device pixels, and the drawing of the chart on it: solid lines and areas, never
+// antialiased, clipped to a set of rectangles. Both homes make their paint boxes' pixels with it
+// (the lines; each home writes the texts' cells in its fonts), so that a chart is the same
+// picture on the desktop and in the page.
 class Raster {
  public:
+  explicit Raster(PixelOrder order = PixelOrder::RgbaBytes) : order_(order) {}
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   const std::uint32_t* Pixels() const { return pixels_.data(); }
@@ -61,16 +68,25 @@ class Raster {
   void Blit(const std::uint32_t* pixels, const TRect& area);
 
   // A colour as this picture holds it.
-  static std::uint32_t Pixel(TColor colour);
+  std::uint32_t Pixel(TColor colour) const;
+  PixelOrder Order() const { return order_; }
 
  private:
   // Sets the pixels [left, right) of row y that lie inside the clip.
   void Span(std::int64_t y, std::int64_t left, std::int64_t right, std::uint32_t pixel);
 
+  PixelOrder order_;
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
   std::vector<TRect> clip_;
 };
 
-}  // namespace platform::web
+// A canvas's line between two points of a paint box, drawn on the picture of its part that
+// `mapping` gives: a pen of width 0 or 1 is one device pixel wide, the last pixel left out; a
+// wider one is `penWidth` of the box's pixels wide, centred on the path, with round ends.
+// Returns the picture's pixels that may have changed.
+TRect DrawLine(Raster& raster, const DeviceMapping& mapping, TPoint from, TPoint to, TColor colour,
+               int penWidth);
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/window/notify_event.h"
+
+namespace platform {
+
+// A command the user gives from a menu, or by its shortcut: a caption, a shortcut and a handler.
+// A window makes each of its actions once and keeps it; every menu that offers it shows the
+// action's latest caption and state.
+class TAction : public TObject {
+ public:
+  explicit TAction(std::string caption, std::string shortCut = {})
+      : caption_(std::move(caption)), shortCut_(std::move(shortCut)) {}
+  TAction(const TAction&) = delete;
+  TAction& operator=(const TAction&) = delete;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption) { caption_ = std::move(caption); }
+  // The keys that run the action, as a menu writes them ("Ctrl+C"); empty for none.
+  const std::string& ShortCut() const { return shortCut_; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+  TNotifyEvent OnExecute;
+  // Runs OnExecute through TApplication::Dispatch, when the action is enabled: what the
+  // handler throws is shown in the error box and the program goes on.
+  void Execute();
+
+ private:
+  std::string caption_;
+  std::string shortCut_;
+  bool enabled_ = true;
+};
+
+}  // namespace platform

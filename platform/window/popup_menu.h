@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/view/canvas.h"
+#include "platform/window/notify_event.h"
+
+namespace platform {
+
+class PopupMenuPeer;
+class TAction;
+class TControl;
+class TForm;
+
+// A menu of actions that opens at a point of a control: a right click, a long press on a touch
+// screen, or Shift+F10 and the menu key while the control has the keyboard focus. Its items are
+// the window's actions, shown with their captions, shortcuts and states as they are when it
+// opens; choosing one runs it. The window owns the menu, and the actions outlive it.
+class TPopupMenu : public TObject {
+ public:
+  explicit TPopupMenu(TForm& owner);
+  ~TPopupMenu() override;
+  TPopupMenu(const TPopupMenu&) = delete;
+  TPopupMenu& operator=(const TPopupMenu&) = delete;
+
+  void Add(TAction& action) { items_.push_back(&action); }
+  // Runs just before the menu opens: the window sets its actions' states there.
+  TNotifyEvent OnPopup;
+  const std::vector<TAction*>& Items() const { return items_; }
+
+  // Opens the menu at `at`, a point of `control` in the control's own pixels; without a point
+  // (the keyboard asked), near the top-left corner of the part of the control in view.
+  void Popup(const TControl& control, std::optional<TPoint> at = std::nullopt);
+  // Called by the home: the user chose item `index` (an enabled one); it runs once the menu is
+  // closed.
+  void Choose(std::size_t index);
+
+  // Where the keyboard opens the menu, in the control's pixels: a little inside the top-left
+  // corner of its part in view, so that the menu covers neither the control's edge nor its
+  // first pixels.
+  static TPoint KeyboardPoint(const TControl& control);
+
+  PopupMenuPeer& Peer() const { return *peer_; }
+
+ private:
+  std::vector<TAction*> items_;
+  std::unique_ptr<PopupMenuPeer> peer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,200 @@
+// Actions, the popup menu and the application's services (clipboard, saving a file) on the
+// recording home: what the layer asks of the home, what runs when the user chooses, how a save
+// is written in parts with the events going on, cancelled, or refused by the system.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/window/action.h"
+#include "platform/window/application.h"
+#include "platform/window/button.h"
+#include "platform/window/form.h"
+#include "platform/window/paint_box.h"
+#include "platform/window/popup_menu.h"
+#include "tests/support/recording_home.h"
+
+namespace {
+
+using platform::Application;
+using platform::TAction;
+using platform::TPoint;
+using test_support::RecordingHome;
+
+class ActionsTest : public ::testing::Test {
+ protected:
+  ActionsTest() {
+    Application->SetErrorBox([this](const std::string& caption, const std::string& text) {
+      errors.push_back(caption + ": " + text);
+    });
+    box = form.CreateControl<platform::TPaintBox>("BoiteDessin");
+    box->SetBounds(100, 50, 5000, 600);
+    box->PopupMenu = &menu;
+    form.SetViewSize(800, 400);
+    // The home serves every test: each one sees what it adds to its records.
+    home.AnswerSaveDialog("");
+    home.FailWrites("");
+  }
+
+  // What was recorded since the test began.
+  std::vector<test_support::ShownMenu> Menus() const {
+    return {home.Menus().begin() + static_cast<std::ptrdiff_t>(menusBefore), home.Menus().end()};
+  }
+  std::vector<test_support::SavedFile> Files() const {
+    return {home.SavedFiles().begin() + static_cast<std::ptrdiff_t>(filesBefore), home.SavedFiles().end()};
+  }
+  ~ActionsTest() override { Application->SetErrorBox({}); }
+
+  RecordingHome& home = RecordingHome::Of(*Application);
+  platform::TForm form;
+  platform::TPaintBox* box = nullptr;
+  platform::TPopupMenu menu{form};
+  std::vector<std::string> errors;
+  std::size_t menusBefore = home.Menus().size();
+  std::size_t filesBefore = home.SavedFiles().size();
+};
+
+TEST_F(ActionsTest, AMenuOpensAtThePointAskedOrFromTheKeyboardInsideThePartInView) {
+  TAction copy("Copier l'image", "Ctrl+C");
+  TAction save("Enregistrer les données…");
+  save.SetEnabled(false);
+  menu.Add(copy);
+  menu.Add(save);
+
+  form.ScrollTo(2000, 30);
+  box->ContextPopup(TPoint{2300, 100});  // a right click, in the box's pixels
+  box->ContextPopup(std::nullopt);       // Shift+F10 or the menu key
+  const auto menus = Menus();
+  ASSERT_EQ(menus.size(), 2U);
+  EXPECT_EQ(menus[0].control, "BoiteDessin");
+  // The box stands at (100, 50) in the content, the view at (2000, 30).
+  EXPECT_EQ(menus[0].at, (TPoint{100 + 2300 - 2000, 50 + 100 - 30}));
+  EXPECT_EQ(menus[0].items, (std::vector<std::string>{"Copier l'image\tCtrl+C", "Enregistrer les données… (grisé)"}));
+  // From the keyboard, a little inside the top-left corner of the part of the box in view.
+  EXPECT_EQ(menus[1].at, (TPoint{8, 20 + 8}));
+
+  // The menu shows the actions as they are when it opens.
+  save.SetEnabled(true);
+  save.SetCaption("Enregistrer…");
+  box->ContextPopup(TPoint{10, 10});
+  EXPECT_EQ(Menus().back().items.back(), "Enregistrer…");
+}
+
+TEST_F(ActionsTest, AChosenItemRunsItsActionThroughTheDispatchAndADisabledOneNothing) {
+  int copies = 0;
+  TAction copy("Copier l'image");
+  copy.OnExecute = [&](platform::TObject* sender) {
+    EXPECT_EQ(sender, &copy);
+    EXPECT_TRUE(Application->InHandler());
+    ++copies;
+  };
+  TAction broken("Enregistrer l'image…");
+  broken.OnExecute = [](platform::TObject*) { throw std::runtime_error("Mémoire insuffisante"); };
+  TAction disabled("Rien");
+  disabled.OnExecute = [&](platform::TObject*) { ++copies; };
+  disabled.SetEnabled(false);
+  menu.Add(copy);
+  menu.Add(broken);
+  menu.Add(disabled);
+
+  menu.Choose(0);
+  menu.Choose(0);  // the same action, made once, reused
+  EXPECT_EQ(copies, 2);
+  menu.Choose(1);
+  EXPECT_EQ(errors, (std::vector<std::string>{"Quildra: Mémoire insuffisante."}));
+  menu.Choose(2);
+  menu.Choose(3);  // no such item
+  EXPECT_EQ(copies, 2);
+}
+
+TEST_F(ActionsTest, ABoxWithoutMenuOrAMenuWithoutItemsOpensNothing) {
+  box->ContextPopup(TPoint{1, 1});
+  box->PopupMenu = nullptr;
+  TAction copy("Copier l'image");
+  menu.Add(copy);
+  box->ContextPopup(TPoint{1, 1});
+  EXPECT_TRUE(Menus().empty());
+}
+
+TEST_F(ActionsTest, APaintBoxGivenATabOrderTakesItsPlaceInTheKeyboardOrder) {
+  platform::TForm window;
+  auto* chart = window.CreateControl<platform::TPaintBox>("BoiteDessin");
+  auto* start = window.CreateControl<platform::TButton>("Button1");
+  auto* stop = window.CreateControl<platform::TButton>("Button2");
+  window.CreateControl<platform::TPaintBox>("Autre");  // no tab order: the keyboard skips it
+  start->SetTabOrder(0);
+  stop->SetTabOrder(1);
+  chart->SetTabOrder(2);
+  window.DoCreate();
+  EXPECT_EQ(home.Shown(window).tabOrder, (std::vector<std::string>{"Button1", "Button2", "BoiteDessin"}));
+}
+
+TEST_F(ActionsTest, TheClipboardIsGivenTheImageAndTheText) {
+  platform::TClipboardImage image{2, 1, 2.0, {255, 0, 0, 255, 0, 0, 255, 255}};
+  Application->CopyImage(image);
+  Application->CopyText("Après 100 lancers");
+  ASSERT_FALSE(home.ClipboardImages().empty());
+  EXPECT_EQ(home.ClipboardImages().back().Rgba, image.Rgba);
+  EXPECT_EQ(home.ClipboardImages().back().PixelRatio, 2.0);
+  ASSERT_FALSE(home.ClipboardTexts().empty());
+  EXPECT_EQ(home.ClipboardTexts().back(), "Après 100 lancers");
+}
+
+const platform::TFileKind kCsv{"Données CSV", "csv", "text/csv"};
+
+// A writer of `parts` parts "0", "1"…
+std::function<bool(std::string&)> Parts(int parts, int& asked) {
+  return [parts, &asked](std::string& part) {
+    part += std::to_string(asked++);
+    return asked < parts;
+  };
+}
+
+TEST_F(ActionsTest, ASaveIsWrittenPartByPartWithTheEventsHandledBetween) {
+  home.AnswerSaveDialog("/home/prof/données.csv");
+  int asked = 0;
+  int eventsSeen = 0;
+  const int passesBefore = home.EventPasses();
+  // A click queued while the file is written runs before the file is whole.
+  home.Queue([&] { eventsSeen += asked; });
+  const bool saved = Application->SaveFile("intervalle.csv", kCsv, Parts(3, asked));
+  EXPECT_TRUE(saved);
+  ASSERT_EQ(Files().size(), 1U);
+  const test_support::SavedFile file = Files()[0];
+  EXPECT_EQ(file.suggested, "intervalle.csv");
+  EXPECT_EQ(file.kind.MediaType, "text/csv");
+  EXPECT_EQ(file.bytes, "012");
+  EXPECT_EQ(file.parts, 3);
+  EXPECT_TRUE(file.committed);
+  EXPECT_EQ(home.EventPasses() - passesBefore, 2);  // between the parts, none after the last
+  EXPECT_EQ(eventsSeen, 1);
+}
+
+TEST_F(ActionsTest, ACancelledDialogWritesNothingAndAsksForNoPart) {
+  home.AnswerSaveDialog("");
+  int asked = 0;
+  EXPECT_FALSE(Application->SaveFile("intervalle.csv", kCsv, Parts(3, asked)));
+  EXPECT_EQ(asked, 0);
+  ASSERT_EQ(Files().size(), 1U);
+  EXPECT_EQ(Files()[0].name, "");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ActionsTest, AFileTheSystemRefusesShowsTheFrenchErrorWithItsNameAndReasonAndKeepsNothingHalfWritten) {
+  home.AnswerSaveDialog("/x/y.csv");
+  home.FailWrites("Permission non accordée", 1);
+  TAction save("Enregistrer les données…");
+  int asked = 0;
+  save.OnExecute = [&](platform::TObject*) { Application->SaveFile("y.csv", kCsv, Parts(3, asked)); };
+  menu.Add(save);
+  menu.Choose(0);
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{"Quildra: Impossible d'enregistrer « /x/y.csv » : Permission non accordée."}));
+  ASSERT_EQ(Files().size(), 1U);
+  EXPECT_FALSE(Files()[0].committed);
+  EXPECT_EQ(Files()[0].bytes, "");
+  EXPECT_EQ(asked, 2);  // stopped at the part the system refused
+}
+
+}  // namespace
