@@ -2,9 +2,6 @@
 #include <QContextMenuEvent>
 #include <QGestureEvent>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QTapAndHoldGesture>
 
 #include "platform/qt/qt_paint_box.h"
@@ -13,8 +10,8 @@ namespace platform::qt {
 
 namespace {
 
-// The style's focus frame, over the whole box widget, while the box has the focus; the box's
-// picture stays as it is under it, and the pointer goes through.
+// The focus ring every control shows, along the edge of the box's widget (the part in view) while
+// the box has the focus; the box's picture stays as it is under it, and the pointer goes through.
 class FocusFrame : public QWidget {
  public:
   explicit FocusFrame(QWidget& box) : QWidget(&box) {
@@ -42,14 +39,7 @@ class FocusFrame : public QWidget {
     return false;
   }
 
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(1, 1, -1, -1);
-    option.backgroundColor = palette().color(QPalette::Window);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
-  }
+  void paintEvent(QPaintEvent*) override { DrawFocusRing(*this); }
 };
 
 }  // namespace

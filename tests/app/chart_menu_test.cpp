@@ -143,7 +143,7 @@ TEST_F(ChartMenuTest, TheChartTakesTheFocusAfterTheLastButtonAndItsMenuOpensByKe
   EXPECT_EQ(seen.back(), (std::vector<std::string>{"Enregistrer les données…"}));
 }
 
-// The chart that has the keyboard focus shows it with the style's focus frame along its edge;
+// The chart that has the keyboard focus shows it with the window's focus ring along its edge;
 // the picture within is unchanged, and the frame goes with the focus.
 TEST_F(ChartMenuTest, TheFocusedChartShowsAFocusFrame) {
   ShowWindow();

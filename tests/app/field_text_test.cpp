@@ -18,15 +18,16 @@ QLineEdit& LineEdit(const platform::TEdit& edit) {
   return static_cast<QLineEdit&>(Widget(edit));
 }
 
-// A field like the window's, which tells where its text starts: inside its frame and QLineEdit's
-// margin of 2 pixels.
+// A field like the window's, which tells where its text stands: inside its frame (over which a
+// focused field draws its focus ring) and QLineEdit's margin of 2 pixels.
 class ReferenceField : public QLineEdit {
  public:
-  int TextStart() const {
+  QRect Contents() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).left() + 2;
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
   }
+  int TextStart() const { return Contents().left() + 2; }
 };
 
 // Whether the screen shows `lead`, the start of the field's text, whole and from the text's
@@ -53,8 +54,9 @@ class ReferenceField : public QLineEdit {
   }
   const QImage screen = test_support::ScreenOf(field);
   const QPoint origin = field.mapTo(field.window(), QPoint(0, 0));
+  const QRect contents = reference.Contents();
   for (int x = start; x < end; ++x) {
-    for (int y = 0; y < field.height(); ++y) {
+    for (int y = contents.top(); y <= contents.bottom(); ++y) {
       if (screen.pixel(origin + QPoint(x, y)) != wide.pixel(x, y)) {
         return ::testing::AssertionFailure() << edit.Name() << " showing '" << field.text().toStdString()
                                              << "' differs from its start at (" << x << ", " << y << ")";

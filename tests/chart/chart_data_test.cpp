@@ -154,9 +154,9 @@ TEST(DataFile, BoundsAreWrittenAsTheChartsTextsWriteThem) {
   test_support::RecordRun(state, kSeed, 100, 100);
   DataFile file(state.tosses, ",");
   const auto lines = Parse(WholeText(file).substr(3), ';');
-  // 50 ± 100/√n: -50 and 150 after one toss, 40 and 60 after 100.
-  EXPECT_EQ(lines[1][21], "-50,0");
-  EXPECT_EQ(lines[1][22], "150,0");
+  // 50 ± 100/√n, written within 0 % and 100 %: 0 and 100 after one toss, 40 and 60 after 100.
+  EXPECT_EQ(lines[1][21], "0,0");
+  EXPECT_EQ(lines[1][22], "100,0");
   EXPECT_EQ(lines[100][21], "40,0");
   EXPECT_EQ(lines[100][22], "60,0");
   EXPECT_EQ(DataFile::SuggestedName(100), "intervalle-de-fluctuation-100-lancers.csv");

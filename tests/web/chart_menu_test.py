@@ -46,21 +46,44 @@ def first_run_counts(tosses):
     return rows
 
 
-def bound_tenths(n):
-    """50 − 100/√n and 50 + 100/√n in tenths, each rounded to the nearest tenth, a tie going up:
-    h = 1000/√n rounds to the largest t with (2t − 1)² · n ≤ 4 · 10⁶."""
-    t = (math.isqrt(4_000_000 // n) + 1) // 2
-    while (2 * t + 1) ** 2 * n <= 4_000_000:
-        t += 1
-    while t > 0 and (2 * t - 1) ** 2 * n > 4_000_000:
-        t -= 1
-    tie = (2 * t - 1) ** 2 * n == 4_000_000
-    return 500 - (t - 1 if tie else t), 500 + t
+def half_width(n, decimals):
+    """100/√n in units of 10^-decimals percent, rounded to the nearest, a tie going up (upper) and
+    down (lower): the bounds 50 ± 100/√n, each rounded to the nearest with a tie going up."""
+    k = 4 * 10 ** (4 + 2 * decimals)
+    up = (math.isqrt(k // n) + 1) // 2
+    while (2 * up + 1) ** 2 * n <= k:
+        up += 1
+    while up > 0 and (2 * up - 1) ** 2 * n > k:
+        up -= 1
+    down = up - 1 if (2 * up - 1) ** 2 * n == k else up
+    return down, up
 
 
-def tenths_text(tenths):
-    sign = "-" if tenths < 0 else ""
-    return f"{sign}{abs(tenths) // 10},{abs(tenths) % 10}"
+def percent(c, n, decimals):
+    return (2 * 100 * 10 ** decimals * c + n) // (2 * n)
+
+
+def interval(n):
+    """The bounds as the program writes them: within [0, 100], with the fewest decimals (one at
+    least) at which they differ and the nearest count outside on each side reads outside."""
+    reach = math.isqrt(4 * n)
+    lowest, highest = (n - reach + 1) // 2, min(n, (n + reach) // 2)
+    for decimals in range(1, 20):
+        down, up = half_width(n, decimals)
+        middle = 50 * 10 ** decimals
+        lower, upper = max(middle - down, 0), min(middle + up, 100 * 10 ** decimals)
+        if lower >= upper:
+            continue
+        if lowest > 0 and percent(lowest - 1, n, decimals) >= lower:
+            continue
+        if highest < n and percent(highest + 1, n, decimals) <= upper:
+            continue
+        return lower, upper, decimals
+    raise AssertionError(f"no decimals tell the interval of {n} apart")
+
+
+def units_text(units, decimals):
+    return f"{units // 10 ** decimals},{units % 10 ** decimals:0{decimals}d}"
 
 
 def expected_file(tosses):
@@ -68,9 +91,10 @@ def expected_file(tosses):
               "Pièces dans l'intervalle"]
     lines = [";".join(header)]
     for n, counts in enumerate(first_run_counts(tosses), start=1):
-        lower, upper = bound_tenths(n)
+        lower, upper, decimals = interval(n)
         within = sum((2 * c - n) ** 2 <= 4 * n for c in counts)
-        lines.append(";".join([str(n), *map(str, counts), tenths_text(lower), tenths_text(upper), str(within)]))
+        lines.append(";".join([str(n), *map(str, counts), units_text(lower, decimals), units_text(upper, decimals),
+                               str(within)]))
     return b"\xef\xbb\xbf" + "".join(line + "\r\n" for line in lines).encode()
 
 

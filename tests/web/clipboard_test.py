@@ -25,7 +25,7 @@ navigator.clipboard.read().then(async (items) => {
   const context = canvas.getContext('2d');
   context.drawImage(bitmap, 0, 0);
   done([bitmap.width, bitmap.height, Array.from(context.getImageData(0, 0, bitmap.width, 1).data)]);
-}, (e) => done('refusé: ' + e.name));
+}).catch((e) => done('pas encore : ' + e.name));  // refused, or the image not there yet: asked again
 """
 
 

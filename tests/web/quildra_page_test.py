@@ -369,8 +369,12 @@ class KeyboardTest(PageTest):
     def test_every_control_shows_its_focus_without_moving_anything(self):
         from selenium.webdriver.common.keys import Keys
         page = self.page
-        rects = ("return Array.from(document.querySelectorAll('.quildra-content > *'),"
-                 " (e) => [e.id, ...Object.values(e.getBoundingClientRect().toJSON())])")
+        # Each control's place in the window's content: the chart, taller than the view, scrolls
+        # the view as it takes the focus, which moves every control alike.
+        rects = ("const origin = document.getElementById('Label1').getBoundingClientRect();"
+                 "return Array.from(document.querySelectorAll('.quildra-content > *'), (e) => {"
+                 " const r = e.getBoundingClientRect();"
+                 " return [e.id, r.left - origin.left, r.top - origin.top, r.width, r.height]; })")
         layout = self.browser.script(rects)
         for id in TAB_ORDER:
             with self.subTest(id=id):
