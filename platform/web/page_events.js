@@ -51,9 +51,9 @@ mergeInto(LibraryManager.library, {
     // Queues an event of `kind` for the handle `target` (0: the page), with what `details` gives
     // of its point (x, y), its index and its text. A kind the protocol does not have is an error.
     post: function(kind, target, details) {
-      if (!Object.values(QuildraProtocol.eventKind).includes(kind)) throw new Error('quildra: no event of kind ' + kind);
-      const event = Object.assign({kind, target, x: 0, y: 0, index: 0, text: ''}, details);
       const kinds = QuildraProtocol.eventKind;
+      if (!Object.values(kinds).includes(kind)) throw new Error('quildra: no event of kind ' + kind);
+      const event = Object.assign({kind, target, x: 0, y: 0, index: 0, text: ''}, details);
       if (!QuildraPage.countAddress) return;
       // A message box on the screen makes the page ignore the user's input.
       if (QuildraPage.openBoxes.length > 0 && (kind === kinds.click || kind === kinds.input)) return;
@@ -123,7 +123,8 @@ mergeInto(LibraryManager.library, {
     });
     page.listen(document, 'input', (e) => {
       const target = page.targetOf(e.target);
-      if (target && target.typed) page.post(kinds.input, target.handle, {text: String(target.typed(target.element))});
+      if (!target || !target.typed) return;
+      page.post(kinds.input, target.handle, {text: String(target.typed(target.element))});
     });
     page.listen(document, 'scroll', (e) => {
       const target = e.target === document ? null : page.targetOf(e.target);

@@ -27,6 +27,11 @@ mergeInto(LibraryManager.library, {
           '.quildra-paintbox:focus-visible { outline: 2px dotted #000; outline-offset: -2px; }';
     },
 
+    // The browser refused the clipboard: the program says so.
+    clipboardRefused: function(error) {
+      QuildraPage.post(QuildraProtocol.eventKind.clipboardRefused, 0, {text: String(error && error.name)});
+    },
+
     close: function(refocus) {
       const open = QuildraMenu.open;
       if (!open) return;
@@ -171,7 +176,7 @@ mergeInto(LibraryManager.library, {
   // The clipboard asks for a PNG image: the pixels are drawn on a canvas, which encodes them.
   quildra_clipboard_put_image__deps: ['$QuildraMenu'],
   quildra_clipboard_put_image: function(rgba, width, height) {
-    const refused = (error) => QuildraPage.post(QuildraProtocol.eventKind.clipboardRefused, 0, {text: String(error && error.name)});
+    const refused = QuildraMenu.clipboardRefused;
     try {
       const canvas = document.createElement('canvas');
       canvas.width = width;
@@ -187,7 +192,7 @@ mergeInto(LibraryManager.library, {
 
   quildra_clipboard_put_text__deps: ['$QuildraMenu'],
   quildra_clipboard_put_text: function(text) {
-    const refused = (error) => QuildraPage.post(QuildraProtocol.eventKind.clipboardRefused, 0, {text: String(error && error.name)});
+    const refused = QuildraMenu.clipboardRefused;
     try {
       navigator.clipboard.writeText(UTF8ToString(text)).catch(refused);
     } catch (error) {
