@@ -13,7 +13,7 @@ struct Event {
   std::int32_t target = 0;  // the handle of the window or control concerned, 0 for the page itself
   std::int32_t x = 0;       // a point in the target's pixels
   std::int32_t y = 0;
-  std::int32_t index = 0;   // an item of a list, counted from 0
+  std::int32_t index = 0;  // an item of a list, counted from 0
   std::string text;
 };
 

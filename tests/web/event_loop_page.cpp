@@ -30,10 +30,13 @@ EM_JS(void, RecordText, (const char* key, const char* text), {
 
 // The elements whose events reach the program, each by its handle: its place here, plus one. Only
 // the two fields take typing.
-constexpr std::array<const char*, 8> kTargets = {"count", "delay", "start", "stop", "fail", "measure", "later", "canvas"};
+constexpr std::array<const char*, 8> kTargets = {"count", "delay",   "start", "stop",
+                                                 "fail",  "measure", "later", "canvas"};
 
 EM_JS(void, AddTarget, (const char* id, int handle, int typed), {
-  const read = function(element) { return element.value; };
+  const read = function(element) {
+    return element.value;
+  };
   QuildraPage.addTarget(document.getElementById(UTF8ToString(id)), handle, typed ? read : null);
 });
 
