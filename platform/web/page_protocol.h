@@ -15,7 +15,9 @@ enum class EventKind : std::int32_t {
   kScroll = 3,    // `target` (empty: the page) was scrolled
   kResize = 4,    // the page's viewport, or the element `target`, changed size
   kPaint = 5,     // the element `target` needs painting again
-  kLanguage = 6,  // the page's language changed: `text` is the new one
+  kLanguage = 6,  // the browser's language changed (its "languagechange"): `text` is the new
+                  // navigator.language; the regional settings, the decimal separator among
+                  // them, are read again
   kClose = 7,     // the page asks the program to close
   kHint = 8,      // the pointer rests on, or a finger touches, the element `target` at the point
                   // `text` gives: its x and y in the element's pixels, with a blank between

@@ -19,11 +19,6 @@ EM_JS(void, Record, (const char* key, double value), {
   window.testResults[UTF8ToString(key)] = value;
 });
 
-EM_JS(void, RecordText, (const char* key, const char* text), {
-  window.testResults = window.testResults || {events : []};
-  window.testResults[UTF8ToString(key)] = UTF8ToString(text);
-});
-
 // The kind is recorded by its name in the page's scripts (QuildraProtocol, from page_protocol.h).
 EM_JS(void, RecordEvent, (int kind, const char* target, const char* text), {
   window.testResults = window.testResults || {events : []};
@@ -33,6 +28,11 @@ EM_JS(void, RecordEvent, (int kind, const char* target, const char* text), {
     if (kinds[key] == kind) name = key;
   }
   window.testResults.events.push({kind : name, target : UTF8ToString(target), text : UTF8ToString(text)});
+});
+
+EM_JS(void, RecordLanguage, (), {
+  window.testResults = window.testResults || {events : []};
+  window.testResults.language = navigator.language;
 });
 
 EM_JS(void, PaintCanvasGreen, (), {
@@ -49,14 +49,28 @@ using platform::web::EventLoop;
 class TestPage {
  public:
   void Run() {
-    RecordText("language", platform::web::PageLanguage().c_str());
+    RecordLanguage();
     Record("ready", 1);
     loop_.Run();
     Record("finished", 1);
   }
 
  private:
+  // How many of its handlers are under way: 1 inside a handler, 2 inside a handler run by
+  // ProcessMessages() from another handler, and so on.
+  class Nested {
+   public:
+    explicit Nested(int& depth) : count_(++depth) {}
+    ~Nested() { --count_; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+
+   private:
+    int& count_;
+  };
+
   void Handle(const Event& event) {
+    const Nested nested(depth_);
     RecordEvent(static_cast<int>(event.kind), event.target.c_str(), event.text.c_str());
     switch (event.kind) {
       case EventKind::kClick: return Click(event.target);
@@ -87,7 +101,7 @@ class TestPage {
 
   void Start() {
     if (running_) {
-      Record("refusedAtDepth", loop_.DispatchDepth());
+      Record("refusedAtDepth", depth_);
       return;
     }
     running_ = true;
@@ -137,6 +151,7 @@ class TestPage {
   int paints_ = 0;
   int messagesClosed_ = 0;
   int turns_ = 0;
+  int depth_ = 0;
 };
 
 }  // namespace
