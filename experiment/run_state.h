@@ -48,14 +48,6 @@ struct RunState {
   // The tosses every series has an entry for.
   std::int32_t StoredTosses() const;
 
-  // The 22 series in their order: the coins, then the upper and the lower envelope.
-  template <class Visit>
-  void ForEachSeries(Visit&& visit) const {
-    for (const RunSeries& s : courbe) visit(s);
-    visit(enveloppe_haute);
-    visit(enveloppe_basse);
-  }
-
  private:
   std::int32_t coinLength_ = 0;
   std::int32_t intervalLength_ = 0;

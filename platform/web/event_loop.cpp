@@ -108,13 +108,11 @@ bool EventLoop::RunPosted() {
 // been left.
 void EventLoop::Dispatch(const std::function<void()>& work) noexcept {
   std::exception_ptr error;
-  ++depth_;
   try {
     work();
   } catch (...) {
     error = std::current_exception();
   }
-  --depth_;
   if (error) onError_(error);
 }
 
@@ -124,12 +122,6 @@ void YieldToBrowser() {
 
 void Sleep(std::int32_t milliseconds) {
   if (milliseconds > 0) quildra_page_sleep(milliseconds);
-}
-
-std::string PageLanguage() {
-  std::string language(static_cast<std::size_t>(quildra_page_language(nullptr, 0)), '\0');
-  quildra_page_language(language.data(), static_cast<int>(language.size()) + 1);
-  return language;
 }
 
 }  // namespace platform::web

@@ -48,10 +48,6 @@ class EventLoop {
   // until it closes. What it throws goes to the error hook.
   void Post(std::function<void()> action);
 
-  // How many dispatches are under way: 1 inside a handler, 2 inside a handler run by
-  // ProcessMessages() from another handler, and so on.
-  int DispatchDepth() const { return depth_; }
-
   // Queues a paint request for the handle `target`, unless one is queued already.
   void RequestPaint(std::int32_t target);
 
@@ -75,7 +71,6 @@ class EventLoop {
   volatile std::int32_t queued_ = 0;
   double lastTurn_ = 0;  // when the browser last had its turn, in milliseconds
   unsigned calls_ = 0;   // of ProcessMessages()
-  int depth_ = 0;
   bool quitting_ = false;
 };
 
@@ -86,8 +81,5 @@ void YieldToBrowser();
 // Suspends the program for `milliseconds` while the browser goes on; returns at once for 0 or
 // less. Events arriving meanwhile wait in the queue.
 void Sleep(std::int32_t milliseconds);
-
-// The page's language, as the browser reports it ("fr-FR", "fr", ...).
-std::string PageLanguage();
 
 }  // namespace platform::web

@@ -251,13 +251,4 @@ mergeInto(LibraryManager.library, {
   quildra_page_box_open: function(box) {
     return QuildraPage.openBoxes.includes(box) ? 1 : 0;
   },
-
-  // Writes the page's language (navigator.language) into buffer when size leaves room for it
-  // and its terminating zero; returns its UTF-8 length.
-  quildra_page_language: function(buffer, size) {
-    const language = navigator.language || '';
-    const length = lengthBytesUTF8(language);
-    if (size > length) stringToUTF8(language, buffer, size);
-    return length;
-  },
 });

@@ -16,7 +16,9 @@ enum class EventKind : std::int32_t {
   kScroll = 3,    // the element of `target` (0: the page) was scrolled
   kResize = 4,    // the page's viewport, or the element of `target`, changed size
   kPaint = 5,     // the element of `target` needs painting again
-  kLanguage = 6,  // the page's language changed: `text` is the new one
+  kLanguage = 6,  // the browser's language changed (its "languagechange"): `text` is the new
+                  // navigator.language; the regional settings, the decimal separator among
+                  // them, are read again
   kClose = 7,     // the page asks the program to close
   kHint = 8,      // the pointer rests on, or a finger touches, the element of `target` at the
                   // point (x, y) of its pixels

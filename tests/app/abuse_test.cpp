@@ -4,6 +4,7 @@
 // no report and no lost result.
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/reference_run.h"
+#include "tests/support/run_state_series.h"
 #include "tests/support/state_snapshot.h"
 
 namespace {
@@ -71,7 +72,8 @@ TEST_F(AbuseTest, CountEditedDuringARunWithRepaintsBetweenTosses) {
   Run("200");
   StopWatching();
   // The run never wrote past its series, whatever count the repaints stored.
-  window->runState.ForEachSeries([](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 201); });
+  test_support::ForEachSeries(window->runState,
+                              [](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 201); });
   const int done = std::stoi(window->Edit9->Text());
   EXPECT_GE(done, 15);
   EXPECT_LE(done, 200);
@@ -96,7 +98,8 @@ TEST_F(AbuseTest, StorageTheMachineCannotGiveIsRefusedAndTheLastRunKept) {
   Run("10000000");
   memory.Restore();
   EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante.", "Mémoire insuffisante."}));
-  window->runState.ForEachSeries([](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 101); });
+  test_support::ForEachSeries(window->runState,
+                              [](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 101); });
   EXPECT_EQ(window->runState.courbe[0][50], entry);
   EXPECT_EQ(window->Edit3->Text(), piles);
 
@@ -115,7 +118,8 @@ TEST_F(AbuseTest, LittleMemoryLeftStillGivesShortRuns) {
   EXPECT_EQ(window->Edit9->Text(), "1000");
   Run("100000");
   EXPECT_EQ(errors, (std::vector<std::string>{"Mémoire insuffisante."}));
-  window->runState.ForEachSeries([](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 1001); });
+  test_support::ForEachSeries(window->runState,
+                              [](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 1001); });
 }
 
 // The allocator refuses the run's storage after the estimate said yes.

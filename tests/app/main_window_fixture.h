@@ -16,7 +16,7 @@
 #include "platform/qt/test_hook.h"
 #include "platform/runtime/random.h"
 #include "platform/window/application.h"
-#include "tests/qt_support/screen.h"
+#include "tests/qt/support/screen.h"
 #include "tests/support/fake_memory.h"
 
 using platform::qt::test_hook::ClientArea;

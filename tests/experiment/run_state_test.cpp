@@ -11,6 +11,7 @@
 #include "platform/runtime/errors.h"
 #include "tests/support/fake_memory.h"
 #include "tests/support/recorded_run.h"
+#include "tests/support/run_state_series.h"
 #include "tests/support/state_snapshot.h"
 
 namespace {
@@ -62,7 +63,7 @@ void MakeStateAfter(RunState& state, Previous previous) {
 
 void ExpectEverySeriesIs(RunState& state, const std::vector<std::int32_t>& expected) {
   int index = 0;
-  state.ForEachSeries([&](const SeriesView& s) {
+  test_support::ForEachSeries(state, [&](const SeriesView& s) {
     EXPECT_EQ(Contents(s), expected) << "series " << index;
     ++index;
   });

@@ -10,6 +10,7 @@
 #include "platform/runtime/random.h"
 #include "tests/support/recorded_run.h"
 #include "tests/support/reference_run.h"
+#include "tests/support/run_state_series.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(RunSeries, AStoppedRunsTailReadsZero) {
     EXPECT_EQ(state.enveloppe_haute[n], reference.enveloppe_haute[n]) << n;
   }
   for (const std::int32_t n : {made + 1, 2 * K, kTosses}) {
-    state.ForEachSeries([&](const experiment::SeriesView& s) { EXPECT_EQ(s[n], 0) << n; });
+    test_support::ForEachSeries(state, [&](const experiment::SeriesView& s) { EXPECT_EQ(s[n], 0) << n; });
   }
 }
 

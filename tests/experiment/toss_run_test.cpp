@@ -17,6 +17,7 @@
 #include "tests/support/fake_run_view.h"
 #include "tests/support/known_answers.h"
 #include "tests/support/reference_run.h"
+#include "tests/support/run_state_series.h"
 #include "tests/support/state_snapshot.h"
 
 namespace {
@@ -198,7 +199,8 @@ TEST_F(TossRunTest, WritesEachTossInOrderThenPausesThenLetsEventsThrough) {
   view.SetOnRefreshChart([&] {
     // The series are ready for the repaint and no toss has been made.
     EXPECT_EQ(state.nombre_lancers, 3);
-    state.ForEachSeries([](const SeriesView& s) { EXPECT_EQ(Contents(s), std::vector<std::int32_t>(4, 0)); });
+    test_support::ForEachSeries(
+        state, [](const SeriesView& s) { EXPECT_EQ(Contents(s), std::vector<std::int32_t>(4, 0)); });
     EXPECT_TRUE(view.Shows().empty());
   });
   view.SetOnProcessMessages([&](int toss) {
@@ -319,7 +321,8 @@ TEST_F(TossRunTest, ZeroTossesShowsNothingButStillDrawsTheEnd) {
   EXPECT_EQ(view.DrawEndOfRunCalls(), 1);
   EXPECT_TRUE(view.Pauses().empty());
   EXPECT_EQ(platform::RandSeed, 0u);
-  state.ForEachSeries([](const SeriesView& s) { EXPECT_EQ(Contents(s), std::vector<std::int32_t>{0}); });
+  test_support::ForEachSeries(
+      state, [](const SeriesView& s) { EXPECT_EQ(Contents(s), std::vector<std::int32_t>{0}); });
 }
 
 TEST_F(TossRunTest, OneToss) {

@@ -23,11 +23,6 @@ EM_JS(void, Record, (const char* key, double value), {
   window.testResults[UTF8ToString(key)] = value;
 });
 
-EM_JS(void, RecordText, (const char* key, const char* text), {
-  window.testResults = window.testResults || {events : []};
-  window.testResults[UTF8ToString(key)] = UTF8ToString(text);
-});
-
 // The elements whose events reach the program, each by its handle: its place here, plus one. Only
 // the two fields take typing.
 constexpr std::array<const char*, 8> kTargets = {"count", "delay",   "start", "stop",
@@ -59,6 +54,11 @@ EM_JS(void, RecordEvent, (int kind, const char* target, const char* text), {
   window.testResults.events.push({kind : name, target : UTF8ToString(target), text : UTF8ToString(text)});
 });
 
+EM_JS(void, RecordLanguage, (), {
+  window.testResults = window.testResults || {events : []};
+  window.testResults.language = navigator.language;
+});
+
 EM_JS(void, PaintCanvasGreen, (), {
   const canvas = document.getElementById('canvas');
   const context = canvas.getContext('2d');
@@ -77,14 +77,28 @@ class TestPage {
       const std::string id = IdOf(handle);
       AddTarget(id.c_str(), handle, id == "count" || id == "delay" ? 1 : 0);
     }
-    RecordText("language", platform::web::PageLanguage().c_str());
+    RecordLanguage();
     Record("ready", 1);
     loop_.Run();
     Record("finished", 1);
   }
 
  private:
+  // How many of its handlers are under way: 1 inside a handler, 2 inside a handler run by
+  // ProcessMessages() from another handler, and so on.
+  class Nested {
+   public:
+    explicit Nested(int& depth) : count_(++depth) {}
+    ~Nested() { --count_; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+
+   private:
+    int& count_;
+  };
+
   void Handle(const Event& event) {
+    const Nested nested(depth_);
     const std::string target = IdOf(event.target);
     RecordEvent(static_cast<int>(event.kind), target.c_str(), event.text.c_str());
     switch (event.kind) {
@@ -116,7 +130,7 @@ class TestPage {
 
   void Start() {
     if (running_) {
-      Record("refusedAtDepth", loop_.DispatchDepth());
+      Record("refusedAtDepth", depth_);
       return;
     }
     running_ = true;
@@ -166,6 +180,7 @@ class TestPage {
   int paints_ = 0;
   int messagesClosed_ = 0;
   int turns_ = 0;
+  int depth_ = 0;
 };
 
 }  // namespace

@@ -107,9 +107,9 @@ expect_failure(function_not_listed page_boundary.table "void quildra_window_focu
 expect_failure(function_not_defined page_boundary.table "void quildra_window_program_ended()"
   "void quildra_window_program_ended()\nvoid quildra_window_beep()"
   "quildra_window_beep: in page_boundary.table, not defined by page_window.js")
-expect_failure(function_in_another_script page_boundary.table "int quildra_page_language(char* buffer, int size)\n\n[page_window.js]\n"
-  "\n[page_window.js]\nint quildra_page_language(char* buffer, int size)\n"
-  "quildra_page_language: defined by page_events.js, in page_boundary.table under page_window.js")
+expect_failure(function_in_another_script page_boundary.table "int quildra_page_box_open(int box)\n\n[page_window.js]\n"
+  "\n[page_window.js]\nint quildra_page_box_open(int box)\n"
+  "quildra_page_box_open: defined by page_events.js, in page_boundary.table under page_window.js")
 expect_failure(suspension_not_listed page_boundary.table "suspends void quildra_page_sleep" "void quildra_page_sleep"
   "quildra_page_sleep: suspends in page_events.js, not so in page_boundary.table")
 expect_failure(suspension_not_made page_boundary.table "void quildra_window_program_ended()"

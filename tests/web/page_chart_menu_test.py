@@ -3,7 +3,7 @@ chart reached with Tab, its menu opened by Shift+F10, the menu key, a right clic
 of a finger, walked with the keyboard, and « Enregistrer les données… » downloading the run's
 counts.
 
-Usage: chart_menu_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
+Usage: page_chart_menu_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
 chromium-driver or Selenium is missing.
 """
 

@@ -1,4 +1,4 @@
-#include "tests/qt_support/screen.h"
+#include "tests/qt/support/screen.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

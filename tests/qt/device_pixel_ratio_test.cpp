@@ -13,7 +13,7 @@
 #include "platform/qt/test_hook.h"
 #include "platform/window/form.h"
 #include "platform/window/paint_box.h"
-#include "tests/qt_support/screen.h"
+#include "tests/qt/support/screen.h"
 
 namespace {
 

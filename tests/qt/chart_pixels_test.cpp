@@ -15,7 +15,7 @@
 #include "platform/view/image_canvas.h"
 #include "platform/window/form.h"
 #include "platform/window/paint_box.h"
-#include "tests/qt_support/screen.h"
+#include "tests/qt/support/screen.h"
 #include "tests/support/recorded_run.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/runtime/number_text.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/known_answers.h"
+#include "tests/support/run_state_series.h"
 
 namespace {
 
@@ -246,7 +247,8 @@ TEST_F(TossRunTest, CountsOutOfRangeAreRefusedBeforeAnyToss) {
     Run(count);
     EXPECT_EQ(errors, std::vector<std::string>{"Erreur de vérification d'étendue."}) << count;
     EXPECT_EQ(window->runState.nombre_lancers, std::stoi(count));
-    window->runState.ForEachSeries([](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 21); });
+    test_support::ForEachSeries(window->runState,
+                                [](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 21); });
     EXPECT_EQ(window->runState.courbe[5][7], before);
     EXPECT_EQ(window->Edit9->Text(), "20");
     // No end-of-run pass: the chart keeps its size.

@@ -11,7 +11,7 @@
 #include "platform/qt/test_hook.h"
 #include "platform/window/edit.h"
 #include "platform/window/label.h"
-#include "tests/qt_support/screen.h"
+#include "tests/qt/support/screen.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/window/application.h"
 #include "platform/window/button.h"
 #include "platform/window/form.h"
-#include "tests/qt_support/screen.h"
+#include "tests/qt/support/screen.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/qt/test_hook.h"
 #include "platform/window/application.h"
 #include "platform/window/form.h"
-#include "tests/qt_support/screen.h"
+#include "tests/qt/support/screen.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "tests/support/known_answers.h"
 #include "tests/support/recording_surface.h"
 #include "tests/support/reference_run.h"
+#include "tests/support/run_state_series.h"
 #include "tests/support/text_field_stub.h"
 
 namespace {
@@ -136,7 +137,7 @@ TEST_F(RunOnTheChart, CountTypedDuringTheRun) {
 
   EXPECT_EQ(state.nombre_lancers, 1000);
   EXPECT_EQ(view.Last(Display::kTossesDone), "100");
-  state.ForEachSeries([](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 101); });
+  test_support::ForEachSeries(state, [](const experiment::SeriesView& s) { EXPECT_EQ(s.Length(), 101); });
   EXPECT_EQ(area.SizeRequests(), (std::vector<std::string>{"width 10000", "height 600"}));
   const auto reference = test_support::SimulateRun(0, 100);
   const auto drawing = ReadDrawing(area.Canvas(), 600);
