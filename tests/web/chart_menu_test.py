@@ -47,8 +47,9 @@ navigator.clipboard.read().then(async (items) => {
 
 
 def read_png(data):
-    """A PNG of 8-bit RGBA pixels without interlace, decoded: (width, height, rows of RGBA bytes,
-    its texts by keyword). Every chunk's CRC is checked."""
+    """A PNG of 8-bit RGBA or RGB pixels (the browser's clipboard writes RGB) without interlace,
+    decoded: (width, height, rows of RGBA bytes, its texts by keyword). Every chunk's CRC is
+    checked."""
     assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
     at, idat, texts = 8, b"", {}
     while at < len(data):
@@ -58,7 +59,8 @@ def read_png(data):
         assert zlib.crc32(kind + body) == crc, f"bad CRC in {kind}"
         if kind == b"IHDR":
             width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            assert (depth, colour, interlace) == (8, 6, 0), (depth, colour, interlace)
+            assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
+            size = 4 if colour == 6 else 3
         elif kind == b"IDAT":
             idat += body
         elif kind == b"iTXt":
@@ -67,12 +69,13 @@ def read_png(data):
             _, _, text = rest[2:].split(b"\0", 2)
             texts[keyword.decode()] = text.decode("utf-8")
         at += 12 + length
-    raw, stride, rows, previous = zlib.decompress(idat), width * 4, [], bytearray(width * 4)
+    raw, stride, rows = zlib.decompress(idat), width * size, []
+    previous = bytearray(stride)
     for y in range(height):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
-            left = line[i - 4] if i >= 4 else 0
-            up, corner = previous[i], previous[i - 4] if i >= 4 else 0
+            left = line[i - size] if i >= size else 0
+            up, corner = previous[i], previous[i - size] if i >= size else 0
             if kind == 1:
                 line[i] = (line[i] + left) & 0xFF
             elif kind == 2:
@@ -83,7 +86,8 @@ def read_png(data):
                 p = left + up - corner
                 near = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))
                 line[i] = (line[i] + near[2]) & 0xFF
-        rows.append(bytes(line))
+        rows.append(bytes(line) if size == 4 else
+                    b"".join(bytes(line[i:i + 3]) + b"\xff" for i in range(0, stride, 3)))
         previous = line
     return width, height, rows, texts
 
