@@ -82,6 +82,9 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         keyboardAt = performance.now();
         QuildraMenu.post('menu', element.id, '');
+      } else if (event.ctrlKey && !event.altKey && !event.metaKey && event.key.length === 1) {
+        // A shortcut of the menu's items, written as the menu writes it.
+        QuildraMenu.post('shortCut', element.id, 'Ctrl+' + (event.shiftKey ? 'Shift+' : '') + event.key.toUpperCase());
       }
     });
     element.addEventListener('contextmenu', (event) => {

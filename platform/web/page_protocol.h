@@ -25,6 +25,8 @@ enum class EventKind : std::int32_t {
                   // as kHint's (a right click, a long press), or from the keyboard (`text` empty)
   kChoose = 10,   // the item whose index `text` gives was chosen in the menu `target`
   kClipboardRefused = 11,  // the browser refused the clipboard; `text` is its error's name
+  kShortCut = 12,          // keys with Ctrl were pressed on the element `target`: `text` writes
+                           // them as a menu writes a shortcut ("Ctrl+C")
 };
 
 // The kinds of elements that show controls.
