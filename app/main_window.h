@@ -86,6 +86,8 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   void BuildLayout();
   // The chart's menu and its actions (main_window_menu.cpp).
   void BuildChartMenu();
+  // « Enregistrer l'image… »: the chart's part in view with its sentence below, as a PNG file.
+  void SaveImage();
   // « Enregistrer les données… »: the counts of the last run, or of the run so far, as a file
   // for a spreadsheet.
   void SaveData();
@@ -108,6 +110,8 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   void DrawEndOfRun() override;
 
   experiment::TossRun run_{runState, *this};
+  platform::TAction copyImage_{"Copier l'image", "Ctrl+C"};
+  platform::TAction saveImage_{"Enregistrer l'image…"};
   platform::TAction saveData_{"Enregistrer les données…"};
   platform::TPopupMenu chartMenu_{*this};
 };

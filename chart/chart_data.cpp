@@ -47,8 +47,12 @@ DataFile::DataFile(const experiment::TossRecord& record, std::string decimalSepa
   record_.CopyFrom(record);
 }
 
+std::string ExportFileName(std::int32_t tosses, const std::string& extension) {
+  return "intervalle-de-fluctuation-" + platform::IntToStr(tosses) + "-lancers." + extension;
+}
+
 std::string DataFile::SuggestedName(std::int32_t tosses) {
-  return "intervalle-de-fluctuation-" + platform::IntToStr(tosses) + "-lancers.csv";
+  return ExportFileName(tosses, "csv");
 }
 
 bool DataFile::NextPart(std::string& part) {

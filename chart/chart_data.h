@@ -34,6 +34,10 @@ DataRows PlanDataRows(std::int32_t last);
 // a run started meanwhile changes nothing of it). Numbers are written with `decimalSeparator`;
 // the fields are separated by ";" where the decimal separator is ",", and by "," elsewhere. The
 // text is UTF-8 behind its byte-order mark, lines end with CR LF.
+// The name a file taken out of a run of `tosses` tosses is offered under, with its extension:
+// "intervalle-de-fluctuation-100-lancers.png".
+std::string ExportFileName(std::int32_t tosses, const std::string& extension);
+
 class DataFile {
  public:
   DataFile(const experiment::TossRecord& record, std::string decimalSeparator);

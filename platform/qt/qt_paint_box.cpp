@@ -129,6 +129,12 @@ void QtPaintBox::AccessibleDescriptionChanged(bool announce) {
   if (announce) QtFormOf(box_.Owner()).Announce(box_.AccessibleDescription());
 }
 
+const BoxPicture& QtPaintBox::ShownPicture() {
+  FollowShownPart();
+  PaintStale();
+  return picture_;
+}
+
 void QtPaintBox::InvalidateScreen() {
   picture_.Account().MakeStale();
   update();

@@ -25,6 +25,7 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
   void BoundsChanged() override;
   void Repaint() override;
   void AccessibleDescriptionChanged(bool announce) override;
+  const BoxPicture& ShownPicture() override;
 
   // Makes the whole box be drawn afresh by OnPaint at its next repaint.
   void InvalidateScreen();

@@ -2,6 +2,7 @@
 #include <QContextMenuEvent>
 #include <QGestureEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QTapAndHoldGesture>
 
 #include "platform/qt/qt_paint_box.h"
@@ -58,10 +59,15 @@ void QtPaintBox::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
 }
 
-// Shift+F10, as the menu key.
+// Shift+F10, as the menu key; the shortcuts of the menu's items ("Ctrl+C").
 void QtPaintBox::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
     box_.ContextPopup(std::nullopt);
+    event->accept();
+    return;
+  }
+  const QString keys = QKeySequence(event->keyCombination()).toString(QKeySequence::PortableText);
+  if (box_.ShortCut(keys.toStdString())) {
     event->accept();
     return;
   }

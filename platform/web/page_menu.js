@@ -84,6 +84,10 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         keyboardAt = performance.now();
         QuildraPage.post(kinds.menuKey, control);
+      } else if (event.ctrlKey && !event.altKey && !event.metaKey && event.key.length === 1) {
+        // A shortcut of the menu's items, written as the menu writes it.
+        const keys = 'Ctrl+' + (event.shiftKey ? 'Shift+' : '') + event.key.toUpperCase();
+        QuildraPage.post(kinds.shortCut, control, {text: keys});
       }
     });
     element.addEventListener('contextmenu', (event) => {

@@ -26,7 +26,9 @@ enum class EventKind : std::int32_t {
                   // of its pixels: a right click, a long press
   kChoose = 10,   // the item `index` was chosen in the menu `target`
   kClipboardRefused = 11,  // the browser refused the clipboard; `text` is its error's name
-  kMenuKey = 12,  // the user asks for the menu of the element of `target` from the keyboard:
+  kShortCut = 12,          // keys with Ctrl were pressed on the element of `target`: `text`
+                           // writes them as a menu writes a shortcut ("Ctrl+C")
+  kMenuKey = 13,  // the user asks for the menu of the element of `target` from the keyboard:
                   // Shift+F10, the menu key
 };
 

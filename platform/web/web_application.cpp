@@ -146,6 +146,9 @@ void WebApplication::Handle(const Event& event) {
     case EventKind::kChoose:
       if (PageTarget* target = Target(event.target)) target->ItemChosen(event.index);
       break;
+    case EventKind::kShortCut:
+      if (PageTarget* target = Target(event.target)) target->ShortCutPressed(event.text);
+      break;
     case EventKind::kClipboardRefused:
       application_.Dispatch([] { throw Exception("Le navigateur n'a pas permis d'utiliser le presse-papiers"); });
       break;

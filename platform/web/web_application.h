@@ -34,6 +34,8 @@ class PageTarget {
   }
   // The item `index` of a menu was chosen.
   virtual void ItemChosen(int index) { (void)index; }
+  // Keys pressed on the element, written as a menu writes a shortcut ("Ctrl+C").
+  virtual void ShortCutPressed(const std::string& keys) { (void)keys; }
 
  protected:
   ~PageTarget() = default;

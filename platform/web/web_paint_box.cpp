@@ -103,6 +103,12 @@ void WebPaintBox::Repaint() {
   PaintStale();
 }
 
+const BoxPicture& WebPaintBox::ShownPicture() {
+  Follow();
+  PaintStale();
+  return picture_;
+}
+
 void WebPaintBox::ViewChanged() {
   Follow();
   PaintStale();

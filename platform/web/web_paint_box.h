@@ -25,6 +25,7 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
   void Repaint() override;
   void ViewChanged() override;
   void AccessibleDescriptionChanged(bool announce) override;
+  const BoxPicture& ShownPicture() override;
 
  protected:
   void PaintRequested() override;
@@ -34,6 +35,7 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
   void MenuRequested(bool atPoint, int x, int y) override {
     box_.ContextPopup(atPoint ? std::optional<TPoint>(TPoint{element_.Left + x, element_.Top + y}) : std::nullopt);
   }
+  void ShortCutPressed(const std::string& keys) override { box_.ShortCut(keys); }
   void Show(unsigned what) override;
 
  private:

@@ -44,4 +44,8 @@ void TPaintBox::ContextPopup(std::optional<TPoint> at) {
   if (PopupMenu) PopupMenu->Popup(*this, at);
 }
 
+bool TPaintBox::ShortCut(const std::string& keys) {
+  return PopupMenu && PopupMenu->RunShortCut(keys);
+}
+
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "platform/view/surface.h"
 #include "platform/window/control.h"
+#include "platform/window/services.h"
 
 namespace platform {
 
@@ -57,6 +58,13 @@ class TPaintBox : public TGraphicControl, public TSurface {
   // Called by the home when the user asks for the menu: at `at` in the box's pixels (a pointer,
   // a finger), or without a point from the keyboard. Opens PopupMenu, if any.
   void ContextPopup(std::optional<TPoint> at);
+  // Called by the home when keys are pressed while the box has the focus, written as a menu
+  // writes a shortcut ("Ctrl+C"): runs the action of PopupMenu that has them. True when one did.
+  bool ShortCut(const std::string& keys);
+
+  // The part of the box in view as the screen shows it, at the screen's pixel density
+  // (paint_box_image.cpp).
+  TClipboardImage ShownImage();
 
   ControlPeer& Peer() const override;
 

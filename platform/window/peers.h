@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/view/box_picture.h"
 #include "platform/view/canvas.h"
+#include "platform/view/raster.h"
 #include "platform/window/services.h"
 
 namespace platform {
@@ -62,6 +64,9 @@ class PaintBoxPeer : public ControlPeer {
   // The box's accessible description changed; with `announce`, assistive technologies are to
   // say it now.
   virtual void AccessibleDescriptionChanged(bool announce) = 0;
+  // The picture of the part of the box in view, as the screen shows it (its stale parts drawn
+  // first): its pixels and their mapping from the box's pixels.
+  virtual const BoxPicture& ShownPicture() = 0;
 };
 
 // A popup menu. Popup opens it with its items as they are now (TPopupMenu::Items: captions,
@@ -150,6 +155,10 @@ struct TextExtent {
   int Height = 0;
 };
 TextExtent MeasureText(const TFont& font, const std::string& text);
+// Writes `text` in `font` on `image`, on `background`, its cell's top-left corner at the point
+// `at` of the pixels that `mapping` maps onto the image.
+void WriteText(Raster& image, const DeviceMapping& mapping, TPoint at, const std::string& text, const TFont& font,
+               TColor background);
 
 // A UTF-8 text in lower case, by the rules of Unicode.
 std::string LowerCase(const std::string& text);

@@ -40,4 +40,15 @@ void TPopupMenu::Choose(std::size_t index) {
   if (index < items_.size()) items_[index]->Execute();
 }
 
+bool TPopupMenu::RunShortCut(const std::string& keys) {
+  if (keys.empty()) return false;
+  for (TAction* action : items_) {
+    if (action->ShortCut() != keys) continue;
+    if (OnPopup) Application->Dispatch([this] { OnPopup(this); });
+    action->Execute();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/view/canvas.h"
@@ -37,6 +38,10 @@ class TPopupMenu : public TObject {
   // Called by the home: the user chose item `index` (an enabled one); it runs once the menu is
   // closed.
   void Choose(std::size_t index);
+  // Keys pressed while the control that opens the menu has the focus ("Ctrl+C"): the item whose
+  // shortcut they are runs, its state set by OnPopup as when the menu opens. True when an item
+  // has that shortcut, enabled or not: the keys were the menu's.
+  bool RunShortCut(const std::string& keys);
 
   // Where the keyboard opens the menu, in the control's pixels: a little inside the top-left
   // corner of its part in view, so that the menu covers neither the control's edge nor its

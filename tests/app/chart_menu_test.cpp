@@ -15,35 +15,11 @@
 #include <sstream>
 
 #include "tests/app/main_window_fixture.h"
+#include "tests/app/menu_driver.h"
 #include "platform/runtime/number_text.h"
 #include "tests/support/reference_run.h"
 
 namespace {
-
-// Calls `act` on the widget `find` gives, once it is on the screen: the menu and the dialog run
-// loops of their own, from which the test acts as the user would.
-class WhenShown {
- public:
-  WhenShown(std::function<QWidget*()> find, std::function<void(QWidget&)> act) {
-    QObject::connect(&timer_, &QTimer::timeout, [this, find, act] {
-      QWidget* widget = find();
-      if (!widget || !widget->isVisible()) return;
-      timer_.stop();
-      act(*widget);
-    });
-    timer_.start(10);
-  }
-
- private:
-  QTimer timer_;
-};
-
-QWidget* OpenMenu() {
-  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-QWidget* OpenDialog() {
-  return qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-}
 
 // The items of a menu as it shows them: its text, "(grisé)" when disabled.
 std::vector<std::string> Items(QWidget& menu) {
@@ -64,28 +40,9 @@ class ChartMenuTest : public MainWindowTest {
     QTest::mouseClick(top.windowHandle(), Qt::RightButton, {}, Chart().mapTo(&top, at));
   }
 
-  // Opens the chart's menu with Shift+F10 and chooses its first item with the keyboard, then
-  // answers the dialog with `answer` (empty: cancel). Returns the name the dialog suggested.
-  std::string SaveDataAs(const QString& answer) {
-    std::string suggested;
-    WhenShown dialog(OpenDialog, [&](QWidget& widget) {
-      auto& files = static_cast<QFileDialog&>(widget);
-      suggested = files.selectedFiles().value(0).toStdString();
-      if (answer.isEmpty()) {
-        files.reject();
-      } else {
-        files.selectFile(answer);
-        QMetaObject::invokeMethod(&files, "accept");
-      }
-    });
-    WhenShown menu(OpenMenu, [](QWidget& widget) {
-      QTest::keyClick(&widget, Qt::Key_Down);
-      QTest::keyClick(&widget, Qt::Key_Return);
-    });
-    Chart().setFocus(Qt::TabFocusReason);
-    QTest::keyClick(&Chart(), Qt::Key_F10, Qt::ShiftModifier);
-    return suggested;
-  }
+  // Chooses « Enregistrer les données… », the menu's third item, from the keyboard and answers
+  // the dialog with `answer` (empty: cancel). Returns the name the dialog suggested.
+  std::string SaveDataAs(const QString& answer) { return ChooseAndSaveAs(Chart(), 3, answer); }
 
   QTemporaryDir folder;
 };
@@ -105,8 +62,10 @@ TEST_F(ChartMenuTest, TheChartTakesTheFocusAfterTheLastButtonAndItsMenuOpensByKe
     // What screen readers are told: a popup menu and its item's caption.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&menu);
     EXPECT_EQ(accessible->role(), QAccessible::PopupMenu);
-    ASSERT_EQ(accessible->childCount(), 1);
-    EXPECT_EQ(accessible->child(0)->text(QAccessible::Name).toStdString(), "Enregistrer les données…");
+    ASSERT_EQ(accessible->childCount(), 3);
+    EXPECT_EQ(accessible->child(0)->text(QAccessible::Name).toStdString(), "Copier l'image");
+    EXPECT_EQ(accessible->child(1)->text(QAccessible::Name).toStdString(), "Enregistrer l'image…");
+    EXPECT_EQ(accessible->child(2)->text(QAccessible::Name).toStdString(), "Enregistrer les données…");
     where.push_back(menu.pos());
     static_cast<QMenu&>(menu).close();
   };
@@ -126,8 +85,11 @@ TEST_F(ChartMenuTest, TheChartTakesTheFocusAfterTheLastButtonAndItsMenuOpensByKe
     RightClick(QPoint(200, 300));
   }
   ASSERT_EQ(seen.size(), 3U);
-  // Before any toss there is nothing to save.
-  for (const auto& items : seen) EXPECT_EQ(items, (std::vector<std::string>{"Enregistrer les données… (grisé)"}));
+  // Before any toss there is nothing to take out of the chart.
+  for (const auto& items : seen) {
+    EXPECT_EQ(items, (std::vector<std::string>{"Copier l'image (grisé)", "Enregistrer l'image… (grisé)",
+                                               "Enregistrer les données… (grisé)"}));
+  }
   // The keyboard's menu opens inside the chart's top-left corner, the mouse's at the pointer.
   const QPoint corner = Chart().mapToGlobal(QPoint(0, 0));
   EXPECT_GE(where[0].x(), corner.x());
@@ -140,7 +102,8 @@ TEST_F(ChartMenuTest, TheChartTakesTheFocusAfterTheLastButtonAndItsMenuOpensByKe
     WhenShown menu(OpenMenu, look);
     RightClick(QPoint(20, 20));
   }
-  EXPECT_EQ(seen.back(), (std::vector<std::string>{"Enregistrer les données…"}));
+  EXPECT_EQ(seen.back(),
+            (std::vector<std::string>{"Copier l'image", "Enregistrer l'image…", "Enregistrer les données…"}));
 }
 
 // The chart that has the keyboard focus shows it with the window's focus ring along its edge;

@@ -144,6 +144,11 @@ TEST_F(FieldTextTest, TheLargestCountTypedShowsAllItsDigits) {
 
 // The longest run: every count, the tosses' among them, shows all its digits.
 TEST_F(FieldTextTest, AfterTheLongestRunEveryFieldShowsItsWholeNumberOrItsDecimalFromTheStart) {
+#ifdef __SANITIZE_ADDRESS__
+  // Half a billion tosses take seconds natively but most of an hour under the sanitizers, which
+  // find nothing here that the run of ten million does not take them through.
+  GTEST_SKIP() << "the longest run is left to the builds without sanitizers";
+#endif
   Run("536870910");
   test_support::Settle();
   ASSERT_EQ(window->Edit9->Text(), "536870910");

@@ -102,6 +102,12 @@ class RecordingPaintBox : public RecordingControl<platform::PaintBoxPeer> {
   platform::TCanvas& Canvas() override { return canvas; }
   // Like the accessible name, the description is read from the box itself.
   void AccessibleDescriptionChanged(bool) override {}
+  // The part in view at one device pixel to the box's, in the box's colour: the lines are the
+  // screen homes' to show.
+  const platform::BoxPicture& ShownPicture() override {
+    picture_.Follow(box_.VisiblePart(), 1, box_.Color());
+    return picture_;
+  }
   void Repaint() override {
     ShowHeld();
     ++repaints;
@@ -114,6 +120,7 @@ class RecordingPaintBox : public RecordingControl<platform::PaintBoxPeer> {
 
  private:
   platform::TPaintBox& box_;
+  platform::BoxPicture picture_{platform::PixelOrder::RgbaBytes};
 };
 
 class RecordingForm : public platform::FormPeer {
@@ -302,6 +309,13 @@ TextExtent MeasureText(const TFont& font, const std::string& text) {
   int characters = 0;
   for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return {std::max(1, std::abs(font.Height) / 3) * characters, 16};
+}
+
+// A text's cell is filled with the font's colour, as MeasureText sizes it.
+void WriteText(Raster& image, const DeviceMapping& mapping, TPoint at, const std::string& text, const TFont& font,
+               TColor) {
+  const TextExtent extent = MeasureText(font, text);
+  image.Fill(mapping.ToDevice({at.X, at.Y, at.X + extent.Width, at.Y + extent.Height}), font.Color);
 }
 
 // ASCII and the Latin-1 letters (É, À, Ç …) are enough for the tests.

@@ -1,7 +1,9 @@
 """The chart's menu in the program's page (quildra.html), in Chromium, as a person uses it: the
 chart reached with Tab, its menu opened by Shift+F10, the menu key, a right click and a long press
-of a finger, walked with the keyboard, and « Enregistrer les données… » downloading the run's
-counts.
+of a finger, walked with the keyboard, « Enregistrer l'image… » downloading the chart's picture as
+the canvas shows it with its sentence below, « Copier l'image » and Ctrl+C putting that picture on
+the clipboard, and « Enregistrer les données… » downloading the run's counts. Run once at each
+device pixel ratio (1 and 2: DEVICE_SCALE_FACTOR).
 
 Usage: page_chart_menu_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
 chromium-driver or Selenium is missing.
@@ -9,6 +11,8 @@ chromium-driver or Selenium is missing.
 
 import math
 import os
+import struct
+import zlib
 import pathlib
 import shutil
 import sys
@@ -19,8 +23,73 @@ import unittest
 import browser
 import quildra_page_test as page_test
 
+COPY_IMAGE = "Copier l'image"
+SAVE_IMAGE = "Enregistrer l'image…"
 SAVE_DATA = "Enregistrer les données…"
 FILE_NAME = "intervalle-de-fluctuation-100-lancers.csv"
+IMAGE_NAME = "intervalle-de-fluctuation-100-lancers.png"
+SCALE = os.environ.get("DEVICE_SCALE_FACTOR", "1")
+
+# The whole picture of the chart's canvas, row after row, as RGBA bytes.
+CANVAS = """
+const canvas = document.querySelector('#BoiteDessin canvas');
+return [canvas.width, canvas.height,
+        Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data)];
+"""
+
+READ_IMAGE = """
+const done = arguments[0];
+navigator.clipboard.read().then(async (items) => {
+  const bytes = new Uint8Array(await (await items[0].getType('image/png')).arrayBuffer());
+  done(Array.from(bytes));
+}).catch((e) => done('pas encore : ' + e.name));
+"""
+
+
+def read_png(data):
+    """A PNG of 8-bit RGBA or RGB pixels (the browser's clipboard writes RGB) without interlace,
+    decoded: (width, height, rows of RGBA bytes, its texts by keyword). Every chunk's CRC is
+    checked."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    at, idat, texts = 8, b"", {}
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        (crc,) = struct.unpack(">I", data[at + 8 + length:at + 12 + length])
+        assert zlib.crc32(kind + body) == crc, f"bad CRC in {kind}"
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
+            size = 4 if colour == 6 else 3
+        elif kind == b"IDAT":
+            idat += body
+        elif kind == b"iTXt":
+            keyword, rest = body.split(b"\0", 1)
+            assert rest[:2] == b"\0\0", "a compressed text"
+            _, _, text = rest[2:].split(b"\0", 2)
+            texts[keyword.decode()] = text.decode("utf-8")
+        at += 12 + length
+    raw, stride, rows = zlib.decompress(idat), width * size, []
+    previous = bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - size] if i >= size else 0
+            up, corner = previous[i], previous[i - size] if i >= size else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                near = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))
+                line[i] = (line[i] + near[2]) & 0xFF
+        rows.append(bytes(line) if size == 4 else
+                    b"".join(bytes(line[i:i + 3]) + b"\xff" for i in range(0, stride, 3)))
+        previous = line
+    return width, height, rows, texts
 
 MENU = """
 const menu = document.querySelector('.quildra-menu[role=menu]');
@@ -102,7 +171,7 @@ class ChartMenuTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.mkdtemp(prefix="quildra-downloads-")
-        cls.browser = browser.Browser(downloads=cls.downloads)
+        cls.browser = browser.Browser(downloads=cls.downloads, flags=(f"--force-device-scale-factor={SCALE}",))
         cls.page = page_test.QuildraPage(cls.browser)
 
     @classmethod
@@ -142,15 +211,16 @@ class ChartMenuTest(unittest.TestCase):
         self.assertEqual(self.active(), "BoiteDessin")
         self.shift_f10()
         menu = self.wait_for_menu()
-        # Before any toss there is nothing to save; the first item has the focus.
-        self.assertEqual(menu["items"], [[SAVE_DATA, True]])
-        self.assertEqual((menu["focused"], menu["focusedText"]), ("menuitem", SAVE_DATA))
+        # Before any toss there is nothing to take out; the first item has the focus.
+        self.assertEqual(menu["items"], [[COPY_IMAGE + "Ctrl+C", True], [SAVE_IMAGE, True], [SAVE_DATA, True]])
+        self.assertEqual((menu["focused"], menu["focusedText"]), ("menuitem", COPY_IMAGE + "Ctrl+C"))
         left, top = self.chart_origin()
         self.assertTrue(left <= menu["left"] <= left + 20 and top <= menu["top"] <= top + 20, menu)
         # Screen readers find a menu named after the chart, and its item by its caption.
         nodes = self.browser.accessibility_tree()
         self.assertIn({"role": "menu", "name": " ".join(page_test.CHART_CAPTION.split())}, nodes)
-        self.assertIn({"role": "menuitem", "name": SAVE_DATA}, nodes)
+        for item in (SAVE_IMAGE, SAVE_DATA):
+            self.assertIn({"role": "menuitem", "name": item}, nodes)
         # A disabled item does nothing; Escape closes the menu and gives the chart the focus back.
         self.keys(Keys.ENTER)
         self.assertIsNotNone(self.menu())
@@ -161,7 +231,7 @@ class ChartMenuTest(unittest.TestCase):
         for kind in ("rawKeyDown", "keyUp"):
             self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
                 "type": kind, "key": "ContextMenu", "code": "ContextMenu", "windowsVirtualKeyCode": 93})
-        self.assertEqual(self.wait_for_menu()["items"], [[SAVE_DATA, True]])
+        self.assertEqual(len(self.wait_for_menu()["items"]), 3)
         self.keys(Keys.ESCAPE)
 
     def test_a_right_click_opens_the_menu_at_the_pointer_and_a_click_elsewhere_closes_it(self):
@@ -197,13 +267,88 @@ class ChartMenuTest(unittest.TestCase):
         self.browser.element("Button5").click()
         self.keys(Keys.TAB)
         self.shift_f10()
-        self.assertEqual(self.wait_for_menu()["items"], [[SAVE_DATA, False]])
-        self.keys(Keys.ENTER)
+        self.assertEqual(self.wait_for_menu()["items"],
+                         [[COPY_IMAGE + "Ctrl+C", False], [SAVE_IMAGE, False], [SAVE_DATA, False]])
+        self.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
         path = pathlib.Path(self.downloads, FILE_NAME)
         self.browser.wait_until(path.exists, what="the download")
         self.assertEqual(path.read_bytes(), expected_file(100))
         self.assertEqual(self.active(), "BoiteDessin")
         self.assertEqual(self.page.text("Edit9"), "100")
+
+    def canvas(self):
+        width, height, pixels = self.browser.script(CANVAS)
+        return width, height, [bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height)]
+
+    def assert_shown(self, rows, shown):
+        width, height, canvas_rows = shown
+        self.assertGreaterEqual(len(rows), height)
+        differing = [y for y in range(height) if rows[y] != canvas_rows[y]]
+        self.assertEqual(differing[:5], [], f"rows differing from the canvas: {len(differing)}")
+
+    def focus_chart(self):
+        from selenium.webdriver.common.keys import Keys
+        self.browser.element("Button5").click()
+        self.keys(Keys.TAB)
+        self.assertEqual(self.active(), "BoiteDessin")
+        self.page.settle()
+
+    def test_saving_the_image_downloads_the_canvas_s_pixels_with_the_sentence_below(self):
+        from selenium.webdriver.common.keys import Keys
+        self.page.run("100")
+        self.focus_chart()
+        shown = self.canvas()
+        self.shift_f10()
+        self.wait_for_menu()
+        self.keys(Keys.ARROW_DOWN, Keys.ENTER)
+        path = pathlib.Path(self.downloads, IMAGE_NAME)
+        self.browser.wait_until(path.exists, what="the download")
+        self.browser.wait_until(lambda: path.stat().st_size > 0, what="the whole file")
+        width, height, rows, texts = read_png(path.read_bytes())
+        self.assertEqual(width, shown[0])
+        self.assert_shown(rows, shown)
+        sentence = self.page.chart_description()
+        self.assertTrue(texts["Description"].startswith("Après 100 lancers : "), texts)
+        self.assertEqual(texts["Description"], sentence)
+        # The band below: the window's colour, with the sentence's dark pixels in it.
+        band = rows[shown[1]:]
+        self.assertGreaterEqual(len(band), 16 * float(SCALE))
+        dark = sum(1 for row in band for i in range(0, len(row), 4) if max(row[i:i + 3]) < 100)
+        light = sum(1 for row in band for i in range(0, len(row), 4) if tuple(row[i:i + 3]) == (240, 240, 240))
+        self.assertGreater(dark, 50)
+        self.assertGreater(light, len(band) * width * 3 // 4)
+        self.assertEqual(self.active(), "BoiteDessin")
+
+    def test_ctrl_c_on_the_chart_and_copy_image_put_the_canvas_s_pixels_on_the_clipboard(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        page = pathlib.Path(page_test.PAGE)
+        with browser.static_server(str(page.parent)) as base:
+            origin = base.rstrip("/")
+            for permission in ({"name": "clipboard-read"}, {"name": "clipboard-write"}):
+                self.browser.driver.execute_cdp_cmd("Browser.setPermission", {
+                    "permission": permission, "setting": "granted", "origin": origin})
+            self.page.open(base + page.name)
+            self.page.run("100")
+            self.focus_chart()
+            shown = self.canvas()
+            for how in ("Ctrl+C", "menu"):
+                self.browser.driver.execute_async_script(
+                    "navigator.clipboard.writeText('vide').then(arguments[0], arguments[0])")
+                if how == "Ctrl+C":
+                    ActionChains(self.browser.driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+                else:
+                    self.shift_f10()
+                    self.wait_for_menu()
+                    self.keys(Keys.ENTER)
+                png = self.browser.wait_until(
+                    lambda: (lambda r: r if isinstance(r, list) else None)(
+                        self.browser.driver.execute_async_script(READ_IMAGE)),
+                    timeout=10, what="the image on the clipboard")
+                width, height, rows, _ = read_png(bytes(png))
+                self.assertEqual((width, height), shown[:2], how)
+                self.assert_shown(rows, shown)
+                self.assertIsNone(self.page.message_box(), how)
 
 
 def main():

@@ -108,6 +108,33 @@ TEST_F(ActionsTest, AChosenItemRunsItsActionThroughTheDispatchAndADisabledOneNot
   EXPECT_EQ(copies, 2);
 }
 
+// The keys of an item's shortcut, pressed while the box has the focus, run the item with the
+// state OnPopup gives it, as the menu would show it; other keys are left to the box.
+TEST_F(ActionsTest, AShortcutPressedOnTheBoxRunsItsItemInTheStateTheMenuWouldShow) {
+  int copies = 0;
+  bool tossed = false;
+  TAction copy("Copier l'image", "Ctrl+C");
+  copy.OnExecute = [&](platform::TObject*) { ++copies; };
+  TAction save("Enregistrer l'image…");
+  save.OnExecute = [&](platform::TObject*) { ADD_FAILURE() << "an item without that shortcut ran"; };
+  menu.Add(save);
+  menu.Add(copy);
+  menu.OnPopup = [&](platform::TObject*) { copy.SetEnabled(tossed); };
+
+  EXPECT_TRUE(box->ShortCut("Ctrl+C"));  // the menu's keys, though its item is disabled
+  EXPECT_EQ(copies, 0);
+  tossed = true;
+  EXPECT_TRUE(box->ShortCut("Ctrl+C"));
+  EXPECT_EQ(copies, 1);
+  for (const char* keys : {"Ctrl+V", "C", "Ctrl+Shift+C", ""}) {
+    EXPECT_FALSE(box->ShortCut(keys)) << keys;
+  }
+  EXPECT_EQ(copies, 1);
+  EXPECT_TRUE(Menus().empty());  // the shortcut opens no menu
+  box->PopupMenu = nullptr;
+  EXPECT_FALSE(box->ShortCut("Ctrl+C"));
+}
+
 TEST_F(ActionsTest, ABoxWithoutMenuOrAMenuWithoutItemsOpensNothing) {
   box->ContextPopup(TPoint{1, 1});
   box->PopupMenu = nullptr;
