@@ -6,21 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/web/page_boundary.h"
 #include "platform/window/frames.h"
-
-// The page's side, in page_events.js.
-extern "C" {
-void quildra_page_open(volatile std::int32_t* queuedCount);
-void quildra_page_close();
-std::int32_t quildra_page_take(std::int32_t* record, int paintOnly);
-void quildra_page_copy_taken(char* target, char* text);
-void quildra_page_post_paint(const char* target);
-void quildra_page_wait(int paintOnly);
-void quildra_page_yield();
-void quildra_page_sleep(int milliseconds);
-int quildra_page_open_box(const char* caption, const char* text);
-int quildra_page_box_open(int box);
-}
 
 namespace platform::web {
 namespace {
@@ -74,8 +61,8 @@ void EventLoop::Post(std::function<void()> action) {
   posted_.push_back(std::move(action));
 }
 
-void EventLoop::RequestPaint(const std::string& id) {
-  quildra_page_post_paint(id.c_str());
+void EventLoop::RequestPaint(std::int32_t target) {
+  quildra_page_post_paint(target);
 }
 
 void EventLoop::ShowMessage(const std::string& caption, const std::string& text) {
@@ -94,14 +81,17 @@ void EventLoop::BeforeTurn() {
 }
 
 bool EventLoop::DispatchNext(Filter filter) {
-  // the kind, then the UTF-8 lengths of the target and the text
-  std::array<std::int32_t, 3> record{};
+  // the kind, the target, the point, the index, then the UTF-8 length of the text
+  std::array<std::int32_t, 6> record{};
   if (quildra_page_take(record.data(), static_cast<int>(filter)) == 0) return false;
   Event event;
   event.kind = static_cast<EventKind>(record[0]);
-  event.target.resize(static_cast<std::size_t>(record[1]));
-  event.text.resize(static_cast<std::size_t>(record[2]));
-  quildra_page_copy_taken(event.target.data(), event.text.data());
+  event.target = record[1];
+  event.x = record[2];
+  event.y = record[3];
+  event.index = record[4];
+  event.text.resize(static_cast<std::size_t>(record[5]));
+  quildra_page_copy_taken(event.text.data());
   Dispatch([&] { handler_(event); });
   return true;
 }

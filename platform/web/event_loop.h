@@ -48,8 +48,8 @@ class EventLoop {
   // until it closes. What it throws goes to the error hook.
   void Post(std::function<void()> action);
 
-  // Queues a paint request for the element `id`, unless one is queued already.
-  void RequestPaint(const std::string& id);
+  // Queues a paint request for the handle `target`, unless one is queued already.
+  void RequestPaint(std::int32_t target);
 
   // Shows a modal message box with its caption, its text and an OK button, and returns once it
   // is closed. Meanwhile the page ignores the user's input; paint requests are still dispatched.

@@ -4,6 +4,11 @@
 // page's listeners never call into it: they append the events to a queue, keep the program's
 // count of queued events up to date in its memory, and wake the program up if it is waiting for
 // events. The program takes the events from the queue, in order, and dispatches them itself.
+//
+// An event is aimed at a handle, the number by which the program knows a window or a control:
+// the element a listener hears is the one registered with addTarget, or its closest ancestor so
+// registered; 0 is the page itself. Numbers cross as numbers: an event carries a point (x, y),
+// an index and a text, each event kind using what it needs.
 
 mergeInto(LibraryManager.library, {
   // The kinds of events are QuildraProtocol.eventKind (page_protocol.h).
@@ -18,9 +23,37 @@ mergeInto(LibraryManager.library, {
     openBoxes: [],    // the numbers of the message boxes on the screen
     boxesShown: 0,
     listeners: [],    // {target, type, listener, options}, removed when the program closes
+    targets: null,    // a Map, element => {element, handle, typed}: what events aimed at it reach
 
-    post: function(kind, target, text) {
+    // Events heard on `element` (or in it) reach the program's `handle`. `typed(element)` reads
+    // the text the user typed into it, for an element that takes typing: an input event on any
+    // other posts nothing.
+    addTarget: function(element, handle, typed) {
+      // Made here: Emscripten writes a library's objects out as plain objects.
+      if (!QuildraPage.targets) QuildraPage.targets = new Map();
+      QuildraPage.targets.set(element, {element, handle, typed});
+    },
+
+    removeTarget: function(element) {
+      if (QuildraPage.targets) QuildraPage.targets.delete(element);
+    },
+
+    // The registered element `node` is, or lies in, and what its events reach; null for none.
+    targetOf: function(node) {
+      const targets = QuildraPage.targets;
+      for (let element = node; element && targets; element = element.parentNode) {
+        const target = targets.get(element);
+        if (target) return target;
+      }
+      return null;
+    },
+
+    // Queues an event of `kind` for the handle `target` (0: the page), with what `details` gives
+    // of its point (x, y), its index and its text. A kind the protocol does not have is an error.
+    post: function(kind, target, details) {
       const kinds = QuildraProtocol.eventKind;
+      if (!Object.values(kinds).includes(kind)) throw new Error('quildra: no event of kind ' + kind);
+      const event = Object.assign({kind, target, x: 0, y: 0, index: 0, text: ''}, details);
       if (!QuildraPage.countAddress) return;
       // A message box on the screen makes the page ignore the user's input.
       if (QuildraPage.openBoxes.length > 0 && (kind === kinds.click || kind === kinds.input)) return;
@@ -30,11 +63,11 @@ mergeInto(LibraryManager.library, {
       // request queued for the same element already covers a new one.
       const replaces = kind === kinds.scroll || kind === kinds.resize || kind === kinds.hint;
       if (replaces && last && last.kind === kind && last.target === target) {
-        last.text = text;
+        Object.assign(last, {x: event.x, y: event.y, index: event.index, text: event.text});
         return;
       }
       if (kind === kinds.paint && queue.some((e) => e.kind === kind && e.target === target)) return;
-      queue.push({kind, target, text});
+      queue.push(event);
       QuildraPage.updateCount();
       const waiting = QuildraPage.waiting;
       if (waiting && (!waiting.paintOnly || kind === kinds.paint)) QuildraPage.wake();
@@ -67,11 +100,6 @@ mergeInto(LibraryManager.library, {
       QuildraPage.channel.port2.postMessage(null);
     },
 
-    idOf: function(node) {
-      const element = node instanceof Element ? node.closest('[id]') : null;
-      return element ? element.id : '';
-    },
-
     listen: function(target, type, listener, options) {
       target.addEventListener(type, listener, options);
       QuildraPage.listeners.push({target, type, listener, options});
@@ -79,10 +107,10 @@ mergeInto(LibraryManager.library, {
   },
 
   quildra_page_open__deps: ['$QuildraPage'],
-  quildra_page_open: function(countAddress) {
+  quildra_page_open: function(queuedCount) {
     const page = QuildraPage;
     const kinds = QuildraProtocol.eventKind;
-    page.countAddress = countAddress;
+    page.countAddress = queuedCount;
     page.channel = new MessageChannel();
     page.channel.port1.onmessage = () => {
       const resume = page.resume;
@@ -90,28 +118,28 @@ mergeInto(LibraryManager.library, {
       resume();
     };
     page.listen(document, 'click', (e) => {
-      const id = page.idOf(e.target);
-      if (id) page.post(kinds.click, id, '');
+      const target = page.targetOf(e.target);
+      if (target) page.post(kinds.click, target.handle);
     });
     page.listen(document, 'input', (e) => {
-      const id = page.idOf(e.target);
-      if (id) page.post(kinds.input, id, String(e.target.value || ''));
+      const target = page.targetOf(e.target);
+      if (!target || !target.typed) return;
+      page.post(kinds.input, target.handle, {text: String(target.typed(target.element))});
     });
     page.listen(document, 'scroll', (e) => {
-      const scrolled = e.target === document ? document.scrollingElement : e.target;
-      const id = e.target === document ? '' : page.idOf(scrolled);
-      page.post(kinds.scroll, id, '');
+      const target = e.target === document ? null : page.targetOf(e.target);
+      page.post(kinds.scroll, target ? target.handle : 0);
     }, {capture: true, passive: true});
     page.listen(window, 'resize', () => {
-      page.post(kinds.resize, '', '');
+      page.post(kinds.resize, 0);
     });
     page.listen(window, 'languagechange', () => {
-      page.post(kinds.language, '', navigator.language);
+      page.post(kinds.language, 0, {text: navigator.language});
     });
     // What the page's own scripts may ask of the program.
     Module['quildraPage'] = {
-      requestPaint: (id) => page.post(kinds.paint, String(id), ''),
-      requestClose: () => page.post(kinds.close, '', ''),
+      requestPaint: (handle) => page.post(kinds.paint, handle),
+      requestClose: () => page.post(kinds.close, 0),
     };
     page.updateCount();
   },
@@ -122,15 +150,16 @@ mergeInto(LibraryManager.library, {
       entry.target.removeEventListener(entry.type, entry.listener, entry.options);
     }
     QuildraPage.listeners = [];
+    QuildraPage.targets = null;
     QuildraPage.queue = [];
     QuildraPage.countAddress = 0;
     QuildraPage.channel.port1.close();
     delete Module['quildraPage'];
   },
 
-  // Takes the next event (or the next paint request) out of the queue. Writes its kind and the
-  // UTF-8 lengths of its two texts into record[0..2] and keeps the texts for
-  // quildra_page_copy_taken. Returns the kind, or 0 when there is none.
+  // Takes the next event (or the next paint request) out of the queue. Writes its kind, its
+  // target's handle, its point (x, y), its index and its text's UTF-8 length into record[0..5]
+  // and keeps the text for quildra_page_copy_taken. Returns the kind, or 0 when there is none.
   quildra_page_take__deps: ['$QuildraPage'],
   quildra_page_take: function(record, paintOnly) {
     const index = QuildraPage.indexOfNext(paintOnly);
@@ -138,22 +167,21 @@ mergeInto(LibraryManager.library, {
     const event = QuildraPage.queue.splice(index, 1)[0];
     QuildraPage.updateCount();
     QuildraPage.taken = event;
-    const numbers = [event.kind, lengthBytesUTF8(event.target), lengthBytesUTF8(event.text)];
+    const numbers = [event.kind, event.target, event.x, event.y, event.index, lengthBytesUTF8(event.text)];
     HEAP32.set(numbers, record >>> 2);
     return event.kind;
   },
 
   quildra_page_copy_taken__deps: ['$QuildraPage'],
-  quildra_page_copy_taken: function(target, text) {
+  quildra_page_copy_taken: function(text) {
     const event = QuildraPage.taken;
     QuildraPage.taken = null;
-    stringToUTF8(event.target, target, lengthBytesUTF8(event.target) + 1);
     stringToUTF8(event.text, text, lengthBytesUTF8(event.text) + 1);
   },
 
   quildra_page_post_paint__deps: ['$QuildraPage'],
   quildra_page_post_paint: function(target) {
-    QuildraPage.post(QuildraProtocol.eventKind.paint, UTF8ToString(target), '');
+    QuildraPage.post(QuildraProtocol.eventKind.paint, target);
   },
 
   // Suspends the program until an event (or a paint request) is queued, or a message box closes.
@@ -220,7 +248,7 @@ mergeInto(LibraryManager.library, {
   },
 
   quildra_page_box_open__deps: ['$QuildraPage'],
-  quildra_page_box_open: function(number) {
-    return QuildraPage.openBoxes.includes(number) ? 1 : 0;
+  quildra_page_box_open: function(box) {
+    return QuildraPage.openBoxes.includes(box) ? 1 : 0;
   },
 });

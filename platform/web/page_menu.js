@@ -1,4 +1,4 @@
-// The page's half of the popup menus, the clipboard and the downloads (page_menu.h). A menu is
+// The page's half of the popup menus, the clipboard and the downloads. A menu is
 // an element with role="menu" whose items have role="menuitem": the arrow keys, Home and End
 // move among them, Enter or Space chooses, Escape and Tab close it, and the focus then goes back
 // to the element that opened it. The user opens an element's menu with a right click, a long
@@ -7,14 +7,10 @@
 mergeInto(LibraryManager.library, {
   $QuildraMenu__deps: ['$QuildraWindow', '$QuildraPage', '$QuildraProtocol'],
   $QuildraMenu: {
-    open: null,       // the menu on the screen: {element, opener}
+    open: null,       // the menu on the screen: {menu, element, opener, outside}
     downloads: [null],
     longPress: 500,   // milliseconds a finger rests before the menu opens
     styled: false,
-
-    post: function(kind, target, text) {
-      QuildraPage.post(QuildraProtocol.eventKind[kind], target, text);
-    },
 
     style: function() {
       if (QuildraMenu.styled) return;
@@ -31,6 +27,11 @@ mergeInto(LibraryManager.library, {
           '.quildra-paintbox:focus-visible { outline: 2px dotted #000; outline-offset: -2px; }';
     },
 
+    // The browser refused the clipboard: the program says so.
+    clipboardRefused: function(error) {
+      QuildraPage.post(QuildraProtocol.eventKind.clipboardRefused, 0, {text: String(error && error.name)});
+    },
+
     close: function(refocus) {
       const open = QuildraMenu.open;
       if (!open) return;
@@ -43,7 +44,7 @@ mergeInto(LibraryManager.library, {
     choose: function(menu, item) {
       if (item.getAttribute('aria-disabled') === 'true') return;
       QuildraMenu.close(true);
-      QuildraMenu.post('choose', menu, item.dataset.index);
+      QuildraPage.post(QuildraProtocol.eventKind.choose, menu, {index: Number(item.dataset.index)});
     },
 
     onKeyDown: function(menu, event) {
@@ -69,11 +70,12 @@ mergeInto(LibraryManager.library, {
   },
 
   quildra_menu_watch__deps: ['$QuildraMenu'],
-  quildra_menu_watch: function(handle) {
-    const element = QuildraWindow.objects[handle];
+  quildra_menu_watch: function(control) {
+    const element = QuildraWindow.objects[control];
+    const kinds = QuildraProtocol.eventKind;
     const at = (event) => {
       const box = element.getBoundingClientRect();
-      return Math.floor(event.clientX - box.left) + ' ' + Math.floor(event.clientY - box.top);
+      return {x: Math.floor(event.clientX - box.left), y: Math.floor(event.clientY - box.top)};
     };
     let keyboardAt = -Infinity;  // when the keyboard last asked, as the browser's own event follows
     let pressed = null;          // the finger resting, and its timer
@@ -81,16 +83,17 @@ mergeInto(LibraryManager.library, {
       if ((event.key === 'F10' && event.shiftKey && !event.ctrlKey && !event.altKey) || event.key === 'ContextMenu') {
         event.preventDefault();
         keyboardAt = performance.now();
-        QuildraMenu.post('menu', element.id, '');
+        QuildraPage.post(kinds.menuKey, control);
       } else if (event.ctrlKey && !event.altKey && !event.metaKey && event.key.length === 1) {
         // A shortcut of the menu's items, written as the menu writes it.
-        QuildraMenu.post('shortCut', element.id, 'Ctrl+' + (event.shiftKey ? 'Shift+' : '') + event.key.toUpperCase());
+        const keys = 'Ctrl+' + (event.shiftKey ? 'Shift+' : '') + event.key.toUpperCase();
+        QuildraPage.post(kinds.shortCut, control, {text: keys});
       }
     });
     element.addEventListener('contextmenu', (event) => {
       event.preventDefault();
       if (performance.now() - keyboardAt < 1000 || pressed === 'opened') return;
-      QuildraMenu.post('menu', element.id, at(event));
+      QuildraPage.post(kinds.menu, control, at(event));
     });
     const release = () => {
       if (pressed && pressed !== 'opened') clearTimeout(pressed.timer);
@@ -102,7 +105,7 @@ mergeInto(LibraryManager.library, {
       const start = {clientX: event.clientX, clientY: event.clientY};
       pressed = {start, timer: setTimeout(() => {
         pressed = 'opened';
-        QuildraMenu.post('menu', element.id, at(start));
+        QuildraPage.post(kinds.menu, control, at(start));
       }, QuildraMenu.longPress)};
     });
     element.addEventListener('pointermove', (event) => {
@@ -116,13 +119,28 @@ mergeInto(LibraryManager.library, {
     element.addEventListener('pointercancel', release);
   },
 
+  // A menu whose element, while it is open, has the id `id`. Returns its handle.
+  quildra_menu_create__deps: ['$QuildraMenu'],
+  quildra_menu_create: function(id) {
+    return QuildraWindow.add({id: UTF8ToString(id)}, null, null);
+  },
+
+  quildra_menu_destroy__deps: ['$QuildraMenu'],
+  quildra_menu_destroy: function(menu) {
+    const open = QuildraMenu.open;
+    if (open && open.menu === menu) QuildraMenu.close(false);
+    QuildraWindow.objects[menu] = null;
+  },
+
+  // Opens the menu `menu` over the window `form` at (x, y) of its view, for the element of
+  // `opener`, which the focus goes back to; `items` holds a line per item: caption, shortcut and
+  // "1" when enabled ("0" otherwise), separated by tabs. Choosing an item posts its index.
   quildra_menu_popup__deps: ['$QuildraMenu'],
-  quildra_menu_popup: function(id, form, opener, x, y, items) {
+  quildra_menu_popup: function(menu, form, opener, x, y, items) {
     QuildraMenu.close(false);
     QuildraMenu.style();
-    const menuId = UTF8ToString(id);
     const element = document.createElement('div');
-    element.id = menuId;
+    element.id = QuildraWindow.objects[menu].id;
     element.className = 'quildra-menu';
     element.setAttribute('role', 'menu');
     const openerElement = QuildraWindow.objects[opener];
@@ -139,10 +157,10 @@ mergeInto(LibraryManager.library, {
         item.appendChild(document.createElement('span')).textContent = shortcut;
       }
       if (enabled !== '1') item.setAttribute('aria-disabled', 'true');
-      item.addEventListener('click', () => QuildraMenu.choose(menuId, item));
+      item.addEventListener('click', () => QuildraMenu.choose(menu, item));
       item.addEventListener('pointerenter', () => item.focus());
     });
-    element.addEventListener('keydown', (event) => QuildraMenu.onKeyDown(menuId, event));
+    element.addEventListener('keydown', (event) => QuildraMenu.onKeyDown(menu, event));
     element.addEventListener('contextmenu', (event) => event.preventDefault());
     document.body.appendChild(element);
     // At the point in the window's view, kept within the page.
@@ -154,7 +172,7 @@ mergeInto(LibraryManager.library, {
       if (!element.contains(event.target)) QuildraMenu.close(false);
     };
     document.addEventListener('pointerdown', outside, true);
-    QuildraMenu.open = {element, opener: openerElement, outside};
+    QuildraMenu.open = {menu, element, opener: openerElement, outside};
     const first = element.querySelector('[role="menuitem"]');
     if (first) first.focus();
   },
@@ -162,7 +180,7 @@ mergeInto(LibraryManager.library, {
   // The clipboard asks for a PNG image: the pixels are drawn on a canvas, which encodes them.
   quildra_clipboard_put_image__deps: ['$QuildraMenu'],
   quildra_clipboard_put_image: function(rgba, width, height) {
-    const refused = (error) => QuildraMenu.post('clipboardRefused', '', String(error && error.name));
+    const refused = QuildraMenu.clipboardRefused;
     try {
       const canvas = document.createElement('canvas');
       canvas.width = width;
@@ -178,7 +196,7 @@ mergeInto(LibraryManager.library, {
 
   quildra_clipboard_put_text__deps: ['$QuildraMenu'],
   quildra_clipboard_put_text: function(text) {
-    const refused = (error) => QuildraMenu.post('clipboardRefused', '', String(error && error.name));
+    const refused = QuildraMenu.clipboardRefused;
     try {
       navigator.clipboard.writeText(UTF8ToString(text)).catch(refused);
     } catch (error) {

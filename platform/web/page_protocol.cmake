@@ -1,12 +1,19 @@
 # Writes page_protocol.js, the page scripts' copy of the numbers of page_protocol.h, as the
 # library object $QuildraProtocol: one member per enum of the header, holding its values by
-# name (kPaintBox becomes paintBox). Run by CMake whenever the header changes.
+# name (kPaintBox becomes paintBox). Run by CMake whenever the header changes; an enumerator
+# without a value of its own stops it.
 #
 #   cmake -DHEADER=page_protocol.h -DOUTPUT=page_protocol.js -P page_protocol.cmake
 
 file(READ ${HEADER} header)
 string(REGEX REPLACE "//[^\n]*" "" header "${header}")
 string(REGEX MATCHALL "enum class [A-Za-z]+[^{]*{[^}]*}" enums "${header}")
+string(REGEX MATCHALL "enum[ \t\n]" enum_words "${header}")
+list(LENGTH enums enum_count)
+list(LENGTH enum_words enum_word_count)
+if(NOT enum_count EQUAL enum_word_count)
+  message(FATAL_ERROR "${HEADER}: each enum of the page's protocol is an enum class with a body")
+endif()
 set(members "")
 foreach(enum IN LISTS enums)
   string(REGEX MATCH "enum class ([A-Za-z]+)" _ "${enum}")
@@ -14,10 +21,20 @@ foreach(enum IN LISTS enums)
   string(SUBSTRING ${name} 0 1 first)
   string(TOLOWER ${first} first)
   string(SUBSTRING ${name} 1 -1 rest)
+  # Every enumerator gives its value: one the scripts would not get is an error, not a gap.
+  string(REGEX REPLACE "^[^{]*{(.*)}$" "\\1" body "${enum}")
+  string(REGEX REPLACE "[ \t\r\n]+" " " body "${body}")
+  string(REPLACE "," ";" enumerators "${body}")
   set(values "")
-  string(REGEX MATCHALL "k[A-Za-z]+ *= *[0-9]+" pairs "${enum}")
-  foreach(pair IN LISTS pairs)
-    string(REGEX MATCH "k([A-Za-z])([A-Za-z]*) *= *([0-9]+)" _ "${pair}")
+  foreach(enumerator IN LISTS enumerators)
+    string(STRIP "${enumerator}" enumerator)
+    if(enumerator STREQUAL "")
+      continue()
+    endif()
+    if(NOT enumerator MATCHES "^k([A-Z])([A-Za-z0-9]*) *= *(-?[0-9]+)$")
+      message(FATAL_ERROR "${HEADER}: the enumerator \"${enumerator}\" of ${name} has no value of its own: "
+        "each one of the page's protocol is given its number")
+    endif()
     string(TOLOWER ${CMAKE_MATCH_1} initial)
     string(APPEND values "${initial}${CMAKE_MATCH_2}: ${CMAKE_MATCH_3}, ")
   endforeach()

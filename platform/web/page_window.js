@@ -4,20 +4,104 @@
 // draws a text's cell for a paint box, and gives the window the keyboard behaviour of a
 // desktop window: Tab and Shift+Tab go round the window's fields and buttons, and an edit field
 // that Tab brings the focus to has its whole text selected. The page's events reach the program
-// through page_events.js.
+// through page_events.js, each aimed at the handle of the window or control it concerns.
 
 mergeInto(LibraryManager.library, {
   $QuildraWindow__deps: ['$QuildraPage', '$QuildraFrame', '$QuildraProtocol'],
   $QuildraWindow: {
     objects: [null],  // what the program's handles stand for; 0 stands for nothing
+    kinds: [null],    // the kind of each control's handle, an entry of elementKinds
     forms: 0,
     keyboardFocus: false,  // the next focus comes from Tab or Shift+Tab
     measuring: null,  // the 2D context texts are measured with
     cells: null,      // the 2D context a paint box's text cells are drawn with
 
-    add: function(object) {
+    // What each kind of control's element (QuildraProtocol.elementKind, page_protocol.h) is in
+    // the page: `create` makes the element; `setText` shows the control's caption on it, absent
+    // for a kind that shows none (an edit field's text is quildra_window_show_field's); `typed`
+    // reads the text the user typed into it, absent for a kind that takes no typing (its input
+    // events post nothing); `lineHeight` is the height of its text's line for a font's line
+    // height. Every kind of the protocol has its entry here and no other (check_page_boundary.js
+    // checks it at every build).
+    elementKinds: {
+      label: {
+        create: () => QuildraWindow.element('div', 'quildra-label'),
+        setText: (element, text) => QuildraWindow.showCaption(element, text),
+        lineHeight: (fontLine) => fontLine,
+      },
+      edit: {
+        create: () => {
+          const element = QuildraWindow.element('input', 'quildra-edit');
+          element.type = 'text';
+          element.autocomplete = 'off';
+          element.spellcheck = false;
+          element.setAttribute('autocapitalize', 'off');
+          element.setAttribute('autocorrect', 'off');
+          return element;
+        },
+        typed: (element) => element.value,
+        lineHeight: (fontLine) => fontLine,
+      },
+      // A button centres its caption's ascent and descent, as the desktop does, for any line no
+      // taller than itself (a taller one would stand at its top): its line is one pixel high.
+      button: {
+        create: () => {
+          const element = QuildraWindow.element('button', 'quildra-button');
+          element.type = 'button';
+          return element;
+        },
+        setText: (element, text) => QuildraWindow.showCaption(element, text),
+        lineHeight: () => 1,
+      },
+      // A picture on a canvas, and the hint of the point under the pointer.
+      paintBox: {
+        create: () => {
+          const element = QuildraWindow.element('div', 'quildra-paintbox');
+          element.setAttribute('role', 'img');
+          const canvas = element.appendChild(document.createElement('canvas'));
+          canvas.width = 0;
+          canvas.height = 0;
+          canvas.setAttribute('aria-hidden', 'true');
+          QuildraWindow.watchPointer(element);
+          return element;
+        },
+        lineHeight: (fontLine) => fontLine,
+      },
+    },
+
+    // The entry of elementKinds for a kind's number: a kind the page does not know is an error.
+    elementKind: function(number) {
+      const kinds = QuildraProtocol.elementKind;
+      const name = Object.keys(kinds).find((key) => kinds[key] === number);
+      const kind = name && QuildraWindow.elementKinds[name];
+      if (!kind) throw new Error('quildra: no element of kind ' + number);
+      return kind;
+    },
+
+    // The kind of the control `handle`, which must be one.
+    kindOf: function(handle) {
+      const kind = QuildraWindow.kinds[handle];
+      if (!kind) throw new Error('quildra: ' + handle + ' is not the handle of a control');
+      return kind;
+    },
+
+    element: function(tag, className) {
+      const element = document.createElement(tag);
+      element.className = className;
+      return element;
+    },
+
+    showCaption: function(element, text) {
+      if (element.textContent !== text) element.textContent = text;
+    },
+
+    // A new handle for `object`; the events heard on `element` (if any) reach it, with what the
+    // user types when `typed` reads it.
+    add: function(object, element, typed) {
       QuildraWindow.objects.push(object);
-      return QuildraWindow.objects.length - 1;
+      const handle = QuildraWindow.objects.length - 1;
+      if (element) QuildraPage.addTarget(element, handle, typed);
+      return handle;
     },
 
     // Writes `text` into buffer when size leaves room for it and its terminating zero; returns
@@ -88,8 +172,8 @@ mergeInto(LibraryManager.library, {
     // A change of the client area's size, or of the screen's pixel ratio, is a resize for the
     // program.
     postResize: function(form) {
-      const client = form.client;
-      QuildraPage.post(QuildraProtocol.eventKind.resize, client.id, '');
+      const target = QuildraPage.targetOf(form.client);
+      if (target) QuildraPage.post(QuildraProtocol.eventKind.resize, target.handle);
     },
 
     // The page's main landmark: it holds the program's windows and, once the program has ended,
@@ -116,7 +200,8 @@ mergeInto(LibraryManager.library, {
       const post = (event) => {
         const box = element.getBoundingClientRect();
         const x = Math.floor(event.clientX - box.left), y = Math.floor(event.clientY - box.top);
-        QuildraPage.post(QuildraProtocol.eventKind.hint, element.id, x + ' ' + y);
+        const target = QuildraPage.targetOf(element);
+        if (target) QuildraPage.post(QuildraProtocol.eventKind.hint, target.handle, {x, y});
       };
       element.addEventListener('pointermove', post);
       element.addEventListener('pointerdown', post);
@@ -173,46 +258,42 @@ mergeInto(LibraryManager.library, {
     form.observer.observe(client);
     QuildraWindow.watchPixelRatio(form);
     QuildraWindow.desktop().appendChild(frame);
-    return QuildraWindow.add(form);
+    return QuildraWindow.add(form, client, null);
   },
 
   quildra_window_destroy_form__deps: ['$QuildraWindow'],
-  quildra_window_destroy_form: function(handle) {
-    const form = QuildraWindow.objects[handle];
-    form.observer.disconnect();
-    QuildraFrame.detach(form);
-    form.frame.remove();
-    QuildraWindow.objects[handle] = null;
-  },
-
-  quildra_window_form_client_id__deps: ['$QuildraWindow'],
-  quildra_window_form_client_id: function(handle, buffer, size) {
-    return QuildraWindow.giveString(QuildraWindow.objects[handle].client.id, buffer, size);
+  quildra_window_destroy_form: function(form) {
+    const shown = QuildraWindow.objects[form];
+    QuildraPage.removeTarget(shown.client);
+    shown.observer.disconnect();
+    QuildraFrame.detach(shown);
+    shown.frame.remove();
+    QuildraWindow.objects[form] = null;
   },
 
   quildra_window_set_caption__deps: ['$QuildraWindow'],
-  quildra_window_set_caption: function(handle, text) {
-    QuildraWindow.objects[handle].caption.textContent = UTF8ToString(text);
+  quildra_window_set_caption: function(form, text) {
+    QuildraWindow.objects[form].caption.textContent = UTF8ToString(text);
   },
 
   // The outer size of the window, frame and caption bar included; the page may be smaller.
   quildra_window_set_form_size__deps: ['$QuildraWindow'],
-  quildra_window_set_form_size: function(handle, width, height) {
-    QuildraFrame.setSize(QuildraWindow.objects[handle], width, height);
+  quildra_window_set_form_size: function(form, width, height) {
+    QuildraFrame.setSize(QuildraWindow.objects[form], width, height);
   },
 
   quildra_window_set_form_colour__deps: ['$QuildraWindow'],
-  quildra_window_set_form_colour: function(handle, colour) {
-    QuildraWindow.objects[handle].client.style.backgroundColor = QuildraWindow.colour(colour);
+  quildra_window_set_form_colour: function(form, colour) {
+    QuildraWindow.objects[form].client.style.backgroundColor = QuildraWindow.colour(colour);
   },
 
   // The window's icon, as rows of (red, green, blue, alpha) bytes: in its caption bar, and as
   // the page's icon.
   quildra_window_set_icon__deps: ['$QuildraWindow'],
-  quildra_window_set_icon: function(handle, pixels, width, height) {
-    const form = QuildraWindow.objects[handle];
+  quildra_window_set_icon: function(form, pixels, width, height) {
+    const shown = QuildraWindow.objects[form];
     if (width <= 0 || height <= 0) {
-      form.icon.hidden = true;
+      shown.icon.hidden = true;
       return;
     }
     const canvas = document.createElement('canvas');
@@ -221,8 +302,8 @@ mergeInto(LibraryManager.library, {
     const bytes = HEAPU8.slice(pixels, pixels + width * height * 4);
     canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(bytes.buffer), width, height), 0, 0);
     const url = canvas.toDataURL('image/png');
-    form.icon.src = url;
-    form.icon.hidden = false;
+    shown.icon.src = url;
+    shown.icon.hidden = false;
     let link = document.querySelector('link[rel="icon"]');
     if (!link) {
       link = document.head.appendChild(document.createElement('link'));
@@ -232,22 +313,22 @@ mergeInto(LibraryManager.library, {
   },
 
   quildra_window_show_form__deps: ['$QuildraWindow'],
-  quildra_window_show_form: function(handle, visible) {
-    const form = QuildraWindow.objects[handle];
-    form.frame.hidden = !visible;
-    if (visible) QuildraFrame.show(form);
+  quildra_window_show_form: function(form, visible) {
+    const shown = QuildraWindow.objects[form];
+    shown.frame.hidden = !visible;
+    if (visible) QuildraFrame.show(shown);
   },
 
   // The size of the client area's content: the scroll bars reach its right and bottom edges.
   quildra_window_set_extent__deps: ['$QuildraWindow'],
-  quildra_window_set_extent: function(handle, width, height) {
-    QuildraWindow.resize(QuildraWindow.objects[handle].content.style, width, height);
+  quildra_window_set_extent: function(form, width, height) {
+    QuildraWindow.resize(QuildraWindow.objects[form].content.style, width, height);
   },
 
   // Scrolls the client area to (left, top) of its content.
   quildra_window_scroll_to__deps: ['$QuildraWindow'],
-  quildra_window_scroll_to: function(handle, left, top) {
-    const client = QuildraWindow.objects[handle].client;
+  quildra_window_scroll_to: function(form, left, top) {
+    const client = QuildraWindow.objects[form].client;
     client.scrollLeft = left;
     client.scrollTop = top;
   },
@@ -255,10 +336,10 @@ mergeInto(LibraryManager.library, {
   // The part of the content in view: left, top, width and height, into view[0..3], all 0 when
   // the window is hidden. Returns the screen's device pixels to a CSS pixel.
   quildra_window_view__deps: ['$QuildraWindow'],
-  quildra_window_view: function(handle, view) {
-    const form = QuildraWindow.objects[handle];
-    const client = form.client;
-    const shown = !form.frame.hidden;
+  quildra_window_view: function(form, view) {
+    const object = QuildraWindow.objects[form];
+    const client = object.client;
+    const shown = !object.frame.hidden;
     const numbers = shown ? [client.scrollLeft, client.scrollTop, client.clientWidth, client.clientHeight] : [0, 0, 0, 0];
     HEAP32.set(numbers.map(Math.round), view >>> 2);
     return window.devicePixelRatio || 1;
@@ -268,61 +349,40 @@ mergeInto(LibraryManager.library, {
   // window. Returns its handle.
   quildra_window_create_control__deps: ['$QuildraWindow'],
   quildra_window_create_control: function(kind, id) {
-    const kinds = QuildraProtocol.elementKind;
-    let element;
-    if (kind === kinds.label) {
-      element = document.createElement('div');
-      element.className = 'quildra-label';
-    } else if (kind === kinds.edit) {
-      element = document.createElement('input');
-      element.className = 'quildra-edit';
-      element.type = 'text';
-      element.autocomplete = 'off';
-      element.spellcheck = false;
-      element.setAttribute('autocapitalize', 'off');
-      element.setAttribute('autocorrect', 'off');
-    } else if (kind === kinds.button) {
-      element = document.createElement('button');
-      element.className = 'quildra-button';
-      element.type = 'button';
-    } else {
-      element = document.createElement('div');
-      element.className = 'quildra-paintbox';
-      element.setAttribute('role', 'img');
-      const canvas = element.appendChild(document.createElement('canvas'));
-      canvas.width = 0;
-      canvas.height = 0;
-      canvas.setAttribute('aria-hidden', 'true');
-      QuildraWindow.watchPointer(element);
-    }
+    const entry = QuildraWindow.elementKind(kind);
+    const element = entry.create();
     element.id = UTF8ToString(id);
-    return QuildraWindow.add(element);
+    const handle = QuildraWindow.add(element, element, entry.typed);
+    QuildraWindow.kinds[handle] = entry;
+    return handle;
   },
 
   quildra_window_destroy_control__deps: ['$QuildraWindow'],
-  quildra_window_destroy_control: function(handle) {
-    const element = QuildraWindow.objects[handle];
+  quildra_window_destroy_control: function(control) {
+    const element = QuildraWindow.objects[control];
     for (const part of [element.description, element.hint]) {
       if (part) part.remove();
     }
+    QuildraPage.removeTarget(element);
+    QuildraWindow.kinds[control] = null;
     element.remove();
-    QuildraWindow.objects[handle] = null;
+    QuildraWindow.objects[control] = null;
   },
 
   // Puts a control's element in the window's content, before the element `before` (0: last).
   quildra_window_insert_control__deps: ['$QuildraWindow'],
-  quildra_window_insert_control: function(form, handle, before) {
+  quildra_window_insert_control: function(form, control, before) {
     const objects = QuildraWindow.objects;
-    objects[form].content.insertBefore(objects[handle], before ? objects[before] : null);
+    objects[form].content.insertBefore(objects[control], before ? objects[before] : null);
   },
 
-  // The window's keyboard order: the elements of `handles` (count of them) in that order; its
+  // The window's keyboard order: the elements of `controls` (count of them) in that order; its
   // other fields and buttons take no focus from the keyboard.
   quildra_window_set_tab_order__deps: ['$QuildraWindow'],
-  quildra_window_set_tab_order: function(form, handles, count) {
+  quildra_window_set_tab_order: function(form, controls, count) {
     const objects = QuildraWindow.objects;
     const content = objects[form].content;
-    const ordered = Array.from(HEAP32.subarray(handles >>> 2, (handles >>> 2) + count), (h) => objects[h]);
+    const ordered = Array.from(HEAP32.subarray(controls >>> 2, (controls >>> 2) + count), (h) => objects[h]);
     for (const element of content.querySelectorAll('input, button')) {
       if (!ordered.includes(element)) element.tabIndex = -1;
     }
@@ -339,41 +399,44 @@ mergeInto(LibraryManager.library, {
   },
 
   quildra_window_set_bounds__deps: ['$QuildraWindow'],
-  quildra_window_set_bounds: function(handle, left, top, width, height) {
-    const style = QuildraWindow.objects[handle].style;
+  quildra_window_set_bounds: function(control, left, top, width, height) {
+    const style = QuildraWindow.objects[control].style;
     style.left = left + 'px';
     style.top = top + 'px';
     QuildraWindow.resize(style, width, height);
   },
 
-  // Font (as CSS), text colour, background colour, and the height of a line: a label's caption
-  // stands on its font's ascent from the top, as the desktop draws it. A button centres its
-  // caption's ascent and descent, as the desktop does, for any line no taller than itself (a
-  // taller one would stand at its top): its line is made one pixel high.
+  // Font (as CSS), text colour, background colour, and the height of the font's line: a label's
+  // caption stands on its font's ascent from the top, as the desktop draws it; the line of each
+  // kind's text is the kind's (elementKinds).
   quildra_window_set_appearance__deps: ['$QuildraWindow'],
-  quildra_window_set_appearance: function(handle, font, colour, background, lineHeight) {
-    const element = QuildraWindow.objects[handle];
+  quildra_window_set_appearance: function(control, font, colour, background, lineHeight) {
+    const element = QuildraWindow.objects[control];
     const style = element.style;
     style.font = UTF8ToString(font);
-    style.lineHeight = (element.tagName === 'BUTTON' ? 1 : lineHeight) + 'px';
+    style.lineHeight = QuildraWindow.kindOf(control).lineHeight(lineHeight) + 'px';
     style.color = QuildraWindow.colour(colour);
     style.backgroundColor = QuildraWindow.colour(background);
   },
 
-  // A label's or a button's caption.
+  // A label's or a button's caption: as the control's kind shows it. A kind that shows no text
+  // this way is an error.
   quildra_window_set_text__deps: ['$QuildraWindow'],
-  quildra_window_set_text: function(handle, text) {
-    const element = QuildraWindow.objects[handle];
-    const value = UTF8ToString(text);
-    if (element.textContent !== value) element.textContent = value;
+  quildra_window_set_text: function(control, text) {
+    const kind = QuildraWindow.kindOf(control);
+    if (!kind.setText) throw new Error('quildra: the control ' + control + ' shows no caption');
+    kind.setText(QuildraWindow.objects[control], UTF8ToString(text));
   },
 
   // An edit field's text (none: the one the user typed), shown from its start, in `font` (CSS;
   // empty: unchanged); `whole` false: the text is cut off, and shows whole on hover. A new font
   // keeps the field's line.
   quildra_window_show_field__deps: ['$QuildraWindow'],
-  quildra_window_show_field: function(handle, text, font, whole) {
-    const element = QuildraWindow.objects[handle];
+  quildra_window_show_field: function(control, text, font, whole) {
+    if (QuildraWindow.kindOf(control) !== QuildraWindow.elementKinds.edit) {
+      throw new Error('quildra: the control ' + control + ' is no edit field');
+    }
+    const element = QuildraWindow.objects[control];
     const css = UTF8ToString(font);
     if (css) {
       const line = element.style.lineHeight;
@@ -395,8 +458,8 @@ mergeInto(LibraryManager.library, {
   // The width of an element's border and padding, left and right together; -1 while it is not
   // in the page.
   quildra_window_horizontal_insets__deps: ['$QuildraWindow'],
-  quildra_window_horizontal_insets: function(handle) {
-    const element = QuildraWindow.objects[handle];
+  quildra_window_horizontal_insets: function(control) {
+    const element = QuildraWindow.objects[control];
     if (!element.isConnected) return -1;
     const style = getComputedStyle(element);
     return Math.round(['borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight']
@@ -404,8 +467,8 @@ mergeInto(LibraryManager.library, {
   },
 
   quildra_window_set_accessible_name__deps: ['$QuildraWindow'],
-  quildra_window_set_accessible_name: function(handle, name) {
-    const element = QuildraWindow.objects[handle];
+  quildra_window_set_accessible_name: function(control, name) {
+    const element = QuildraWindow.objects[control];
     const value = UTF8ToString(name);
     if (value) {
       element.setAttribute('aria-label', value);
@@ -417,8 +480,8 @@ mergeInto(LibraryManager.library, {
   // A paint box's accessible description; with `announce`, the window's status region says it
   // too.
   quildra_window_set_description__deps: ['$QuildraWindow'],
-  quildra_window_set_description: function(handle, text, announce) {
-    const element = QuildraWindow.objects[handle];
+  quildra_window_set_description: function(control, text, announce) {
+    const element = QuildraWindow.objects[control];
     const value = UTF8ToString(text);
     if (!element.description) {
       // Out of the box, whose own text stays empty.
@@ -442,8 +505,8 @@ mergeInto(LibraryManager.library, {
   // extent[2..5]: the program chooses where the hint stands (quildra_window_place_hint). The
   // hint lies in the window's frame, over the client area, whose scrolling does not move it.
   quildra_window_show_hint__deps: ['$QuildraWindow'],
-  quildra_window_show_hint: function(handle, text, font, extent) {
-    const element = QuildraWindow.objects[handle];
+  quildra_window_show_hint: function(control, text, font, extent) {
+    const element = QuildraWindow.objects[control];
     const value = UTF8ToString(text);
     const frame = element.closest('.quildra-window');
     if (!element.hint) {
@@ -478,8 +541,8 @@ mergeInto(LibraryManager.library, {
 
   // Shows a paint box's hint with its top left corner at the element's point (x, y).
   quildra_window_place_hint__deps: ['$QuildraWindow'],
-  quildra_window_place_hint: function(handle, x, y) {
-    const element = QuildraWindow.objects[handle];
+  quildra_window_place_hint: function(control, x, y) {
+    const element = QuildraWindow.objects[control];
     const hint = element.hint;
     const frame = hint.offsetParent;
     const box = element.getBoundingClientRect();
@@ -491,8 +554,8 @@ mergeInto(LibraryManager.library, {
 
   // Gives the element the keyboard focus, with its whole text selected when `selectAll`.
   quildra_window_focus__deps: ['$QuildraWindow'],
-  quildra_window_focus: function(handle, selectAll) {
-    const element = QuildraWindow.objects[handle];
+  quildra_window_focus: function(control, selectAll) {
+    const element = QuildraWindow.objects[control];
     element.focus();
     if (selectAll && element.tagName === 'INPUT') QuildraWindow.selectAll(element);
   },
@@ -503,8 +566,8 @@ mergeInto(LibraryManager.library, {
   // picture would cost far more than the few pixels it adds. What lies beyond the part in view
   // is out of the client area's view or clipped by the box.
   quildra_window_place_canvas__deps: ['$QuildraWindow'],
-  quildra_window_place_canvas: function(handle, x, y, deviceWidth, deviceHeight, ratio) {
-    const canvas = QuildraWindow.objects[handle].firstChild;
+  quildra_window_place_canvas: function(box, x, y, deviceWidth, deviceHeight, ratio) {
+    const canvas = QuildraWindow.objects[box].firstChild;
     if (canvas.ratio !== ratio) {
       canvas.ratio = ratio;
       canvas.width = deviceWidth;
@@ -521,8 +584,8 @@ mergeInto(LibraryManager.library, {
   // Shows the rectangle (x, y, w, h) of a picture of width × height pixels, in the program's
   // memory at `pixels`, on the paint box's canvas.
   quildra_window_put_pixels__deps: ['$QuildraWindow'],
-  quildra_window_put_pixels: function(handle, pixels, width, height, x, y, w, h) {
-    const canvas = QuildraWindow.objects[handle].firstChild;
+  quildra_window_put_pixels: function(box, pixels, width, height, x, y, w, h) {
+    const canvas = QuildraWindow.objects[box].firstChild;
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
     canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0, x, y, w, h);
   },

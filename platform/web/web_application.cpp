@@ -3,8 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -93,12 +91,12 @@ void WebApplication::ShowPending() {
   frames_.Hold();
 }
 
-void WebApplication::AddTarget(const std::string& id, PageTarget& target) {
-  targets_[id] = &target;
+void WebApplication::AddTarget(std::int32_t handle, PageTarget& target) {
+  targets_[handle] = &target;
 }
 
-void WebApplication::RemoveTarget(const std::string& id) {
-  targets_.erase(id);
+void WebApplication::RemoveTarget(std::int32_t handle) {
+  targets_.erase(handle);
 }
 
 void WebApplication::AddView(PageTarget& view) {
@@ -109,8 +107,8 @@ void WebApplication::RemoveView(PageTarget& view) {
   std::erase(views_, &view);
 }
 
-PageTarget* WebApplication::Target(const std::string& id) const {
-  const auto found = targets_.find(id);
+PageTarget* WebApplication::Target(std::int32_t handle) const {
+  const auto found = targets_.find(handle);
   return found == targets_.end() ? nullptr : found->second;
 }
 
@@ -137,22 +135,16 @@ void WebApplication::Handle(const Event& event) {
       if (regionalSettingsChanged_) regionalSettingsChanged_();
       break;
     case EventKind::kHint:
-      if (PageTarget* target = Target(event.target)) {
-        int x = 0;
-        int y = 0;
-        if (std::sscanf(event.text.c_str(), "%d %d", &x, &y) == 2) target->HintRequested(x, y);
-      }
+      if (PageTarget* target = Target(event.target)) target->HintRequested(event.x, event.y);
       break;
     case EventKind::kMenu:
-      if (PageTarget* target = Target(event.target)) {
-        int x = 0;
-        int y = 0;
-        const bool atPoint = std::sscanf(event.text.c_str(), "%d %d", &x, &y) == 2;
-        target->MenuRequested(atPoint, x, y);
-      }
+      if (PageTarget* target = Target(event.target)) target->MenuRequested(true, event.x, event.y);
+      break;
+    case EventKind::kMenuKey:
+      if (PageTarget* target = Target(event.target)) target->MenuRequested(false, 0, 0);
       break;
     case EventKind::kChoose:
-      if (PageTarget* target = Target(event.target)) target->ItemChosen(std::atoi(event.text.c_str()));
+      if (PageTarget* target = Target(event.target)) target->ItemChosen(event.index);
       break;
     case EventKind::kShortCut:
       if (PageTarget* target = Target(event.target)) target->ShortCutPressed(event.text);

@@ -13,7 +13,7 @@
 
 namespace platform::web {
 
-// What the page's events are aimed at, by the id of its element.
+// What the page's events are aimed at, by its handle.
 class PageTarget {
  public:
   virtual void Clicked() {}
@@ -79,23 +79,24 @@ class WebApplication : public ApplicationPeer {
   // Writes to the page now what was held back for the next frame.
   void ShowPending();
 
-  void AddTarget(const std::string& id, PageTarget& target);
-  void RemoveTarget(const std::string& id);
+  // The page's events aimed at the handle `handle` reach `target`.
+  void AddTarget(std::int32_t handle, PageTarget& target);
+  void RemoveTarget(std::int32_t handle);
   // A target told of every change of the page's view (the windows).
   void AddView(PageTarget& view);
   void RemoveView(PageTarget& view);
 
-  // Queues a paint request for the element `id`.
-  void RequestPaint(const std::string& id) { loop_.RequestPaint(id); }
+  // Queues a paint request for the handle `target`.
+  void RequestPaint(std::int32_t target) { loop_.RequestPaint(target); }
 
  private:
   void Handle(const Event& event);
-  PageTarget* Target(const std::string& id) const;
+  PageTarget* Target(std::int32_t handle) const;
 
   TApplication& application_;
   std::string programName_;
   std::function<void()> regionalSettingsChanged_;
-  std::unordered_map<std::string, PageTarget*> targets_;
+  std::unordered_map<std::int32_t, PageTarget*> targets_;
   std::vector<PageTarget*> views_;
   platform::Frames frames_;
   EventLoop loop_;

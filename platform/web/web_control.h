@@ -46,9 +46,9 @@ class WebControl : public Peer, public PageElement, protected HeldState, protect
   WebControl(WebApplication& application, TControl& control, ElementKind kind)
       : PageElement(kind, control.Name()), HeldState(application.Frames()), application_(application),
         control_(control) {
-    application_.AddTarget(control.Name(), *this);
+    application_.AddTarget(Element(), *this);
   }
-  ~WebControl() override { application_.RemoveTarget(control_.Name()); }
+  ~WebControl() override { application_.RemoveTarget(Element()); }
 
   void BoundsChanged() override { Schedule(kBounds); }
   void ViewMoved() override { Schedule(kBounds); }

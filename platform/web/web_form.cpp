@@ -34,17 +34,15 @@ ScrollBars PageBarsOf(const TForm& form) {
 WebForm::WebForm(WebApplication& application, TForm& form)
     : application_(application),
       form_(form),
-      handle_(quildra_window_create_form()),
-      clientId_(TextFromPage(
-          [this](char* buffer, int size) { return quildra_window_form_client_id(handle_, buffer, size); })) {
-  application_.AddTarget(clientId_, *this);
+      handle_(quildra_window_create_form()) {
+  application_.AddTarget(handle_, *this);
   application_.AddView(*this);
   AppearanceChanged();
 }
 
 WebForm::~WebForm() {
   application_.RemoveView(*this);
-  application_.RemoveTarget(clientId_);
+  application_.RemoveTarget(handle_);
   application_.Frames().Forget(*this);
   quildra_window_destroy_form(handle_);
 }
@@ -99,7 +97,7 @@ void WebForm::ScrollChanged() {
   PlaceControls();
   viewKnown_ = false;
   for (const auto& control : form_.Controls()) {
-    if (dynamic_cast<WebPaintBox*>(&control->Peer())) application_.RequestPaint(control->Name());
+    if (dynamic_cast<WebPaintBox*>(&control->Peer())) application_.RequestPaint(ElementOf(*control));
   }
 }
 
@@ -131,7 +129,7 @@ void WebForm::Show() {
   if (firstTabStop_) quildra_window_focus(firstTabStop_, 1);
   for (const auto& control : form_.Controls()) {
     if (control->DrawnByWindow() && dynamic_cast<WebPaintBox*>(&control->Peer())) {
-      application_.RequestPaint(control->Name());
+      application_.RequestPaint(ElementOf(*control));
     }
   }
 }

@@ -61,7 +61,6 @@ class WebForm : public FormPeer, private HeldChange, private PageTarget {
   WebApplication& application_;
   TForm& form_;
   int handle_;
-  std::string clientId_;
   int firstWindowedControl_ = 0;
   int firstTabStop_ = 0;
   bool visible_ = false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/view/picture_canvas.h"
-#include "platform/web/page_menu.h"
+#include "platform/web/page_boundary.h"
 #include "platform/view/tip_place.h"
 #include "platform/web/web_font.h"
 #include "platform/web/web_form.h"
@@ -94,7 +94,7 @@ TCanvas& WebPaintBox::Canvas() {
 // A new size makes the whole box be drawn afresh by OnPaint.
 void WebPaintBox::BoundsChanged() {
   WebControl::BoundsChanged();
-  if (picture_.Account().FollowSize(box_.Width(), box_.Height())) application_.RequestPaint(box_.Name());
+  if (picture_.Account().FollowSize(box_.Width(), box_.Height())) application_.RequestPaint(Element());
 }
 
 void WebPaintBox::Repaint() {
@@ -150,7 +150,7 @@ void WebPaintBox::Follow() {
   placed_ = false;
   if (ElementPart() != element_) Schedule(kBounds);
   Schedule(kPicture);
-  if (!picture_.Account().Stale().empty()) application_.RequestPaint(box_.Name());
+  if (!picture_.Account().Stale().empty()) application_.RequestPaint(Element());
 }
 
 void WebPaintBox::PaintStale() {

@@ -1,10 +1,10 @@
 // The popup menu in the page: an element with role="menu" (page_menu.js); the choice comes
-// back as an event aimed at the menu's id.
+// back as an event aimed at the menu's handle.
 #include <algorithm>
 #include <limits>
 #include <string>
 
-#include "platform/web/page_menu.h"
+#include "platform/web/page_boundary.h"
 #include "platform/web/web_application.h"
 #include "platform/web/web_control.h"
 #include "platform/web/web_form.h"
@@ -23,10 +23,15 @@ int ToInt(std::int64_t v) {
 class WebPopupMenu : public PopupMenuPeer, private PageTarget {
  public:
   WebPopupMenu(WebApplication& application, TPopupMenu& menu)
-      : application_(application), menu_(menu), id_("PopupMenu" + std::to_string(++made_)) {
-    application_.AddTarget(id_, *this);
+      : application_(application),
+        menu_(menu),
+        handle_(quildra_menu_create(("PopupMenu" + std::to_string(++made_)).c_str())) {
+    application_.AddTarget(handle_, *this);
   }
-  ~WebPopupMenu() override { application_.RemoveTarget(id_); }
+  ~WebPopupMenu() override {
+    application_.RemoveTarget(handle_);
+    quildra_menu_destroy(handle_);
+  }
   WebPopupMenu(const WebPopupMenu&) = delete;
   WebPopupMenu& operator=(const WebPopupMenu&) = delete;
 
@@ -37,7 +42,7 @@ class WebPopupMenu : public PopupMenuPeer, private PageTarget {
       items.append(action->Enabled() ? "\t1\n" : "\t0\n");
     }
     const auto& form = dynamic_cast<const WebForm&>(control.Owner().Peer());
-    quildra_menu_popup(id_.c_str(), form.Handle(), ElementOf(control), ToInt(at.X), ToInt(at.Y), items.c_str());
+    quildra_menu_popup(handle_, form.Handle(), ElementOf(control), ToInt(at.X), ToInt(at.Y), items.c_str());
   }
 
  private:
@@ -48,7 +53,7 @@ class WebPopupMenu : public PopupMenuPeer, private PageTarget {
   static inline int made_ = 0;
   WebApplication& application_;
   TPopupMenu& menu_;
-  std::string id_;
+  int handle_;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 // an event, and the error box says so), and a download of the bytes under the suggested name.
 #include <string>
 
-#include "platform/web/page_menu.h"
+#include "platform/web/page_boundary.h"
 #include "platform/web/web_application.h"
 
 namespace platform::web {

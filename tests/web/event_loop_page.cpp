@@ -3,9 +3,13 @@
 // ProcessMessages(); "Stop" ends it; "Erreur" throws from its handler; "Mesure" times the
 // yields to the browser; "Plus tard" posts an action; a click on the canvas asks twice for its
 // repaint. What the page sees is recorded in window.testResults, the posted actions among the
-// events with kind 0, and the browser's turns (the loop's hook before each) are counted.
+// events with kind 0, and the browser's turns (the loop's hook before each) are counted. The
+// events reach the page's elements by their handles, as the window layer's do.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -18,6 +22,26 @@ EM_JS(void, Record, (const char* key, double value), {
   window.testResults = window.testResults || {events : []};
   window.testResults[UTF8ToString(key)] = value;
 });
+
+// The elements whose events reach the program, each by its handle: its place here, plus one. Only
+// the two fields take typing.
+constexpr std::array<const char*, 8> kTargets = {"count", "delay",   "start", "stop",
+                                                 "fail",  "measure", "later", "canvas"};
+
+EM_JS(void, AddTarget, (const char* id, int handle, int typed), {
+  const read = function(element) {
+    return element.value;
+  };
+  QuildraPage.addTarget(document.getElementById(UTF8ToString(id)), handle, typed ? read : null);
+});
+
+std::int32_t HandleOf(const std::string& id) {
+  return static_cast<std::int32_t>(std::find(kTargets.begin(), kTargets.end(), id) - kTargets.begin()) + 1;
+}
+
+const char* IdOf(std::int32_t handle) {
+  return handle >= 1 && handle <= static_cast<std::int32_t>(kTargets.size()) ? kTargets[handle - 1] : "";
+}
 
 // The kind is recorded by its name in the page's scripts (QuildraProtocol, from page_protocol.h).
 EM_JS(void, RecordEvent, (int kind, const char* target, const char* text), {
@@ -49,6 +73,10 @@ using platform::web::EventLoop;
 class TestPage {
  public:
   void Run() {
+    for (std::int32_t handle = 1; handle <= static_cast<std::int32_t>(kTargets.size()); ++handle) {
+      const std::string id = IdOf(handle);
+      AddTarget(id.c_str(), handle, id == "count" || id == "delay" ? 1 : 0);
+    }
     RecordLanguage();
     Record("ready", 1);
     loop_.Run();
@@ -71,12 +99,13 @@ class TestPage {
 
   void Handle(const Event& event) {
     const Nested nested(depth_);
-    RecordEvent(static_cast<int>(event.kind), event.target.c_str(), event.text.c_str());
+    const std::string target = IdOf(event.target);
+    RecordEvent(static_cast<int>(event.kind), target.c_str(), event.text.c_str());
     switch (event.kind) {
-      case EventKind::kClick: return Click(event.target);
+      case EventKind::kClick: return Click(target);
       case EventKind::kInput:
-        if (event.target == "count") countText_ = event.text;
-        if (event.target == "delay") delayText_ = event.text;
+        if (target == "count") countText_ = event.text;
+        if (target == "delay") delayText_ = event.text;
         return;
       case EventKind::kPaint: Record("paints", ++paints_); return PaintCanvasGreen();
       case EventKind::kClose: return loop_.Quit();
@@ -94,8 +123,8 @@ class TestPage {
     if (id == "measure") MeasureYields();
     if (id == "later") loop_.Post([] { RecordEvent(0, "later", ""); });
     if (id == "canvas") {
-      loop_.RequestPaint("canvas");
-      loop_.RequestPaint("canvas");
+      loop_.RequestPaint(HandleOf("canvas"));
+      loop_.RequestPaint(HandleOf("canvas"));
     }
   }
 

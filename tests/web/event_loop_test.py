@@ -130,7 +130,7 @@ class EventLoopPageTest(unittest.TestCase):
             "document.getElementById('start').dispatchEvent(new MouseEvent('click', {bubbles: true}));"
             "const count = document.getElementById('count'); count.value = '5';"
             "count.dispatchEvent(new Event('input', {bubbles: true}));"
-            "Module.quildraPage.requestPaint('canvas');")
+            "Module.quildraPage.requestPaint(QuildraPage.targetOf(document.getElementById('canvas')).handle);")
         self.assertEqual(self.wait_for("paints"), 1)
         self.assertEqual(self.browser.canvas_pixels("canvas", 20, 10, 1, 1), [(0, 128, 0, 255)])
         self.assertIsNone(self.result("messagesClosed"))

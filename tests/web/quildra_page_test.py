@@ -774,6 +774,58 @@ class FieldTextTest(PageTest):
             "const e = document.activeElement; return [e.selectionStart, e.selectionEnd]"), [0, 16])
 
 
+class PageBoundaryTest(PageTest):
+    """What the page's scripts post to the program, and what they refuse (page_events.js,
+    page_window.js)."""
+
+    # Replaces QuildraPage.post for one script: returns what it was asked to post, as
+    # [kind's name, target handle, details].
+    RECORD_POSTS = (
+        "const names = Object.fromEntries(Object.entries(QuildraProtocol.eventKind).map(([n, k]) => [k, n]));"
+        "const posted = [], post = QuildraPage.post;"
+        "QuildraPage.post = (kind, target, details) => posted.push([names[kind], target, details || null]);"
+        "try { (ACTION)(); } finally { QuildraPage.post = post; }"
+        "return posted;")
+
+    def posts(self, action, *arguments):
+        return self.browser.script(self.RECORD_POSTS.replace("ACTION", action), *arguments)
+
+    def handles(self):
+        return self.browser.script(
+            "return Object.fromEntries(arguments[0].map((id) =>"
+            "  [id, QuildraPage.targetOf(document.getElementById(id)).handle]))", list(CONTROLS))
+
+    def test_each_control_has_its_own_handle_and_only_fields_post_what_is_typed(self):
+        handles = self.handles()
+        self.assertEqual(len(set(handles.values())), len(CONTROLS))
+        self.assertNotIn(0, handles.values())
+        posted = self.posts(
+            "() => { for (const id of arguments[0])"
+            "  document.getElementById(id).dispatchEvent(new Event('input', {bubbles: true})); }",
+            list(CONTROLS))
+        fields = [id for id in CONTROLS if id.startswith("Edit")]
+        self.assertEqual(posted, [["input", handles[id], {"text": self.page.text(id)}] for id in fields])
+
+    def test_the_pointer_s_point_on_the_chart_crosses_as_two_numbers(self):
+        posted = self.posts(
+            "() => { const box = document.getElementById('BoiteDessin'), r = box.getBoundingClientRect();"
+            "  box.dispatchEvent(new PointerEvent('pointermove', {clientX: r.left + 37.5, clientY: r.top + 12,"
+            "                                                    bubbles: true})); }")
+        self.assertEqual(posted, [["hint", self.handles()["BoiteDessin"], {"x": 37, "y": 12}]])
+
+    def test_an_unknown_kind_or_a_caption_for_a_chart_is_an_error(self):
+        error = ("try { (ACTION)(); return null; } catch (error) { return error.message; }")
+        self.assertEqual(self.browser.script(error.replace("ACTION", "() => _quildra_window_create_control(99, 0)")),
+                         "quildra: no element of kind 99")
+        box = self.handles()["BoiteDessin"]
+        self.assertEqual(
+            self.browser.script(error.replace("ACTION", "() => _quildra_window_set_text(arguments[0], 0)"), box),
+            f"quildra: the control {box} shows no caption")
+        self.assertEqual(
+            self.browser.script(error.replace("ACTION", "() => QuildraPage.post(99, 0)")),
+            "quildra: no event of kind 99")
+
+
 class AccessibilityTest(PageTest):
     def test_fields_buttons_and_chart_carry_the_names_of_their_labels(self):
         nodes = self.browser.accessibility_tree()
