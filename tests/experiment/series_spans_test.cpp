@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "experiment/run_state.h"
+#include "platform/runtime/errors.h"
+#include "tests/support/fake_memory.h"
 #include "tests/support/plain_spans.h"
 #include "tests/support/recorded_run.h"
 #include "tests/support/reference_run.h"
@@ -188,6 +190,23 @@ TEST(SeriesSpans, ASecondRunReadsItsOwnTosses) {
   const ReferenceRun second = SimulateRun(first.seedAfter, 2 * K + 77);
   ExpectSpansAgree(state, second, {{B + 5, B + 9}});
   ExpectSpansAgree(state, second, RangesWithin(2 * K + 77, 4));
+}
+
+// A run refused for want of memory, by the estimate or by the heap, leaves the last run's
+// spans as they were.
+TEST(SeriesSpans, ARefusedRunKeepsTheLastRunsSpans) {
+  constexpr std::int32_t kMade = 3 * K + 10;
+  test_support::FakeMemory memory;
+  RunState state(memory);
+  test_support::RecordRun(state, kSeed, kMade, kMade);
+  const ReferenceRun reference = SimulateRun(kSeed, kMade);
+  memory.SetAvailable(64 * 1024);
+  EXPECT_THROW(state.prepare_series(10'000'000), platform::EOutOfMemory);
+  memory.Restore();
+  memory.FailAfter(0);
+  EXPECT_THROW(state.prepare_series(10'000'000), platform::EOutOfMemory);
+  state.nombre_lancers = kMade;
+  ExpectSpansAgree(state, reference, RangesWithin(kMade, 7));
 }
 
 // A record that grows while it holds tosses, then makes more, and a copy of it that does not
