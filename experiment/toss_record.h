@@ -94,7 +94,7 @@ class TossRecord {
   std::unique_ptr<void, FreeDeleter> storage_;
   Checkpoint* checkpoints_ = nullptr;
   RangePyramid ranges_;
-  std::int64_t capacity_ = 0;  // checkpoints the storage holds, and ranges of 4 blocks each
+  std::int64_t capacity_ = 0;  // checkpoint spans the storage holds: a checkpoint and its blocks each
   Checkpoint latest_;
   bool coin1LatestOne_ = false;
   std::int32_t done_ = 0;
