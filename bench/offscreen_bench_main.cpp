@@ -47,6 +47,20 @@ class SummaryReporter : public benchmark::ConsoleReporter {
       Row("Window uncovered to chart repainted, longest run (ms) vs a frame", uncover * 1e3,
           kFrameMilliseconds, "<= one frame");
     }
+    const std::string ranged = "BM_RunWithRanges/10000000/iterations:7/manual_time ";
+    if (Counter(ranged + "ratio") > 0) {
+      Row("Tosses of 10000000 with ranges vs checkpoints only (s)", Counter(ranged + "with_ranges_s"),
+          Counter(ranged + "checkpoints_only_s"), Counter(ranged + "ratio"), "ratio <= 1.25");
+    }
+    const char* const views[] = {"overview, 1900 columns", "overview, 800 columns", "tosses 1e5 to 9e5, 800 columns",
+                                 "logarithmic, 1900 columns"};
+    for (int view = 0; view < 4; ++view) {
+      const double spans = Seconds("BM_ViewSpans/" + std::to_string(view) + "/repeats:5_median");
+      if (spans > 0) {
+        Row(std::string("Spans of a view after the longest run, ") + views[view] + " (ms)", spans * 1e3,
+            kFrameMilliseconds, "<= one frame");
+      }
+    }
     const double small = Seconds("BM_ChartRepaint/100/repeats:5_median");
     for (const char* tosses : {"10000", "1000000", "10000000"}) {
       const double large = Seconds(std::string("BM_ChartRepaint/") + tosses + "/repeats:5_median");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "experiment/whole_percent.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/memory.h"
 #include "platform/runtime/random.h"
@@ -11,70 +12,60 @@ namespace experiment {
 
 namespace {
 
-// The generator's state after each of a toss's twenty draws, as one jump each from the state
-// before the toss: the twenty draws of a toss do not wait for one another.
-struct TossJumps {
-  std::array<std::uint32_t, kCoins> multiplier{};
-  std::array<std::uint32_t, kCoins> increment{};
-};
-
-constexpr TossJumps MakeTossJumps() {
-  TossJumps jumps;
-  for (int k = 0; k < kCoins; ++k) {
-    const platform::RandomJump jump = platform::RandomJumpOf(k + 1);
-    jumps.multiplier[k] = jump.multiplier;
-    jumps.increment[k] = jump.increment;
-  }
-  return jumps;
-}
-
-constexpr TossJumps kTossJumps = MakeTossJumps();
-
-// `tosses` tosses from generator state `seed`: each coin's draw of 1 (the top bit of the
-// state its draw leaves) counted in `ones`. Returns the state after the last draw; `coin1One`
-// gets coin 1's last draw.
-std::uint32_t DrawTosses(std::uint32_t seed, CoinCounts& ones, std::int32_t tosses, bool& coin1One) {
-  CoinCounts counts = ones;
-  std::uint32_t coin1 = coin1One ? 1u : 0u;
-  for (std::int32_t t = 0; t < tosses; ++t) {
-    for (int k = 0; k < kCoins; ++k) {
-      counts[k] +=
-          static_cast<std::int32_t>((kTossJumps.multiplier[k] * seed + kTossJumps.increment[k]) >> 31);
-    }
-    coin1 = (kTossJumps.multiplier[0] * seed + kTossJumps.increment[0]) >> 31;
-    seed = kTossJumps.multiplier[kCoins - 1] * seed + kTossJumps.increment[kCoins - 1];
-  }
-  ones = counts;
-  coin1One = coin1 != 0;
-  return seed;
-}
+constexpr std::int64_t kBlocksPerCheckpoint = TossRecord::kCheckpointSpacing / kRangeBlock;
 
 std::int64_t CheckpointsFor(std::int32_t tosses) {
   return std::int64_t{std::max(tosses, 0)} / TossRecord::kCheckpointSpacing + 1;
 }
 
+// The blocks that hold tosses 1 .. done.
+std::int64_t BlocksUpTo(std::int32_t done) {
+  return (std::int64_t{done} + kRangeBlock - 1) / kRangeBlock;
+}
+
+std::uint64_t StorageOf(std::int64_t checkpoints) {
+  return static_cast<std::uint64_t>(checkpoints) * sizeof(TossState) +
+         static_cast<std::uint64_t>(RangePyramid::NodesFor(checkpoints * kBlocksPerCheckpoint)) * sizeof(CoinRanges);
+}
+
 }  // namespace
+
+std::uint64_t TossRecord::StorageFor(std::int32_t tosses) {
+  return StorageOf(CheckpointsFor(tosses));
+}
 
 void TossRecord::Reserve(std::int32_t tosses) {
   const std::int64_t needed = CheckpointsFor(tosses);
   if (needed <= capacity_) return;
-  const std::uint64_t bytes = static_cast<std::uint64_t>(needed) * sizeof(Checkpoint);
+  const std::uint64_t bytes = StorageOf(needed);
   platform::CheckCanAllocate(memory_, bytes);
-  void* const grown = memory_.Grow(checkpoints_.get(), bytes);
+  void* const grown = memory_.Grow(nullptr, bytes);
   if (grown == nullptr) throw platform::EOutOfMemory();
-  (void)checkpoints_.release();  // realloc has already freed or reused the old block
-  checkpoints_.reset(static_cast<Checkpoint*>(grown));
+  // The checkpoints first, then the ranges; what the tosses made so far left is moved over.
+  std::unique_ptr<void, FreeDeleter> storage(grown);
+  auto* const checkpoints = static_cast<Checkpoint*>(grown);
+  RangePyramid ranges(reinterpret_cast<CoinRanges*>(checkpoints + needed), needed * kBlocksPerCheckpoint);
+  if (done_ > 0) {
+    std::copy(checkpoints_, checkpoints_ + CheckpointsFor(done_), checkpoints);
+    ranges.CopyFrom(ranges_, BlocksUpTo(done_));
+  }
+  storage_ = std::move(storage);
+  checkpoints_ = checkpoints;
+  ranges_ = ranges;
   capacity_ = needed;
 }
 
 void TossRecord::CopyFrom(const TossRecord& other) {
   Reserve(other.done_);
-  const std::int64_t used = other.done_ > 0 ? CheckpointsFor(other.done_) : 0;
-  std::copy(other.checkpoints_.get(), other.checkpoints_.get() + used, checkpoints_.get());
+  if (other.done_ > 0) {
+    std::copy(other.checkpoints_, other.checkpoints_ + CheckpointsFor(other.done_), checkpoints_);
+    ranges_.CopyFrom(other.ranges_, BlocksUpTo(other.done_));
+  }
   latest_ = other.latest_;
   coin1LatestOne_ = other.coin1LatestOne_;
   done_ = other.done_;
   windowCount_ = 0;
+  drawn_.Forget();
 }
 
 void TossRecord::Restart() {
@@ -82,6 +73,7 @@ void TossRecord::Restart() {
   latest_ = {};
   coin1LatestOne_ = false;
   windowCount_ = 0;
+  drawn_.Forget();
 }
 
 void TossRecord::TossUpTo(std::int32_t last) {
@@ -91,14 +83,59 @@ void TossRecord::TossUpTo(std::int32_t last) {
     latest_ = {platform::RandSeed, {}};
     checkpoints_[0] = latest_;
   }
-  // Counted one checkpoint span at a time, each span's end kept.
+  // Drawn one block at most at a time, its ranges added, each checkpoint span's end kept.
   while (done_ < last) {
-    const std::int32_t span = std::min(last - done_, kCheckpointSpacing - done_ % kCheckpointSpacing);
+    const std::int32_t span = std::min(last - done_, kRangeBlock - done_ % kRangeBlock);
+    const TossState before = latest_;
     latest_.seed = DrawTosses(latest_.seed, latest_.ones, span, coin1LatestOne_);
+    AddRanges(before, done_ + 1, done_ + span);
     done_ += span;
     if (done_ % kCheckpointSpacing == 0) checkpoints_[done_ / kCheckpointSpacing] = latest_;
   }
   platform::RandSeed = latest_.seed;
+}
+
+void TossRecord::AddRanges(const TossState& before, std::int32_t first, std::int32_t last) {
+  // A count never falls, so over these tosses a coin's count ÷ n lies between its count
+  // before them ÷ last and its count after them ÷ first: where both round alike, so does
+  // every toss between. Otherwise the coin's draws are made again, toss by toss.
+  // Most often the percentage is the one the tosses before left, which two products confirm.
+  const std::int64_t block = (first - 1) / kRangeBlock;
+  const CoinRanges* const previous = first > 1 ? &ranges_.Block((first - 2) / kRangeBlock) : nullptr;
+  CoinRanges ranges;
+  std::array<int, kCoins> unsure{};
+  int unsureCount = 0;
+  for (int k = 0; k < kCoins; ++k) {
+    const std::int32_t lowCount = CountOf(k, before.ones[k], first - 1);
+    const std::int32_t highCount = CountOf(k, latest_.ones[k], last);
+    std::int32_t high = previous != nullptr ? previous->highest[k] : 0;
+    if (previous == nullptr || !RoundsToAtMost(highCount, first, high)) high = WholePercent(highCount, first);
+    ranges.lowest[k] = ranges.highest[k] = static_cast<std::uint8_t>(high);
+    if (!RoundsToAtLeast(lowCount, last, high)) unsure[unsureCount++] = k;
+  }
+  if (unsureCount > 0) {
+    std::array<std::int32_t, kCoins> counts{};
+    std::array<PercentFollower, kCoins> followers{};
+    for (int i = 0; i < unsureCount; ++i) {
+      const int k = unsure[i];
+      counts[i] = CountOf(k, before.ones[k], first - 1);
+      followers[i] = PercentFollower::Near(ranges.highest[k]);
+      ranges.lowest[k] = UINT8_MAX;
+      ranges.highest[k] = 0;
+    }
+    std::uint32_t seed = before.seed;
+    for (std::int32_t n = first; n <= last; ++n) {
+      for (int i = 0; i < unsureCount; ++i) {
+        const int k = unsure[i];
+        const std::int32_t one = static_cast<std::int32_t>(kTossJumps.Draw(k, seed));
+        counts[i] += k == 0 ? 1 - one : one;
+        const std::int32_t percent = followers[i].Follow(counts[i], n);
+        ranges.Merge(k, percent, percent);
+      }
+      seed = kTossJumps.After(seed);
+    }
+  }
+  ranges_.Add(block, ranges, (first - 1) % kRangeBlock == 0);
 }
 
 std::int32_t TossRecord::OnesAfter(int coin, std::int32_t n) const {
@@ -118,6 +155,79 @@ void TossRecord::FillWindow(std::int32_t first) const {
     seed = DrawTosses(seed, ones, 1, coin1);
     window_[static_cast<std::size_t>(i)] = ones;
   }
+}
+
+PercentSpans TossRecord::SpansOf(std::int32_t first, std::int32_t last) const {
+  assert(first >= 1 && first <= last && last <= done_);
+  const std::int64_t firstBlock = (first - 1) / kRangeBlock;
+  const std::int64_t lastBlock = (last - 1) / kRangeBlock;
+  PercentSpans spans;
+  CoinRanges over = CoinRanges::None();
+  // The first block's part before the last's, so that a view reading its columns from left to
+  // right draws each block at most once.
+  ReadEntries(first, &PercentSpan::first, spans);
+  if (firstBlock == lastBlock) {
+    MergePart(firstBlock, first, last, over);
+  } else {
+    MergePart(firstBlock, first, static_cast<std::int32_t>((firstBlock + 1) * kRangeBlock), over);
+    if (lastBlock - firstBlock > 1) over.Merge(ranges_.Over(firstBlock + 1, lastBlock - 1));
+    MergePart(lastBlock, static_cast<std::int32_t>(lastBlock * kRangeBlock + 1), last, over);
+  }
+  ReadEntries(last, &PercentSpan::last, spans);
+  for (int k = 0; k < kCoins; ++k) {
+    spans[k].lowest = over.lowest[k];
+    spans[k].highest = over.highest[k];
+  }
+  return spans;
+}
+
+void TossRecord::MergePart(std::int64_t block, std::int32_t first, std::int32_t last, CoinRanges& over) const {
+  const CoinRanges& whole = ranges_.Block(block);
+  const auto blockFirst = static_cast<std::int32_t>(block * kRangeBlock + 1);
+  const std::int32_t blockLast = std::min(blockFirst + kRangeBlock - 1, done_);
+  if (first == blockFirst && last == blockLast) {
+    over.Merge(whole);
+    return;
+  }
+  for (int k = 0; k < kCoins; ++k) {
+    if (whole.Steady(k)) {
+      over.Merge(k, whole.lowest[k], whole.lowest[k]);
+    } else {
+      DrawBlock(block);
+      drawn_.MergeRange(k, first, last, over);
+    }
+  }
+}
+
+void TossRecord::ReadEntries(std::int32_t n, std::int32_t PercentSpan::*entry, PercentSpans& spans) const {
+  const std::int64_t block = (n - 1) / kRangeBlock;
+  const CoinRanges& whole = ranges_.Block(block);
+  for (int k = 0; k < kCoins; ++k) {
+    if (whole.Steady(k)) {
+      spans[k].*entry = whole.lowest[k];
+    } else {
+      DrawBlock(block);
+      spans[k].*entry = drawn_.Percent(k, n);
+    }
+  }
+}
+
+void TossRecord::DrawBlock(std::int64_t block) const {
+  const auto first = static_cast<std::int32_t>(block * kRangeBlock + 1);
+  const std::int32_t last = std::min(first + kRangeBlock - 1, done_);
+  if (drawn_.Holds(first, last)) return;
+  // From the checkpoint before the block, or from the tosses drawn last when they end between
+  // that checkpoint and the block: a view reading from left to right goes on where it was.
+  const std::int32_t checkpointToss = (first - 1) / kCheckpointSpacing * kCheckpointSpacing;
+  TossState before = checkpoints_[(first - 1) / kCheckpointSpacing];
+  std::int32_t from = checkpointToss;
+  if (drawn_.Last() > checkpointToss && drawn_.Last() < first) {
+    before = drawn_.After();
+    from = drawn_.Last();
+  }
+  bool coin1 = false;
+  before.seed = DrawTosses(before.seed, before.ones, first - 1 - from, coin1);
+  drawn_.Draw(first, last, before, ranges_.Block(block));
 }
 
 }  // namespace experiment

@@ -5,36 +5,52 @@
 #include <cstdlib>
 #include <memory>
 
+#include "experiment/block_percents.h"
+#include "experiment/coin_ranges.h"
+#include "experiment/toss_draws.h"
 #include "platform/runtime/memory.h"
 
 namespace experiment {
 
-inline constexpr int kCoins = 20;
-
-// Draws of 1 per coin: ones[0] is coin 1's (its FACE), ones[19] coin 20's.
-using CoinCounts = std::array<std::int32_t, kCoins>;
+// What a coin's series shows over some tosses, in whole percentages: its lowest and highest,
+// and its percentages after the first and the last of them.
+struct PercentSpan {
+  std::int32_t lowest = 0;
+  std::int32_t highest = 0;
+  std::int32_t first = 0;
+  std::int32_t last = 0;
+};
+using PercentSpans = std::array<PercentSpan, kCoins>;
 
 // What a run keeps of its tosses, in memory that does not grow per toss: every
 // kCheckpointSpacing tosses the generator's state and every coin's count, and the counts
 // after the latest toss. A count after any earlier toss is found again by drawing anew from
-// the checkpoint before it: the generator gives the same draws. Its storage comes from the
-// memory it is given, which must outlive it.
+// the checkpoint before it: the generator gives the same draws. Besides, gathered as the
+// tosses are made, every coin's lowest and highest whole percentage over each block of
+// kRangeBlock tosses and over groups of blocks, from which a view of many tosses to a column
+// reads its columns without drawing the run again. Its storage comes from the memory it is
+// given, which must outlive it.
 class TossRecord {
  public:
   static constexpr std::int32_t kCheckpointSpacing = 4096;
+  static_assert(kCheckpointSpacing % kRangeBlock == 0, "a checkpoint starts a block");
 
   explicit TossRecord(platform::MemorySource& memory = platform::PlatformMemory()) : memory_(memory) {}
   TossRecord(const TossRecord&) = delete;
   TossRecord& operator=(const TossRecord&) = delete;
 
-  // Storage for the checkpoints of a run of up to `tosses` tosses, taken before the run starts
-  // and never touched in advance. Throws EOutOfMemory when the record's memory cannot give it,
-  // by its estimate or by its heap, leaving the record as it was.
+  // Storage for the checkpoints and ranges of a run of up to `tosses` tosses, taken before the
+  // run starts and never touched in advance; the tosses made so far are kept. Throws
+  // EOutOfMemory when the record's memory cannot give it, by its estimate or by its heap,
+  // leaving the record as it was.
   void Reserve(std::int32_t tosses);
 
-  // Becomes a copy of `other`'s tosses: its checkpoints and latest counts, for a reader that
-  // must not see a later run (a file written while the events go on). Throws EOutOfMemory, as
-  // Reserve, leaving the record as it was.
+  // The bytes Reserve(tosses) takes.
+  static std::uint64_t StorageFor(std::int32_t tosses);
+
+  // Becomes a copy of `other`'s tosses: its checkpoints, ranges and latest counts, for a reader
+  // that must not see a later run (a file written while the events go on). Throws
+  // EOutOfMemory, as Reserve, leaving the record as it was.
   void CopyFrom(const TossRecord& other);
 
   // Forgets the tosses: the next toss is toss 1, from where the generator then stands.
@@ -52,30 +68,47 @@ class TossRecord {
   // Coin `coin`'s draws of 1 after toss n, 1 ≤ n ≤ Done().
   std::int32_t OnesAfter(int coin, std::int32_t n) const;
 
+  // Every coin's span over tosses first .. last, 1 ≤ first ≤ last ≤ Done(), coin 1's counting
+  // its PILE: from the ranges, whole blocks at a time, and from the tosses of the blocks at
+  // either end drawn anew where a coin's percentage changes within them.
+  PercentSpans SpansOf(std::int32_t first, std::int32_t last) const;
+
  private:
-  struct Checkpoint {
-    std::uint32_t seed = 0;
-    CoinCounts ones{};
-  };
+  using Checkpoint = TossState;
   struct FreeDeleter {
-    void operator()(Checkpoint* p) const noexcept { std::free(p); }
+    void operator()(void* p) const noexcept { std::free(p); }
   };
+
+  // The ranges of tosses first .. last, one block's, drawn from `before`, added to the
+  // pyramid; their draws are made again only for the coins whose percentage they may change.
+  void AddRanges(const TossState& before, std::int32_t first, std::int32_t last);
+
+  // Block `block`'s part first .. last merged into `over`.
+  void MergePart(std::int64_t block, std::int32_t first, std::int32_t last, CoinRanges& over) const;
+  // Coin percentages after toss n, in `span.first` or `span.last`.
+  void ReadEntries(std::int32_t n, std::int32_t PercentSpan::*entry, PercentSpans& spans) const;
+  // The block's tosses done, drawn anew into `drawn_` unless they are there already.
+  void DrawBlock(std::int64_t block) const;
+
+  platform::MemorySource& memory_;
+  std::unique_ptr<void, FreeDeleter> storage_;
+  Checkpoint* checkpoints_ = nullptr;
+  RangePyramid ranges_;
+  std::int64_t capacity_ = 0;  // checkpoint spans the storage holds: a checkpoint and its blocks each
+  Checkpoint latest_;
+  bool coin1LatestOne_ = false;
+  std::int32_t done_ = 0;
 
   // The counts of tosses first .. first + kWindow - 1 (those done), drawn anew from the
   // checkpoint before them: a pass reads a few hundred neighbouring tosses of every coin.
   static constexpr std::int32_t kWindow = 256;
   void FillWindow(std::int32_t first) const;
 
-  platform::MemorySource& memory_;
-  std::unique_ptr<Checkpoint[], FreeDeleter> checkpoints_;
-  std::int64_t capacity_ = 0;  // checkpoints the storage holds
-  Checkpoint latest_;
-  bool coin1LatestOne_ = false;
-  std::int32_t done_ = 0;
-
   mutable std::array<CoinCounts, kWindow> window_{};
   mutable std::int32_t windowFirst_ = 0;
   mutable std::int32_t windowCount_ = 0;
+
+  mutable BlockPercents drawn_;
 };
 
 }  // namespace experiment
