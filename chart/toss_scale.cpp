@@ -25,7 +25,7 @@ TossScale::TossScale(TossAxis axis, std::int32_t tosses, std::int64_t width)
       tosses_(std::max(tosses, 1)),
       width_(std::max(width, kFirstTossX + kEndMargin)),
       span_(width_ - kEndMargin - kFirstTossX) {
-  if (axis_ == TossAxis::Logarithmic && tosses_ > 1) perDecade_ = static_cast<double>(span_) / std::log10(tosses_);
+  if (axis_ == TossAxis::Logarithmic) logN_ = std::log10(static_cast<double>(tosses_));
 }
 
 TossScale TossScale::Linear(std::int32_t tosses, std::int64_t width) {
@@ -43,10 +43,10 @@ std::int64_t TossScale::X(std::int64_t k) const {
       if (tosses_ == 1) return kFirstTossX;
       return kFirstTossX + static_cast<std::int64_t>(Wide{k - 1} * span_ / (tosses_ - 1));
     case TossAxis::Logarithmic:
-      // Toss N exactly at the end, whatever the rounding of log10(N) · span / log10(N).
-      if (k >= tosses_) return kFirstTossX + span_;
-      return kFirstTossX + std::min(span_, static_cast<std::int64_t>(
-                                               std::floor(std::log10(static_cast<double>(k)) * perDecade_)));
+      // log10(k) / log10(N) is exactly 1 at toss N, and never falls as k grows.
+      if (tosses_ == 1) return kFirstTossX;
+      return kFirstTossX + static_cast<std::int64_t>(std::floor(
+                               static_cast<double>(span_) * (std::log10(static_cast<double>(k)) / logN_)));
   }
   return 0;
 }
@@ -65,7 +65,8 @@ std::int64_t TossScale::FirstTossFrom(std::int64_t column) const {
   }
   // The logarithm's inverse gives the toss to within rounding; X, which decides, settles it.
   std::int64_t k = std::clamp<std::int64_t>(
-      static_cast<std::int64_t>(std::ceil(std::pow(10.0, static_cast<double>(beyond) / perDecade_))), 1, N + 1);
+      static_cast<std::int64_t>(std::ceil(std::pow(10.0, logN_ * static_cast<double>(beyond) / static_cast<double>(span_)))),
+      1, N + 1);
   while (k > 1 && X(k - 1) >= column) --k;
   while (k <= N && X(k) < column) ++k;
   return k;
@@ -89,7 +90,9 @@ double TossScale::XAt(double toss) const {
     case TossAxis::Linear:
       if (tosses_ == 1) return kFirstTossX;
       return kFirstTossX + (toss - 1) * static_cast<double>(span_) / (tosses_ - 1);
-    case TossAxis::Logarithmic: return kFirstTossX + std::log10(std::max(toss, 1.0)) * perDecade_;
+    case TossAxis::Logarithmic:
+      if (tosses_ == 1) return kFirstTossX;
+      return kFirstTossX + static_cast<double>(span_) * (std::log10(std::max(toss, 1.0)) / logN_);
   }
   return 0;
 }
@@ -103,7 +106,8 @@ double TossScale::TossAt(double x) const {
                         static_cast<double>(tosses_));
     case TossAxis::Logarithmic:
       if (tosses_ == 1 || span_ == 0) return 1;
-      return std::clamp(std::pow(10.0, (x - kFirstTossX) / perDecade_), 1.0, static_cast<double>(tosses_));
+      return std::clamp(std::pow(10.0, logN_ * (x - kFirstTossX) / static_cast<double>(span_)), 1.0,
+                        static_cast<double>(tosses_));
   }
   return 0;
 }

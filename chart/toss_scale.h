@@ -22,7 +22,8 @@ enum class TossAxis {
 
 // Where each toss of a chart of N tosses stands across a chart W pixels wide. In the squeezed
 // axes (Linear, Logarithmic) toss 1 is at x = 10, as at 10 pixels a toss, and toss N at
-// x = W − kEndMargin, inside the chart, so that its column is seen; every toss lies on a whole
+// x = W − kEndMargin, inside the chart, so that its column is seen (a single toss lies at
+// x = 10); every toss lies on a whole
 // column of pixels and later tosses never lie left of earlier ones. A column covers the tosses
 // that lie on it: several when the axis is squeezed, none between two tosses when it is spread.
 class TossScale {
@@ -70,9 +71,9 @@ class TossScale {
   TossAxis axis_ = TossAxis::RealSize;
   std::int32_t tosses_ = 0;
   std::int64_t width_ = 0;
-  // Pixels between toss 1 and toss N, and on the logarithmic axis pixels per tenfold.
+  // Pixels between toss 1 and toss N, and on the logarithmic axis log10(N).
   std::int64_t span_ = 0;
-  double perDecade_ = 0;
+  double logN_ = 0;
 };
 
 }  // namespace chart
