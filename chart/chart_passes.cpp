@@ -37,9 +37,8 @@ void EndOfRunPass(experiment::RunState& state, const platform::TTextField& count
   const std::int32_t N = platform::StrToInt(countField.Text());
   const Extent extent = Resize(area, view.choice.Width(N, view.visibleWidth));
   state.milieu = Milieu(extent.H);
-  const TossScale scale = view.choice.Scale(N, extent.W);
-  const std::int32_t points = scale.Squeezed() ? SqueezedPoints(state, state.nombre_lancers, view) : state.nombre_lancers;
-  DrawChart(state, {extent, points, ChartMode::EndOfRun, scale}, area.Canvas());
+  DrawChart(state, {extent, state.nombre_lancers, ChartMode::EndOfRun, view.choice.Scale(N, extent.W)},
+            area.Canvas());
 }
 
 void RepaintPass(experiment::RunState& state, const platform::TTextField& countField,

@@ -20,9 +20,10 @@ namespace chart {
 struct ViewInWindow {
   ChartViewChoice choice;
   std::int64_t visibleWidth = 0;
-  // While a run goes on, a squeezed view draws the curves up to its latest toss (the axis
-  // stays that of the count asked for): the funnel fills from the left, frame after frame.
-  // Once it is over, they go on to the count, a stopped run's tail lying on the bottom axis.
+  // While a run goes on, a squeezed view's repaint draws the curves up to its latest toss (the
+  // axis stays that of the count asked for): the funnel fills from the left, frame after
+  // frame. Once it is over, and in the end-of-run pass whatever this says, they go on to the
+  // count, a stopped run's tail lying on the bottom axis.
   bool runUnderWay = false;
 };
 

@@ -119,9 +119,11 @@ TEST_F(ViewPass, DuringARunTheCurvesReachTheLatestTossAndAStoppedRunsTailLiesOnT
   }
   EXPECT_TRUE(tailOnTheAxis);
 
+  // The end-of-run pass draws the whole count, even while the window still counts the run as
+  // under way.
   RecordingSurface end;
   state.nombre_lancers = 1000;
-  chart::EndOfRunPass(state, count, end, Overview(800, true, false));
+  chart::EndOfRunPass(state, count, end, Overview(800, true, true));
   EXPECT_EQ(end.SizeRequests(), (std::vector<std::string>{"width 800", "height 600"}));
   EXPECT_EQ(RightmostCurvePoint(end), scale.X(1000));
 }
