@@ -49,11 +49,12 @@ struct DrawingCase {
   std::int64_t width;
   std::int64_t clipLeft;
   std::int64_t clipRight;
+  double ratio = 1;  // device pixels to one of the chart's
 };
 
 void PrintTo(const DrawingCase& c, std::ostream* out) {
   *out << (c.axis == TossAxis::Linear ? "linear" : "log") << " " << c.made << "/" << c.prepared << " tosses, W="
-       << c.width << ", clip " << c.clipLeft << ".." << c.clipRight;
+       << c.width << ", clip " << c.clipLeft << ".." << c.clipRight << ", ratio " << c.ratio;
 }
 
 TossScale ScaleOf(const DrawingCase& c) {
@@ -74,10 +75,10 @@ TEST_P(SqueezedChart, IsTheChartDrawnTossByTossAtTheSqueezedAbscissas) {
   const TossScale scale = ScaleOf(c);
   const platform::TRect area{c.clipLeft, 0, c.clipRight, kH};
 
-  platform::ImageCanvas drawn(area, 1, platform::clBtnFace);
+  platform::ImageCanvas drawn(area, c.ratio, platform::clBtnFace);
   chart::DrawChart(run, {{c.width, kH}, c.prepared, chart::ChartMode::RepaintWithCurves, scale}, drawn);
 
-  platform::ImageCanvas expected(area, 1, platform::clBtnFace);
+  platform::ImageCanvas expected(area, c.ratio, platform::clBtnFace);
   chart::FrameStep(expected, {c.width, kH});
   chart::TossAxisStep(expected, scale, kH);
   const auto series = ReferenceSeries(c.prepared, c.made);
@@ -96,7 +97,7 @@ TEST_P(SqueezedChart, IsTheChartDrawnTossByTossAtTheSqueezedAbscissas) {
   for (int y = 0; y < want.Height(); ++y) {
     for (int x = 0; x < want.Width(); ++x) {
       if (got.At(x, y) != want.At(x, y) && ++differences <= 5) {
-        ADD_FAILURE() << "pixel (" << x + c.clipLeft << ", " << y << ") differs";
+        ADD_FAILURE() << "device pixel (" << x << ", " << y << ") differs";
       }
     }
   }
@@ -131,6 +132,9 @@ std::vector<DrawingCase> DrawingCases() {
   }
   // Where the stopped run falls to the axis, at a few tosses a column.
   cases.push_back({TossAxis::Linear, 1000, 600, 2500, 1400, 1700});
+  // On screens of 1.5 and 2 device pixels to a pixel.
+  cases.push_back({TossAxis::Linear, 1000, 1000, 800, 0, 800, 1.5});
+  cases.push_back({TossAxis::Logarithmic, 1000, 600, 1900, 0, 1900, 2});
   return cases;
 }
 
