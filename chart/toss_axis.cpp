@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/runtime/logarithm.h"
+
 namespace chart {
 
 namespace {
@@ -84,7 +86,7 @@ std::vector<Tick> LogarithmicTicks(const TossScale& scale, TossRange tosses) {
     const std::int64_t top = std::min(power * 10, N);  // the decade's densest end
     if (power * 10 <= tosses.first) continue;
     const std::int64_t step = FirstStep(5 * power, [&](std::int64_t s) {
-      return s < top && perDecade * std::log10(static_cast<double>(top) / static_cast<double>(top - s)) >= spacing;
+      return s < top && perDecade * platform::Log10(static_cast<double>(top) / static_cast<double>(top - s)) >= spacing;
     });
     if (power >= tosses.first) AddTick(ticks, scale, power, stride > 0 && e % stride == 0);
     if (step == 0) continue;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "chart/chart_geometry.h"
+#include "platform/runtime/logarithm.h"
 
 namespace chart {
 
@@ -25,7 +26,7 @@ TossScale::TossScale(TossAxis axis, std::int32_t tosses, std::int64_t width)
       tosses_(std::max(tosses, 1)),
       width_(std::max(width, kFirstTossX + kEndMargin)),
       span_(width_ - kEndMargin - kFirstTossX) {
-  if (axis_ == TossAxis::Logarithmic) logN_ = std::log10(static_cast<double>(tosses_));
+  if (axis_ == TossAxis::Logarithmic) logN_ = platform::Log10(static_cast<double>(tosses_));
 }
 
 TossScale TossScale::Linear(std::int32_t tosses, std::int64_t width) {
@@ -43,10 +44,11 @@ std::int64_t TossScale::X(std::int64_t k) const {
       if (tosses_ == 1) return kFirstTossX;
       return kFirstTossX + static_cast<std::int64_t>(Wide{k - 1} * span_ / (tosses_ - 1));
     case TossAxis::Logarithmic:
-      // log10(k) / log10(N) is exactly 1 at toss N, and never falls as k grows.
+      // log10(k) / log10(N) is exactly 1 at toss N, and never falls as k grows; the same bits in
+      // every home, so that a toss lies on the same column on the desktop and in the page.
       if (tosses_ == 1) return kFirstTossX;
       return kFirstTossX + static_cast<std::int64_t>(std::floor(
-                               static_cast<double>(span_) * (std::log10(static_cast<double>(k)) / logN_)));
+                               static_cast<double>(span_) * (platform::Log10(static_cast<double>(k)) / logN_)));
   }
   return 0;
 }
@@ -63,7 +65,8 @@ std::int64_t TossScale::FirstTossFrom(std::int64_t column) const {
     // floor((k − 1)·span / (N − 1)) ≥ beyond, and span ≥ beyond > 0.
     return 1 + CeilDiv(Wide{beyond} * (N - 1), span_);
   }
-  // The logarithm's inverse gives the toss to within rounding; X, which decides, settles it.
+  // The logarithm's inverse gives the toss to within rounding; X, which decides, settles it,
+  // so that the answer does not depend on the C library's pow.
   std::int64_t k = std::clamp<std::int64_t>(
       static_cast<std::int64_t>(std::ceil(std::pow(10.0, logN_ * static_cast<double>(beyond) / static_cast<double>(span_)))),
       1, N + 1);
@@ -92,7 +95,7 @@ double TossScale::XAt(double toss) const {
       return kFirstTossX + (toss - 1) * static_cast<double>(span_) / (tosses_ - 1);
     case TossAxis::Logarithmic:
       if (tosses_ == 1) return kFirstTossX;
-      return kFirstTossX + static_cast<double>(span_) * (std::log10(std::max(toss, 1.0)) / logN_);
+      return kFirstTossX + static_cast<double>(span_) * (platform::Log10(std::max(toss, 1.0)) / logN_);
   }
   return 0;
 }
