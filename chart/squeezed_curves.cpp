@@ -56,21 +56,33 @@ ColumnsInView GatherColumns(const experiment::RunState& run, const TossScale& sc
   return view;
 }
 
+// The lines of one curve. Consecutive flat columns on the row the curve already follows make one
+// horizontal line, drawn once: the pixels are the same (a wide line is the pixels within half
+// its width of its segment), and the flat stretches of a long run cost one line each.
 void DrawCurve(platform::TCanvas& canvas, const ColumnsInView& view, int series, std::int64_t H) {
-  if (view.fromCorner) {
-    canvas.MoveTo(kAxisX, H);
-  } else {
-    canvas.MoveTo(view.before.x, H - view.before.spans[series].last);
-  }
+  std::int64_t y = view.fromCorner ? H : H - view.before.spans[series].last;
+  canvas.MoveTo(view.fromCorner ? kAxisX : view.before.x, y);
+  std::int64_t flatTo = -1;  // the column a horizontal line at row y runs to, not yet drawn
+  const auto drawFlat = [&] {
+    if (flatTo >= 0) canvas.LineTo(flatTo, y);
+    flatTo = -1;
+  };
   for (const Column& column : view.columns) {
     const experiment::SeriesSpan& span = column.spans[series];
+    if (span.lowest == span.highest && H - span.first == y) {
+      flatTo = column.x;
+      continue;
+    }
+    drawFlat();
     canvas.LineTo(column.x, H - span.first);
     if (span.lowest != span.highest) {
       canvas.MoveTo(column.x, H - span.highest);
       canvas.LineTo(column.x, H - span.lowest);
       canvas.MoveTo(column.x, H - span.last);
     }
+    y = H - span.last;
   }
+  drawFlat();
   if (view.hasAfter) canvas.LineTo(view.after.x, H - view.after.spans[series].first);
 }
 

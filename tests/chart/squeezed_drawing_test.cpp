@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -140,9 +142,10 @@ std::vector<DrawingCase> DrawingCases() {
 
 INSTANTIATE_TEST_SUITE_P(RunsZoomsAndClips, SqueezedChart, testing::ValuesIn(DrawingCases()));
 
-// What each column shows of a curve, read from the lines drawn: the stroke from its lowest to
-// its highest row over the column's tosses, entered at its first toss's row and left at its
-// last toss's, for each of the 22 series, as the reference counts them.
+// What each column shows of a curve, read from the lines drawn: a vertical stroke from its
+// highest to its lowest row over the column's tosses wherever the curve moves within the
+// column, and none where it keeps one row, for each of the 22 series, as the reference counts
+// them.
 TEST(SqueezedCurvesStep, EachColumnStrokesFromTheLowestToTheHighestEntryOfItsTosses) {
   for (const auto& [prepared, made] : {std::pair{1000, 1000}, std::pair{1000, 600}}) {
     for (const TossScale& scale : {TossScale::Linear(1000, 120), TossScale::Logarithmic(1000, 300)}) {
@@ -151,35 +154,36 @@ TEST(SqueezedCurvesStep, EachColumnStrokesFromTheLowestToTheHighestEntryOfItsTos
       const auto series = ReferenceSeries(prepared, made);
       test_support::RecordingCanvas canvas;
       chart::SqueezedCurvesStep(canvas, run, scale, prepared, true, kH);
-      // One curve after another, each from the corner; split the ops at the corner moves.
-      std::vector<std::vector<std::string>> curves;
+      // One curve after another, each from the corner; a stroke is a move then a line on the
+      // same column.
+      std::vector<std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>>> strokes;
+      TPoint moved{-1, -1};
+      bool afterMove = false;
+      std::size_t segment = 0;
       for (const std::string& op : canvas.Ops()) {
-        if (op == "move 5 600") curves.emplace_back();
-        if (!curves.empty() && op.rfind("pen", 0) != 0) curves.back().push_back(op);
+        if (op == "move 5 600") strokes.emplace_back();
+        if (op.rfind("move ", 0) == 0) {
+          const auto space = op.find(' ', 5);
+          moved = {std::stoll(op.substr(5, space - 5)), std::stoll(op.substr(space + 1))};
+          afterMove = true;
+        } else if (op.rfind("line ", 0) == 0) {
+          const TPoint to = canvas.Segments().at(segment++).to;
+          if (afterMove && to.X == moved.X && to.Y != moved.Y) strokes.back()[to.X] = {moved.Y, to.Y};
+          afterMove = false;
+        }
       }
-      ASSERT_EQ(curves.size(), 22u);
+      ASSERT_EQ(strokes.size(), 22u);
       for (int k = 0; k < 22; ++k) {
         SCOPED_TRACE(k);
-        std::vector<std::string> expected{"move 5 600"};
-        const auto row = [&](std::int32_t n) { return std::to_string(kH - series[k][n]); };
+        std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> expected;
         for (std::int64_t column = 0; column < scale.Width(); ++column) {
           const chart::TossRange tosses = scale.TossesAt(column);
           if (tosses.Empty()) continue;
-          std::int32_t low = tosses.first;
-          std::int32_t high = tosses.first;
-          for (std::int32_t n = tosses.first; n <= tosses.last; ++n) {
-            if (series[k][n] < series[k][low]) low = n;
-            if (series[k][n] > series[k][high]) high = n;
-          }
-          const std::string x = std::to_string(column);
-          expected.push_back("line " + x + " " + row(tosses.first));
-          if (series[k][low] != series[k][high]) {
-            expected.push_back("move " + x + " " + row(high));
-            expected.push_back("line " + x + " " + row(low));
-            expected.push_back("move " + x + " " + row(tosses.last));
-          }
+          const auto [low, high] = std::minmax_element(series[k].begin() + tosses.first,
+                                                       series[k].begin() + tosses.last + 1);
+          if (*low != *high) expected[column] = {kH - *high, kH - *low};
         }
-        EXPECT_EQ(curves[k], expected);
+        EXPECT_EQ(strokes[k], expected);
       }
     }
   }
