@@ -202,4 +202,82 @@ TEST_F(ChartSummaryTest, TheReadingAtATossIsThatOfTheRunAfterIt) {
   EXPECT_EQ(TossReading(state, 101), "");
 }
 
+// A column of a squeezed chart reads its tosses a .. b with the reading at toss b; one toss
+// reads as at the real size, and tosses past the run's last read nothing.
+TEST_F(ChartSummaryTest, AColumnOfSeveralTossesReadsThemWithTheReadingAtItsLastToss) {
+  Separator comma(",");
+  Run("100");
+  const test_support::ReferenceRun reference = test_support::SimulateRun(0, 100);
+  const std::string within = std::to_string(WithinByReference(reference, 60));
+  const std::string coin1 = platform::FixedToStr(experiment::PercentIn(reference.piles[60], 60, 1), 1, ",");
+  EXPECT_EQ(chart::TossesReading(state, {41, 60}), "Lancers 41 à 60 : intervalle [37,1 % ; 62,9 %], " + within +
+                                                       " pièces sur 20 dedans ; pièce 1 : " + coin1 + " %");
+  EXPECT_EQ(chart::TossesReading(state, {60, 60}), TossReading(state, 60));
+  // A column past the run's end is cut at its last toss; one wholly past it reads nothing.
+  EXPECT_EQ(chart::TossesReading(state, {91, 130}), chart::TossesReading(state, {91, 100}));
+  EXPECT_EQ(chart::TossesReading(state, {100, 130}), TossReading(state, 100));
+  EXPECT_EQ(chart::TossesReading(state, {101, 130}), "");
+  EXPECT_EQ(chart::TossesReading(state, {}), "");
+}
+
+// Under the pointer: the column's tosses, or, between two tosses, the nearer of them.
+TEST(TossesUnderTest, AreTheColumnsTossesOrTheNearestOne) {
+  EXPECT_EQ(chart::TossesUnder(chart::TossScale::RealSize(), 604), (chart::TossRange{60, 60}));
+  EXPECT_EQ(chart::TossesUnder(chart::TossScale::RealSize(), 605), (chart::TossRange{61, 61}));
+  // 1,000 tosses over 100 + 20 pixels: ten tosses a column.
+  const chart::TossScale squeezed = chart::TossScale::Linear(1001, 120);
+  EXPECT_EQ(chart::TossesUnder(squeezed, 10), (chart::TossRange{1, 10}));
+  EXPECT_EQ(chart::TossesUnder(squeezed, 15), (chart::TossRange{51, 60}));
+  EXPECT_EQ(chart::TossesUnder(squeezed, 110), (chart::TossRange{1001, 1001}));
+  // 3 tosses over 40 pixels: tosses at 10, 20 and 30; the columns between read the nearer.
+  const chart::TossScale spread = chart::TossScale::Linear(3, 40);
+  EXPECT_EQ(chart::TossesUnder(spread, 14), (chart::TossRange{1, 1}));
+  EXPECT_EQ(chart::TossesUnder(spread, 16), (chart::TossRange{2, 2}));
+  EXPECT_EQ(chart::TossesUnder(spread, 3), (chart::TossRange{1, 1}));
+  EXPECT_EQ(chart::TossesUnder(spread, 39), (chart::TossRange{3, 3}));
+}
+
+// The sentence for the view the user chose: the real size's summary, the overview's, the
+// zoom's tosses in view, each saying when the axis is logarithmic.
+TEST_F(ChartSummaryTest, TheViewsSentenceSaysWhatTheViewShows) {
+  Separator comma(",");
+  Run("100");
+  const test_support::ReferenceRun reference = test_support::SimulateRun(0, 100);
+  const std::string within100 = std::to_string(WithinByReference(reference, 100));
+  const std::string within60 = std::to_string(WithinByReference(reference, 60));
+  const std::string coin60 = platform::FixedToStr(experiment::PercentIn(reference.piles[60], 60, 1), 1, ",");
+  chart::ChartViewChoice choice;
+  EXPECT_EQ(chart::ViewSummary(state, choice), ChartSummary(state));
+  choice.ShowOverview();
+  EXPECT_EQ(chart::ViewSummary(state, choice),
+            "Vue d'ensemble de 100 lancers : " + within100 +
+                " pièces sur 20 dans l'intervalle de fluctuation [40,0 % ; 60,0 %] au dernier lancer. "
+                "Pièce 1 : 54,0 % de PILE.");
+  choice.SetLogarithmic(true);
+  EXPECT_EQ(chart::ViewSummary(state, choice),
+            "Vue d'ensemble de 100 lancers, échelle logarithmique : " + within100 +
+                " pièces sur 20 dans l'intervalle de fluctuation [40,0 % ; 60,0 %] au dernier lancer. "
+                "Pièce 1 : 54,0 % de PILE.");
+  choice.Zoom(2, {100, 400, 400, 0}, 0);
+  ASSERT_EQ(choice.View(), chart::ChartViewChoice::Kind::Zoomed);
+  EXPECT_EQ(chart::ViewSummary(state, choice, {20, 60}),
+            "Lancers 20 à 60 sur 100, échelle logarithmique : " + within60 +
+                " pièces sur 20 dans l'intervalle de fluctuation [37,1 % ; 62,9 %] au lancer 60. "
+                "Pièce 1 : " + coin60 + " % de PILE.");
+  choice.SetLogarithmic(false);
+  EXPECT_EQ(chart::ViewSummary(state, choice, {90, 140}),
+            "Lancers 90 à 100 sur 100 : " + within100 +
+                " pièces sur 20 dans l'intervalle de fluctuation [40,0 % ; 60,0 %] au dernier lancer. "
+                "Pièce 1 : 54,0 % de PILE.");
+}
+
+TEST_F(ChartSummaryTest, TheViewsSentenceBeforeAnyTossAndAfterOneToss) {
+  Separator comma(",");
+  chart::ChartViewChoice choice;
+  choice.ShowOverview();
+  EXPECT_EQ(chart::ViewSummary(state, choice), "Aucun lancer n'a encore été fait.");
+  Run("1");
+  EXPECT_EQ(chart::ViewSummary(state, choice).rfind("Vue d'ensemble de 1 lancer : 20 pièces sur 20", 0), 0u);
+}
+
 }  // namespace
