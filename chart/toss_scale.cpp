@@ -65,10 +65,9 @@ std::int64_t TossScale::FirstTossFrom(std::int64_t column) const {
     // floor((k − 1)·span / (N − 1)) ≥ beyond, and span ≥ beyond > 0.
     return 1 + CeilDiv(Wide{beyond} * (N - 1), span_);
   }
-  // The logarithm's inverse gives the toss to within rounding; X, which decides, settles it,
-  // so that the answer does not depend on the C library's pow.
+  // The logarithm's inverse gives the toss to within rounding; X, which decides, settles it.
   std::int64_t k = std::clamp<std::int64_t>(
-      static_cast<std::int64_t>(std::ceil(std::pow(10.0, logN_ * static_cast<double>(beyond) / static_cast<double>(span_)))),
+      static_cast<std::int64_t>(std::ceil(platform::Pow10(logN_ * static_cast<double>(beyond) / static_cast<double>(span_)))),
       1, N + 1);
   while (k > 1 && X(k - 1) >= column) --k;
   while (k <= N && X(k) < column) ++k;
@@ -109,7 +108,7 @@ double TossScale::TossAt(double x) const {
                         static_cast<double>(tosses_));
     case TossAxis::Logarithmic:
       if (tosses_ == 1 || span_ == 0) return 1;
-      return std::clamp(std::pow(10.0, logN_ * (x - kFirstTossX) / static_cast<double>(span_)), 1.0,
+      return std::clamp(platform::Pow10(logN_ * (x - kFirstTossX) / static_cast<double>(span_)), 1.0,
                         static_cast<double>(tosses_));
   }
   return 0;

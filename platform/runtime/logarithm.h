@@ -9,4 +9,8 @@ namespace platform {
 // numbers below 2^53.
 double Log10(double x);
 
+// Ten to the power y, |y| ≤ 300, made the same way: the same double everywhere, within
+// |y| · 10^-15 of the true value relatively (y × log2 10 is rounded once).
+double Pow10(double y);
+
 }  // namespace platform

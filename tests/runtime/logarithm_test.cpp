@@ -73,4 +73,27 @@ TEST(Log10Test, NeverFallsAsWholeNumbersGrow) {
   }
 }
 
+TEST(Pow10Test, IsCloseToTheLibrarysAndUndoesLog10) {
+  for (double y = -12; y <= 12; y += 0.0137) {
+    const double expected = std::pow(10.0, y);
+    EXPECT_NEAR(platform::Pow10(y), expected, expected * 2e-14) << y;
+  }
+  for (double x : {1.0, 2.0, 9.0, 10.0, 1000.0, 4097.0, 536870910.0}) {
+    EXPECT_NEAR(platform::Pow10(platform::Log10(x)), x, x * 1e-14) << x;
+  }
+  EXPECT_EQ(platform::Pow10(0), 1);
+}
+
+TEST(Pow10Test, GivesTheSameBitsEverywhere) {
+  const struct {
+    double y;
+    std::uint64_t bits;
+  } cases[] = {
+      {0.5, 0x40094c583ada5b52ull},  {1, 0x4023ffffffffffffull},
+      {2.3, 0x4068f0d6e36fa843ull},  {-1.7, 0x3f946e75df96dc9aull},
+      {8.7298698726375825, 0x41bffffffe000009ull}, {3.0001, 0x408f41d79fac49a0ull},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Bits(platform::Pow10(c.y)), c.bits) << c.y;
+}
+
 }  // namespace
