@@ -58,8 +58,12 @@ class WebPopupMenu : public PopupMenuPeer, private PageTarget {
 
 }  // namespace
 
-std::unique_ptr<PopupMenuPeer> WebApplication::CreatePopupMenuPeer(TPopupMenu& menu) {
-  return std::make_unique<WebPopupMenu>(*this, menu);
+}  // namespace platform::web
+
+namespace platform {
+
+std::unique_ptr<PopupMenuPeer> MakePopupMenuPeer(ApplicationPeer& application, TPopupMenu& menu) {
+  return std::make_unique<web::WebPopupMenu>(web::WebApplicationOf(application), menu);
 }
 
-}  // namespace platform::web
+}  // namespace platform

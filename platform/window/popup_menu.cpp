@@ -17,7 +17,7 @@ constexpr std::int64_t kKeyboardInset = 8;
 
 }  // namespace
 
-TPopupMenu::TPopupMenu(TForm& owner) : peer_(owner.Owner().Peer().CreatePopupMenuPeer(*this)) {}
+TPopupMenu::TPopupMenu(TForm& owner) : peer_(MakePopupMenuPeer(owner.Owner().Peer(), *this)) {}
 
 TPopupMenu::~TPopupMenu() = default;
 

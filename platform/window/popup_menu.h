@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class ApplicationPeer;
 class PopupMenuPeer;
 class TAction;
 class TControl;
@@ -54,5 +55,16 @@ class TPopupMenu : public TObject {
   std::vector<TAction*> items_;
   std::unique_ptr<PopupMenuPeer> peer_;
 };
+
+// What a home shows a popup menu with, made by the home (its file of the menu defines
+// MakePopupMenuPeer). Popup opens it with its items as they are now (TPopupMenu::Items:
+// captions, shortcuts, states) with its top-left corner at `at` in the view of the control's
+// window; a choice comes back through TPopupMenu::Choose, once the menu is closed.
+class PopupMenuPeer {
+ public:
+  virtual ~PopupMenuPeer() = default;
+  virtual void Popup(const TControl& control, TPoint at) = 0;
+};
+std::unique_ptr<PopupMenuPeer> MakePopupMenuPeer(ApplicationPeer& application, TPopupMenu& menu);
 
 }  // namespace platform
