@@ -21,6 +21,10 @@ TPopupMenu::TPopupMenu(TForm& owner) : peer_(MakePopupMenuPeer(owner.Owner().Pee
 
 TPopupMenu::~TPopupMenu() = default;
 
+TAction& TPopupMenu::Add(std::string caption, std::string shortCut) {
+  return *items_.emplace_back(std::make_unique<TAction>(std::move(caption), std::move(shortCut)));
+}
+
 TPoint TPopupMenu::KeyboardPoint(const TControl& control) {
   const TRect visible = control.VisiblePart();
   if (visible.IsEmpty()) return {0, 0};
@@ -42,7 +46,7 @@ void TPopupMenu::Choose(std::size_t index) {
 
 bool TPopupMenu::RunShortCut(const std::string& keys) {
   if (keys.empty()) return false;
-  for (TAction* action : items_) {
+  for (const auto& action : items_) {
     if (action->ShortCut() != keys) continue;
     if (OnPopup) Application->Dispatch([this] { OnPopup(this); });
     action->Execute();

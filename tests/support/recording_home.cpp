@@ -161,7 +161,7 @@ class RecordingPopupMenu : public platform::PopupMenuPeer {
   RecordingPopupMenu(platform::TPopupMenu& menu, RecordingHome& home) : menu_(menu), home_(home) {}
   void Popup(const TControl& control, platform::TPoint at) override {
     ShownMenu opened{control.Name(), at, {}};
-    for (const platform::TAction* action : menu_.Items()) {
+    for (const auto& action : menu_.Items()) {
       std::string item = action->Caption();
       if (!action->ShortCut().empty()) item += "\t" + action->ShortCut();
       if (!action->Enabled()) item += " (grisé)";
