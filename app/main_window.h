@@ -12,7 +12,6 @@
 #include "platform/window/form.h"
 #include "platform/window/label.h"
 #include "platform/window/paint_box.h"
-#include "platform/window/action.h"
 #include "platform/window/popup_menu.h"
 
 using platform::TButton;
@@ -86,11 +85,6 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   void BuildLayout();
   // The chart's menu and its actions (main_window_menu.cpp).
   void BuildChartMenu();
-  // « Enregistrer l'image… »: the chart's part in view with its sentence below, as a PNG file.
-  void SaveImage();
-  // « Enregistrer les données… »: the counts of the last run, or of the run so far, as a file
-  // for a spreadsheet.
-  void SaveData();
   // Gives the chart's accessible description what the chart shows: during a run, that a run is
   // under way; otherwise the summary of the last run.
   void DescribeChart();
@@ -110,9 +104,6 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   void DrawEndOfRun() override;
 
   experiment::TossRun run_{runState, *this};
-  platform::TAction copyImage_{"Copier l'image", "Ctrl+C"};
-  platform::TAction saveImage_{"Enregistrer l'image…"};
-  platform::TAction saveData_{"Enregistrer les données…"};
   platform::TPopupMenu chartMenu_{*this};
 };
 

@@ -12,39 +12,40 @@ namespace {
 const platform::TFileKind kDataFile{"Données pour un tableur", "csv", "text/csv"};
 const platform::TFileKind kImageFile{"Image PNG", "png", "image/png"};
 
-}  // namespace
-
-void TForm1::BuildChartMenu() {
-  copyImage_.OnExecute = [this](TObject*) { platform::Application->CopyImage(BoiteDessin->ShownImage()); };
-  saveImage_.OnExecute = [this](TObject*) { SaveImage(); };
-  saveData_.OnExecute = [this](TObject*) { SaveData(); };
-  chartMenu_.Add(copyImage_);
-  chartMenu_.Add(saveImage_);
-  chartMenu_.Add(saveData_);
-  // Before any toss the chart is an empty frame, and there is nothing to take out of it.
-  chartMenu_.OnPopup = [this](TObject*) {
-    const bool tossed = runState.tosses.Done() > 0;
-    copyImage_.SetEnabled(tossed);
-    saveImage_.SetEnabled(tossed);
-    saveData_.SetEnabled(tossed);
-  };
-  BoiteDessin->PopupMenu = &chartMenu_;
-}
-
-void TForm1::SaveImage() {
-  const std::string summary = chart::ChartSummary(runState);
+// « Enregistrer l'image… »: the chart's part in view with its sentence below, as a PNG file.
+void SaveImage(TForm1& window) {
+  const std::string summary = chart::ChartSummary(window.runState);
   const platform::TClipboardImage image =
-      platform::CaptionedImage(BoiteDessin->ShownImage(), summary, Font(), Color());
+      platform::CaptionedImage(window.BoiteDessin->ShownImage(), summary, window.Font(), window.Color());
   std::string png = platform::EncodePng(image.Width, image.Height, image.Rgba.data(), summary);
-  platform::Application->SaveFile(chart::ExportFileName(runState.tosses.Done(), kImageFile.Extension), kImageFile,
-                                  [&png](std::string& part) {
+  platform::Application->SaveFile(chart::ExportFileName(window.runState.tosses.Done(), kImageFile.Extension),
+                                  kImageFile, [&png](std::string& part) {
                                     part = std::move(png);
                                     return false;
                                   });
 }
 
-void TForm1::SaveData() {
+// « Enregistrer les données… »: the counts of the last run, or of the run so far, as a file for a
+// spreadsheet.
+void SaveData(const experiment::RunState& runState) {
   chart::DataFile file(runState.tosses, platform::DecimalSeparator());
   platform::Application->SaveFile(chart::DataFile::SuggestedName(runState.tosses.Done()), kDataFile,
                                   [&file](std::string& part) { return file.NextPart(part); });
+}
+
+}  // namespace
+
+// Each item is made here once, kept by the menu and reused at every opening.
+void TForm1::BuildChartMenu() {
+  chartMenu_.Add("Copier l'image", "Ctrl+C").OnExecute = [this](TObject*) {
+    platform::Application->CopyImage(BoiteDessin->ShownImage());
+  };
+  chartMenu_.Add("Enregistrer l'image…").OnExecute = [this](TObject*) { SaveImage(*this); };
+  chartMenu_.Add("Enregistrer les données…").OnExecute = [this](TObject*) { SaveData(runState); };
+  // Before any toss the chart is an empty frame, and there is nothing to take out of it.
+  chartMenu_.OnPopup = [this](TObject*) {
+    const bool tossed = runState.tosses.Done() > 0;
+    for (const auto& item : chartMenu_.Items()) item->SetEnabled(tossed);
+  };
+  BoiteDessin->PopupMenu = &chartMenu_;
 }

@@ -32,12 +32,6 @@ class QtApplication : public ApplicationPeer {
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   void Post(std::function<void()> action) override;
   void Quit() override;
-  std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-  std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label) override;
-  std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit) override;
-  std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button) override;
-  std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box) override;
-  std::unique_ptr<PopupMenuPeer> CreatePopupMenuPeer(TPopupMenu& menu) override;
   void PutImageOnClipboard(const TClipboardImage& image) override;
   void PutTextOnClipboard(const std::string& text) override;
   std::unique_ptr<SaveFilePeer> CreateSaveFile(const std::string& suggested, const TFileKind& kind) override;
@@ -61,5 +55,10 @@ class QtApplication : public ApplicationPeer {
   std::chrono::microseconds passInterval_ = kEventPassInterval;
   std::chrono::nanoseconds lastPass_{};
 };
+
+// The home's application, which every peer of this home is made with (Make…Peer).
+inline QtApplication& QtApplicationOf(ApplicationPeer& application) {
+  return static_cast<QtApplication&>(application);
+}
 
 }  // namespace platform::qt

@@ -37,10 +37,10 @@ class QtButton : public QtControl<QPushButton, ButtonPeer> {
 
 }  // namespace
 
-std::unique_ptr<ButtonPeer> QtApplication::CreateButtonPeer(TButton& button) {
-  return std::make_unique<QtButton>(*this, button);
-}
-
 }  // namespace qt
+
+std::unique_ptr<ButtonPeer> MakeButtonPeer(ApplicationPeer& application, TButton& button) {
+  return std::make_unique<qt::QtButton>(qt::QtApplicationOf(application), button);
+}
 
 }  // namespace platform

@@ -91,10 +91,10 @@ class QtEdit : public QtControl<QLineEdit, EditPeer> {
 
 }  // namespace
 
-std::unique_ptr<EditPeer> QtApplication::CreateEditPeer(TEdit& edit) {
-  return std::make_unique<QtEdit>(*this, edit);
-}
-
 }  // namespace qt
+
+std::unique_ptr<EditPeer> MakeEditPeer(ApplicationPeer& application, TEdit& edit) {
+  return std::make_unique<qt::QtEdit>(qt::QtApplicationOf(application), edit);
+}
 
 }  // namespace platform

@@ -177,10 +177,10 @@ void QtForm::closeEvent(QCloseEvent* event) {
   form_.Closed();
 }
 
-std::unique_ptr<FormPeer> QtApplication::CreateFormPeer(TForm& form) {
-  return std::make_unique<QtForm>(form);
-}
-
 }  // namespace qt
+
+std::unique_ptr<FormPeer> MakeFormPeer(ApplicationPeer&, TForm& form) {
+  return std::make_unique<qt::QtForm>(form);
+}
 
 }  // namespace platform

@@ -36,10 +36,10 @@ class QtLabel : public QtControl<QWidget, LabelPeer> {
 
 }  // namespace
 
-std::unique_ptr<LabelPeer> QtApplication::CreateLabelPeer(TLabel& label) {
-  return std::make_unique<QtLabel>(*this, label);
-}
-
 }  // namespace qt
+
+std::unique_ptr<LabelPeer> MakeLabelPeer(ApplicationPeer& application, TLabel& label) {
+  return std::make_unique<qt::QtLabel>(qt::QtApplicationOf(application), label);
+}
 
 }  // namespace platform

@@ -227,10 +227,10 @@ void QtPaintBox::paintEvent(QPaintEvent* event) {
   painter.drawImage(0, 0, PictureImage());
 }
 
-std::unique_ptr<PaintBoxPeer> QtApplication::CreatePaintBoxPeer(TPaintBox& box) {
-  return std::make_unique<QtPaintBox>(*this, box);
-}
-
 }  // namespace qt
+
+std::unique_ptr<PaintBoxPeer> MakePaintBoxPeer(ApplicationPeer& application, TPaintBox& box) {
+  return std::make_unique<qt::QtPaintBox>(qt::QtApplicationOf(application), box);
+}
 
 }  // namespace platform

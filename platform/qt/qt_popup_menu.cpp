@@ -46,8 +46,12 @@ class QtPopupMenu : public PopupMenuPeer {
 
 }  // namespace
 
-std::unique_ptr<PopupMenuPeer> QtApplication::CreatePopupMenuPeer(TPopupMenu& menu) {
-  return std::make_unique<QtPopupMenu>(menu);
+}  // namespace platform::qt
+
+namespace platform {
+
+std::unique_ptr<PopupMenuPeer> MakePopupMenuPeer(ApplicationPeer&, TPopupMenu& menu) {
+  return std::make_unique<qt::QtPopupMenu>(menu);
 }
 
-}  // namespace platform::qt
+}  // namespace platform

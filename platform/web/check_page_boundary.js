@@ -7,7 +7,7 @@
 // scripts (Emscripten's JavaScript libraries) must define exactly the table's functions, each in
 // its script, with the table's parameters in the table's order, and suspend the program
 // (Asyncify.handleSleep) in exactly the functions the table says suspend. When the scripts hold
-// the protocol's element kinds (QuildraProtocol.elementKind, page_protocol.h) and the window's
+// the protocol's element kinds (QuildraProtocol.elementKind, one per kind of control) and the window's
 // (QuildraWindow.elementKinds), each kind must be in both. A library's object ($…) holds only
 // what Emscripten writes out as it is: functions, arrays, plain objects and plain values (it
 // writes a Map as {}).
@@ -114,7 +114,7 @@ function checkElementKinds(libraries) {
   const made = Object.keys(window.elementKinds || {});
   return [
     ...numbered.filter((k) => !made.includes(k)).map((k) => `element kind ${k}: no element in QuildraWindow.elementKinds`),
-    ...made.filter((k) => !numbered.includes(k)).map((k) => `element kind ${k}: not in page_protocol.h's ElementKind`),
+    ...made.filter((k) => !numbered.includes(k)).map((k) => `element kind ${k}: not a kind of control (QUILDRA_CONTROL_KINDS)`),
   ];
 }
 

@@ -1,11 +1,13 @@
-# Writes page_protocol.js, the page scripts' copy of the numbers of page_protocol.h, as the
-# library object $QuildraProtocol: one member per enum of the header, holding its values by
-# name (kPaintBox becomes paintBox). Run by CMake whenever the header changes; an enumerator
-# without a value of its own stops it.
+# Writes page_protocol.js, the page scripts' copy of the numbers of page_protocol.h and of the
+# element kinds' header (element_kinds.cmake), as the library object $QuildraProtocol: one member
+# per enum of the headers, holding its values by name (kPaintBox becomes paintBox). Run by CMake
+# whenever a header changes; an enumerator without a value of its own stops it.
 #
-#   cmake -DHEADER=page_protocol.h -DOUTPUT=page_protocol.js -P page_protocol.cmake
+#   cmake -DHEADER=page_protocol.h -DKINDS_HEADER=element_kind.h -DOUTPUT=page_protocol.js -P page_protocol.cmake
 
 file(READ ${HEADER} header)
+file(READ ${KINDS_HEADER} kinds_header)
+string(APPEND header "\n${kinds_header}")
 string(REGEX REPLACE "//[^\n]*" "" header "${header}")
 string(REGEX MATCHALL "enum class [A-Za-z]+[^{]*{[^}]*}" enums "${header}")
 string(REGEX MATCHALL "enum[ \t\n]" enum_words "${header}")
@@ -40,7 +42,7 @@ foreach(enum IN LISTS enums)
   endforeach()
   string(APPEND members "    ${first}${rest}: {${values}},\n")
 endforeach()
-file(WRITE ${OUTPUT}.new "// Written by CMake from page_protocol.h, the one definition of these numbers.
+file(WRITE ${OUTPUT}.new "// Written by CMake from page_protocol.h and element_kind.h, the one definition of these numbers.
 mergeInto(LibraryManager.library, {
   $QuildraProtocol: {
 ${members}  },

@@ -2,9 +2,13 @@
 
 // The numbers the program and the page's scripts exchange, defined here only: CMake writes
 // them for the scripts into page_protocol.js (QuildraProtocol, page_protocol.cmake), each
-// name without its "k" and starting in lower case (kPaintBox is paintBox).
+// name without its "k" and starting in lower case (kPaintBox is paintBox). The kinds of
+// elements that show controls (ElementKind) are written from the kinds of control
+// (element_kinds.cmake) into element_kind.h, which CMake passes it too.
 
 #include <cstdint>
+
+#include "platform/web/element_kind.h"
 
 namespace platform::web {
 
@@ -30,14 +34,6 @@ enum class EventKind : std::int32_t {
                            // writes them as a menu writes a shortcut ("Ctrl+C")
   kMenuKey = 13,  // the user asks for the menu of the element of `target` from the keyboard:
                   // Shift+F10, the menu key
-};
-
-// The kinds of elements that show controls.
-enum class ElementKind : std::int32_t {
-  kLabel = 1,
-  kEdit = 2,
-  kButton = 3,
-  kPaintBox = 4,
 };
 
 }  // namespace platform::web

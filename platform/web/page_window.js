@@ -16,7 +16,7 @@ mergeInto(LibraryManager.library, {
     measuring: null,  // the 2D context texts are measured with
     cells: null,      // the 2D context a paint box's text cells are drawn with
 
-    // What each kind of control's element (QuildraProtocol.elementKind, page_protocol.h) is in
+    // What each kind of control's element (QuildraProtocol.elementKind, one per kind of control) is in
     // the page: `create` makes the element; `setText` shows the control's caption on it, absent
     // for a kind that shows none (an edit field's text is quildra_window_show_field's); `typed`
     // reads the text the user typed into it, absent for a kind that takes no typing (its input

@@ -63,12 +63,6 @@ class WebApplication : public ApplicationPeer {
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   void Post(std::function<void()> action) override;
   void Quit() override;
-  std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-  std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label) override;
-  std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit) override;
-  std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button) override;
-  std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box) override;
-  std::unique_ptr<PopupMenuPeer> CreatePopupMenuPeer(TPopupMenu& menu) override;
   void PutImageOnClipboard(const TClipboardImage& image) override;
   void PutTextOnClipboard(const std::string& text) override;
   std::unique_ptr<SaveFilePeer> CreateSaveFile(const std::string& suggested, const TFileKind& kind) override;
@@ -101,5 +95,10 @@ class WebApplication : public ApplicationPeer {
   platform::Frames frames_;
   EventLoop loop_;
 };
+
+// The home's application, which every peer of this home is made with (Make…Peer).
+inline WebApplication& WebApplicationOf(ApplicationPeer& application) {
+  return static_cast<WebApplication&>(application);
+}
 
 }  // namespace platform::web

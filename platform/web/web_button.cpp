@@ -25,10 +25,10 @@ class WebButton : public WebControl<ButtonPeer> {
 
 }  // namespace
 
-std::unique_ptr<ButtonPeer> WebApplication::CreateButtonPeer(TButton& button) {
-  return std::make_unique<WebButton>(*this, button);
-}
-
 }  // namespace web
+
+std::unique_ptr<ButtonPeer> MakeButtonPeer(ApplicationPeer& application, TButton& button) {
+  return std::make_unique<web::WebButton>(web::WebApplicationOf(application), button);
+}
 
 }  // namespace platform

@@ -70,10 +70,10 @@ class WebEdit : public WebControl<EditPeer> {
 
 }  // namespace
 
-std::unique_ptr<EditPeer> WebApplication::CreateEditPeer(TEdit& edit) {
-  return std::make_unique<WebEdit>(*this, edit);
-}
-
 }  // namespace web
+
+std::unique_ptr<EditPeer> MakeEditPeer(ApplicationPeer& application, TEdit& edit) {
+  return std::make_unique<web::WebEdit>(web::WebApplicationOf(application), edit);
+}
 
 }  // namespace platform

@@ -202,10 +202,10 @@ void WebForm::ViewChanged() {
   }
 }
 
-std::unique_ptr<FormPeer> WebApplication::CreateFormPeer(TForm& form) {
-  return std::make_unique<WebForm>(*this, form);
-}
-
 }  // namespace web
+
+std::unique_ptr<FormPeer> MakeFormPeer(ApplicationPeer& application, TForm& form) {
+  return std::make_unique<web::WebForm>(web::WebApplicationOf(application), form);
+}
 
 }  // namespace platform

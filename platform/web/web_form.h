@@ -6,6 +6,7 @@
 
 #include "platform/view/canvas.h"
 #include "platform/web/web_application.h"
+#include "platform/window/form.h"
 #include "platform/window/peers.h"
 
 namespace platform::web {

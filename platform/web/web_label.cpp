@@ -22,10 +22,10 @@ class WebLabel : public WebControl<LabelPeer> {
 
 }  // namespace
 
-std::unique_ptr<LabelPeer> WebApplication::CreateLabelPeer(TLabel& label) {
-  return std::make_unique<WebLabel>(*this, label);
-}
-
 }  // namespace web
+
+std::unique_ptr<LabelPeer> MakeLabelPeer(ApplicationPeer& application, TLabel& label) {
+  return std::make_unique<web::WebLabel>(web::WebApplicationOf(application), label);
+}
 
 }  // namespace platform

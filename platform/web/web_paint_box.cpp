@@ -197,10 +197,10 @@ void WebPaintBox::Show(unsigned what) {
   changed_ = {};
 }
 
-std::unique_ptr<PaintBoxPeer> WebApplication::CreatePaintBoxPeer(TPaintBox& box) {
-  return std::make_unique<WebPaintBox>(*this, box);
-}
-
 }  // namespace web
+
+std::unique_ptr<PaintBoxPeer> MakePaintBoxPeer(ApplicationPeer& application, TPaintBox& box) {
+  return std::make_unique<web::WebPaintBox>(web::WebApplicationOf(application), box);
+}
 
 }  // namespace platform

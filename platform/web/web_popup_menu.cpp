@@ -37,7 +37,7 @@ class WebPopupMenu : public PopupMenuPeer, private PageTarget {
 
   void Popup(const TControl& control, TPoint at) override {
     std::string items;
-    for (const TAction* action : menu_.Items()) {
+    for (const auto& action : menu_.Items()) {
       items.append(action->Caption()).append("\t").append(action->ShortCut());
       items.append(action->Enabled() ? "\t1\n" : "\t0\n");
     }
@@ -58,8 +58,12 @@ class WebPopupMenu : public PopupMenuPeer, private PageTarget {
 
 }  // namespace
 
-std::unique_ptr<PopupMenuPeer> WebApplication::CreatePopupMenuPeer(TPopupMenu& menu) {
-  return std::make_unique<WebPopupMenu>(*this, menu);
+}  // namespace platform::web
+
+namespace platform {
+
+std::unique_ptr<PopupMenuPeer> MakePopupMenuPeer(ApplicationPeer& application, TPopupMenu& menu) {
+  return std::make_unique<web::WebPopupMenu>(web::WebApplicationOf(application), menu);
 }
 
-}  // namespace platform::web
+}  // namespace platform

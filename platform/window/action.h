@@ -7,8 +7,8 @@
 namespace platform {
 
 // A command the user gives from a menu, or by its shortcut: a caption, a shortcut and a handler.
-// A window makes each of its actions once and keeps it; every menu that offers it shows the
-// action's latest caption and state.
+// The menu that offers it makes it once and keeps it (TPopupMenu::Add), and shows its latest
+// caption and state at every opening.
 class TAction : public TObject {
  public:
   explicit TAction(std::string caption, std::string shortCut = {})

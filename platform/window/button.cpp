@@ -7,7 +7,7 @@
 namespace platform {
 
 TButton::TButton(TForm& owner, std::string name)
-    : TWinControl(owner, std::move(name)), peer_(owner.Owner().Peer().CreateButtonPeer(*this)) {}
+    : TWinControl(owner, std::move(name)), peer_(MakeButtonPeer(owner.Owner().Peer(), *this)) {}
 
 TButton::~TButton() = default;
 

@@ -30,4 +30,12 @@ class TButton : public TWinControl {
   std::unique_ptr<ButtonPeer> peer_;
 };
 
+// What a home shows a button with, made by the home (its file of the button defines
+// MakeButtonPeer).
+class ButtonPeer : public ControlPeer {
+ public:
+  virtual void CaptionChanged() = 0;
+};
+std::unique_ptr<ButtonPeer> MakeButtonPeer(ApplicationPeer& application, TButton& button);
+
 }  // namespace platform

@@ -10,8 +10,22 @@
 
 namespace platform {
 
-class ControlPeer;
+class ApplicationPeer;
 class TForm;
+
+// What every control's peer does: the home's object that shows the control on the screen. Each
+// kind of control declares its own peer beside it, with the function each home defines to make
+// it (MakeButtonPeer…).
+class ControlPeer {
+ public:
+  virtual ~ControlPeer() = default;
+  // The control's state changed: the peer shows the new state, now or by the next frame.
+  virtual void BoundsChanged() = 0;
+  virtual void AppearanceChanged() = 0;  // the font or the colour
+  virtual void AccessibleNameChanged() = 0;
+  // Repaints the control at once.
+  virtual void Repaint() = 0;
+};
 
 // The largest width or height of a control, and of its window's content: far beyond the
 // widest chart (10 pixels for each of 2^31 tosses), and small enough that every coordinate

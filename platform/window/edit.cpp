@@ -7,7 +7,7 @@
 namespace platform {
 
 TEdit::TEdit(TForm& owner, std::string name)
-    : TWinControl(owner, std::move(name)), peer_(owner.Owner().Peer().CreateEditPeer(*this)) {}
+    : TWinControl(owner, std::move(name)), peer_(MakeEditPeer(owner.Owner().Peer(), *this)) {}
 
 TEdit::~TEdit() = default;
 

@@ -43,4 +43,15 @@ class TEdit : public TWinControl, public TTextField {
   std::unique_ptr<EditPeer> peer_;
 };
 
+// What a home shows an edit field with, made by the home (its file of the field defines
+// MakeEditPeer).
+class EditPeer : public ControlPeer {
+ public:
+  // The text changed, by the program or the user: the peer shows TEdit::ShownText.
+  virtual void TextChanged() = 0;
+  // The width a text in `font` may take in the field and still show whole from its start.
+  virtual int TextRoom(const TFont& font) const = 0;
+};
+std::unique_ptr<EditPeer> MakeEditPeer(ApplicationPeer& application, TEdit& edit);
+
 }  // namespace platform

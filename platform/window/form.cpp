@@ -7,7 +7,7 @@
 
 namespace platform {
 
-TForm::TForm() : owner_(*Application), peer_(owner_.Peer().CreateFormPeer(*this)) {}
+TForm::TForm() : owner_(*Application), peer_(MakeFormPeer(owner_.Peer(), *this)) {}
 
 TForm::~TForm() = default;
 

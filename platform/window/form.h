@@ -121,4 +121,27 @@ class TForm : public TObject {
   std::vector<std::unique_ptr<TControl>> controls_;
 };
 
+// What a home shows a window with, made by the home (its file of the window defines
+// MakeFormPeer).
+class FormPeer {
+ public:
+  virtual ~FormPeer() = default;
+  virtual void CaptionChanged() = 0;
+  virtual void BoundsChanged() = 0;
+  virtual void AppearanceChanged() = 0;
+  virtual void IconChanged() = 0;
+  // A control was created, last in creation order, with its font and colour.
+  virtual void ControlAdded(TControl& control) = 0;
+  // The content's extent, the view's size or the scroll position changed (TForm::View): the
+  // scroll bars and the controls' places follow, now or by the next frame.
+  virtual void ScrollChanged() = 0;
+  // The keyboard order of the controls that take the focus, first first.
+  virtual void TabOrderChanged(const std::vector<TControl*>& order) = 0;
+  virtual void Show() = 0;
+  // Closes the window as the user does; the home asks TForm::CloseRequested.
+  virtual void Close() = 0;
+  virtual bool Visible() const = 0;
+};
+std::unique_ptr<FormPeer> MakeFormPeer(ApplicationPeer& application, TForm& form);
+
 }  // namespace platform

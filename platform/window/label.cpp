@@ -7,7 +7,7 @@
 namespace platform {
 
 TLabel::TLabel(TForm& owner, std::string name)
-    : TGraphicControl(owner, std::move(name)), peer_(owner.Owner().Peer().CreateLabelPeer(*this)) {
+    : TGraphicControl(owner, std::move(name)), peer_(MakeLabelPeer(owner.Owner().Peer(), *this)) {
   AdjustSize();
 }
 

@@ -36,4 +36,11 @@ class TLabel : public TGraphicControl {
   std::unique_ptr<LabelPeer> peer_;
 };
 
+// What a home shows a label with, made by the home (its file of the label defines MakeLabelPeer).
+class LabelPeer : public ControlPeer {
+ public:
+  virtual void CaptionChanged() = 0;
+};
+std::unique_ptr<LabelPeer> MakeLabelPeer(ApplicationPeer& application, TLabel& label);
+
 }  // namespace platform

@@ -8,7 +8,7 @@
 namespace platform {
 
 TPaintBox::TPaintBox(TForm& owner, std::string name)
-    : TGraphicControl(owner, std::move(name)), peer_(owner.Owner().Peer().CreatePaintBoxPeer(*this)) {}
+    : TGraphicControl(owner, std::move(name)), peer_(MakePaintBoxPeer(owner.Owner().Peer(), *this)) {}
 
 TPaintBox::~TPaintBox() = default;
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/view/box_picture.h"
 #include "platform/view/surface.h"
 #include "platform/window/control.h"
 #include "platform/window/services.h"
@@ -72,5 +73,19 @@ class TPaintBox : public TGraphicControl, public TSurface {
   std::unique_ptr<PaintBoxPeer> peer_;
   std::string description_;
 };
+
+// What a home shows a paint box with, made by the home (its file of the paint box defines
+// MakePaintBoxPeer).
+class PaintBoxPeer : public ControlPeer {
+ public:
+  virtual TCanvas& Canvas() = 0;
+  // The box's accessible description changed; with `announce`, assistive technologies are to
+  // say it now.
+  virtual void AccessibleDescriptionChanged(bool announce) = 0;
+  // The picture of the part of the box in view, as the screen shows it (its stale parts drawn
+  // first): its pixels and their mapping from the box's pixels.
+  virtual const BoxPicture& ShownPicture() = 0;
+};
+std::unique_ptr<PaintBoxPeer> MakePaintBoxPeer(ApplicationPeer& application, TPaintBox& box);
 
 }  // namespace platform

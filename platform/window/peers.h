@@ -1,8 +1,11 @@
 #pragma once
 
-// What each home of the window layer (the Qt desktop, the browser's page) provides. The shared
-// classes keep the state of the application, the windows and the controls; a peer shows one of
-// them on the screen and passes the user's actions back to it. Only the homes include this.
+// What each home of the window layer (the Qt desktop, the browser's page) provides for the
+// application: its peer, the clipboard, saving a file, and measuring and writing texts. The
+// shared classes keep the state of the application, the windows and the controls; a peer shows
+// one of them on the screen and passes the user's actions back to it. A window, each kind of
+// control and a menu declare their own peer beside them (form.h, button.h…), with the function
+// each home defines to make it. Only the homes include this.
 
 #include <cstdint>
 #include <functional>
@@ -19,64 +22,8 @@
 namespace platform {
 
 class TApplication;
-class TButton;
-class TCanvas;
-class TControl;
-class TEdit;
 class TForm;
-class TLabel;
-class TPaintBox;
-class TPopupMenu;
 struct TFont;
-
-class ControlPeer {
- public:
-  virtual ~ControlPeer() = default;
-  // The control's state changed: the peer shows the new state, now or by the next frame.
-  virtual void BoundsChanged() = 0;
-  virtual void AppearanceChanged() = 0;  // the font or the colour
-  virtual void AccessibleNameChanged() = 0;
-  // Repaints the control at once.
-  virtual void Repaint() = 0;
-};
-
-class LabelPeer : public ControlPeer {
- public:
-  virtual void CaptionChanged() = 0;
-};
-
-class EditPeer : public ControlPeer {
- public:
-  // The text changed, by the program or the user: the peer shows TEdit::ShownText.
-  virtual void TextChanged() = 0;
-  // The width a text in `font` may take in the field and still show whole from its start.
-  virtual int TextRoom(const TFont& font) const = 0;
-};
-
-class ButtonPeer : public ControlPeer {
- public:
-  virtual void CaptionChanged() = 0;
-};
-
-class PaintBoxPeer : public ControlPeer {
- public:
-  virtual TCanvas& Canvas() = 0;
-  // The box's accessible description changed; with `announce`, assistive technologies are to
-  // say it now.
-  virtual void AccessibleDescriptionChanged(bool announce) = 0;
-  // The picture of the part of the box in view, as the screen shows it (its stale parts drawn
-  // first): its pixels and their mapping from the box's pixels.
-  virtual const BoxPicture& ShownPicture() = 0;
-};
-
-// A popup menu. Popup opens it with its items as they are now (TPopupMenu::Items: captions,
-// shortcuts, states) with its top-left corner at `at` in the view of the control's window; a
-// choice comes back through TPopupMenu::Choose, once the menu is closed.
-class PopupMenuPeer {
- public:
-  virtual ~PopupMenuPeer() = default;
-  virtual void Popup(const TControl& control, TPoint at) = 0;
-};
 
 // A file being saved. Write adds bytes; Commit makes the file whole under its name. A file
 // dropped before Commit leaves nothing behind and whatever stood under its name untouched. Both
@@ -86,26 +33,6 @@ class SaveFilePeer {
   virtual ~SaveFilePeer() = default;
   virtual void Write(std::string_view bytes) = 0;
   virtual void Commit() = 0;
-};
-
-class FormPeer {
- public:
-  virtual ~FormPeer() = default;
-  virtual void CaptionChanged() = 0;
-  virtual void BoundsChanged() = 0;
-  virtual void AppearanceChanged() = 0;
-  virtual void IconChanged() = 0;
-  // A control was created, last in creation order, with its font and colour.
-  virtual void ControlAdded(TControl& control) = 0;
-  // The content's extent, the view's size or the scroll position changed (TForm::View): the
-  // scroll bars and the controls' places follow, now or by the next frame.
-  virtual void ScrollChanged() = 0;
-  // The keyboard order of the controls that take the focus, first first.
-  virtual void TabOrderChanged(const std::vector<TControl*>& order) = 0;
-  virtual void Show() = 0;
-  // Closes the window as the user does; the home asks TForm::CloseRequested.
-  virtual void Close() = 0;
-  virtual bool Visible() const = 0;
 };
 
 class ApplicationPeer {
@@ -137,13 +64,6 @@ class ApplicationPeer {
   virtual void Post(std::function<void()> action) = 0;
   virtual void Quit() = 0;
 
-  // The peers of the windows and the controls, which get this application from here.
-  virtual std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) = 0;
-  virtual std::unique_ptr<LabelPeer> CreateLabelPeer(TLabel& label) = 0;
-  virtual std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit) = 0;
-  virtual std::unique_ptr<ButtonPeer> CreateButtonPeer(TButton& button) = 0;
-  virtual std::unique_ptr<PaintBoxPeer> CreatePaintBoxPeer(TPaintBox& box) = 0;
-  virtual std::unique_ptr<PopupMenuPeer> CreatePopupMenuPeer(TPopupMenu& menu) = 0;
 };
 
 // The application's peer, made by the home; it makes every other peer.

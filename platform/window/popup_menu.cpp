@@ -17,9 +17,13 @@ constexpr std::int64_t kKeyboardInset = 8;
 
 }  // namespace
 
-TPopupMenu::TPopupMenu(TForm& owner) : peer_(owner.Owner().Peer().CreatePopupMenuPeer(*this)) {}
+TPopupMenu::TPopupMenu(TForm& owner) : peer_(MakePopupMenuPeer(owner.Owner().Peer(), *this)) {}
 
 TPopupMenu::~TPopupMenu() = default;
+
+TAction& TPopupMenu::Add(std::string caption, std::string shortCut) {
+  return *items_.emplace_back(std::make_unique<TAction>(std::move(caption), std::move(shortCut)));
+}
 
 TPoint TPopupMenu::KeyboardPoint(const TControl& control) {
   const TRect visible = control.VisiblePart();
@@ -42,7 +46,7 @@ void TPopupMenu::Choose(std::size_t index) {
 
 bool TPopupMenu::RunShortCut(const std::string& keys) {
   if (keys.empty()) return false;
-  for (TAction* action : items_) {
+  for (const auto& action : items_) {
     if (action->ShortCut() != keys) continue;
     if (OnPopup) Application->Dispatch([this] { OnPopup(this); });
     action->Execute();

@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "platform/view/canvas.h"
+#include "platform/window/action.h"
 #include "platform/window/notify_event.h"
 
 namespace platform {
 
+class ApplicationPeer;
 class PopupMenuPeer;
-class TAction;
 class TControl;
 class TForm;
 
 // A menu of actions that opens at a point of a control: a right click, a long press on a touch
 // screen, or Shift+F10 and the menu key while the control has the keyboard focus. Its items are
 // the window's actions, shown with their captions, shortcuts and states as they are when it
-// opens; choosing one runs it. The window owns the menu, and the actions outlive it.
+// opens; choosing one runs it. The window owns the menu, and the menu its actions.
 class TPopupMenu : public TObject {
  public:
   explicit TPopupMenu(TForm& owner);
@@ -27,10 +28,12 @@ class TPopupMenu : public TObject {
   TPopupMenu(const TPopupMenu&) = delete;
   TPopupMenu& operator=(const TPopupMenu&) = delete;
 
-  void Add(TAction& action) { items_.push_back(&action); }
+  // A new item, last: an action the menu makes once, keeps and shows at every opening; the
+  // window gives it its handler (OnExecute).
+  TAction& Add(std::string caption, std::string shortCut = {});
   // Runs just before the menu opens: the window sets its actions' states there.
   TNotifyEvent OnPopup;
-  const std::vector<TAction*>& Items() const { return items_; }
+  const std::vector<std::unique_ptr<TAction>>& Items() const { return items_; }
 
   // Opens the menu at `at`, a point of `control` in the control's own pixels; without a point
   // (the keyboard asked), near the top-left corner of the part of the control in view.
@@ -51,8 +54,19 @@ class TPopupMenu : public TObject {
   PopupMenuPeer& Peer() const { return *peer_; }
 
  private:
-  std::vector<TAction*> items_;
+  std::vector<std::unique_ptr<TAction>> items_;
   std::unique_ptr<PopupMenuPeer> peer_;
 };
+
+// What a home shows a popup menu with, made by the home (its file of the menu defines
+// MakePopupMenuPeer). Popup opens it with its items as they are now (TPopupMenu::Items:
+// captions, shortcuts, states) with its top-left corner at `at` in the view of the control's
+// window; a choice comes back through TPopupMenu::Choose, once the menu is closed.
+class PopupMenuPeer {
+ public:
+  virtual ~PopupMenuPeer() = default;
+  virtual void Popup(const TControl& control, TPoint at) = 0;
+};
+std::unique_ptr<PopupMenuPeer> MakePopupMenuPeer(ApplicationPeer& application, TPopupMenu& menu);
 
 }  // namespace platform

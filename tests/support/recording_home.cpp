@@ -158,21 +158,21 @@ class RecordingForm : public platform::FormPeer {
 // A menu is recorded as it opens; the test chooses with TPopupMenu::Choose, as the user would.
 class RecordingPopupMenu : public platform::PopupMenuPeer {
  public:
-  RecordingPopupMenu(platform::TPopupMenu& menu, std::vector<ShownMenu>& shown) : menu_(menu), shown_(shown) {}
+  RecordingPopupMenu(platform::TPopupMenu& menu, RecordingHome& home) : menu_(menu), home_(home) {}
   void Popup(const TControl& control, platform::TPoint at) override {
     ShownMenu opened{control.Name(), at, {}};
-    for (const platform::TAction* action : menu_.Items()) {
+    for (const auto& action : menu_.Items()) {
       std::string item = action->Caption();
       if (!action->ShortCut().empty()) item += "\t" + action->ShortCut();
       if (!action->Enabled()) item += " (grisé)";
       opened.items.push_back(std::move(item));
     }
-    shown_.push_back(std::move(opened));
+    home_.RecordMenu(std::move(opened));
   }
 
  private:
   platform::TPopupMenu& menu_;
-  std::vector<ShownMenu>& shown_;
+  RecordingHome& home_;
 };
 
 // A file kept in memory, its record in the home's list; the writes fail as the home was told.
@@ -205,6 +205,10 @@ class RecordingSaveFile : public platform::SaveFilePeer {
   std::string failure_;
   int failAfterParts_;
 };
+
+RecordingHome& HomeOf(platform::ApplicationPeer& application) {
+  return static_cast<RecordingHome&>(application);
+}
 
 const RecordingPaintBox& PaintBoxPeerOf(const platform::TPaintBox& box) {
   return dynamic_cast<const RecordingPaintBox&>(box.Peer());
@@ -248,30 +252,6 @@ void RecordingHome::ChangeRegionalSettings(const std::string& separator) {
   if (settingsChanged_) settingsChanged_();
 }
 
-std::unique_ptr<platform::FormPeer> RecordingHome::CreateFormPeer(platform::TForm& form) {
-  return std::make_unique<RecordingForm>(form);
-}
-
-std::unique_ptr<platform::LabelPeer> RecordingHome::CreateLabelPeer(platform::TLabel& label) {
-  return std::make_unique<RecordingLabel>(frames_, label, [&label] { return label.Caption(); });
-}
-
-std::unique_ptr<platform::EditPeer> RecordingHome::CreateEditPeer(platform::TEdit& edit) {
-  return std::make_unique<RecordingEdit>(frames_, edit);
-}
-
-std::unique_ptr<platform::ButtonPeer> RecordingHome::CreateButtonPeer(platform::TButton& button) {
-  return std::make_unique<RecordingButton>(frames_, button, [&button] { return button.Caption(); });
-}
-
-std::unique_ptr<platform::PaintBoxPeer> RecordingHome::CreatePaintBoxPeer(platform::TPaintBox& box) {
-  return std::make_unique<RecordingPaintBox>(frames_, box);
-}
-
-std::unique_ptr<platform::PopupMenuPeer> RecordingHome::CreatePopupMenuPeer(platform::TPopupMenu& menu) {
-  return std::make_unique<RecordingPopupMenu>(menu, menus_);
-}
-
 std::unique_ptr<platform::SaveFilePeer> RecordingHome::CreateSaveFile(const std::string& suggested,
                                                                       const platform::TFileKind& kind) {
   savedFiles_.push_back({suggested, kind, saveAnswer_, {}, 0, false});
@@ -301,6 +281,33 @@ namespace platform {
 
 std::unique_ptr<ApplicationPeer> CreateApplicationPeer(TApplication& application, int&, char**) {
   return std::make_unique<test_support::RecordingHome>(application);
+}
+
+// Each peer records into the home it is made with.
+std::unique_ptr<FormPeer> MakeFormPeer(ApplicationPeer&, TForm& form) {
+  return std::make_unique<test_support::RecordingForm>(form);
+}
+
+std::unique_ptr<LabelPeer> MakeLabelPeer(ApplicationPeer& application, TLabel& label) {
+  return std::make_unique<test_support::RecordingLabel>(test_support::HomeOf(application).Frames(), label,
+                                                        [&label] { return label.Caption(); });
+}
+
+std::unique_ptr<EditPeer> MakeEditPeer(ApplicationPeer& application, TEdit& edit) {
+  return std::make_unique<test_support::RecordingEdit>(test_support::HomeOf(application).Frames(), edit);
+}
+
+std::unique_ptr<ButtonPeer> MakeButtonPeer(ApplicationPeer& application, TButton& button) {
+  return std::make_unique<test_support::RecordingButton>(test_support::HomeOf(application).Frames(), button,
+                                                         [&button] { return button.Caption(); });
+}
+
+std::unique_ptr<PaintBoxPeer> MakePaintBoxPeer(ApplicationPeer& application, TPaintBox& box) {
+  return std::make_unique<test_support::RecordingPaintBox>(test_support::HomeOf(application).Frames(), box);
+}
+
+std::unique_ptr<PopupMenuPeer> MakePopupMenuPeer(ApplicationPeer& application, TPopupMenu& menu) {
+  return std::make_unique<test_support::RecordingPopupMenu>(menu, test_support::HomeOf(application));
 }
 
 // Every character is a third of the font's character height wide, at least a pixel (6 pixels at

@@ -16,6 +16,11 @@
 #include "platform/window/peers.h"
 #include "tests/support/recording_canvas.h"
 
+namespace platform {
+class TControl;
+class TPaintBox;
+}  // namespace platform
+
 namespace test_support {
 
 // What a control's peer shows on the "screen": its place and size, its text.
@@ -81,12 +86,6 @@ class RecordingHome : public platform::ApplicationPeer {
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   void Post(std::function<void()> action) override { posted_.push_back(std::move(action)); }
   void Quit() override { ++quits_; }
-  std::unique_ptr<platform::FormPeer> CreateFormPeer(platform::TForm& form) override;
-  std::unique_ptr<platform::LabelPeer> CreateLabelPeer(platform::TLabel& label) override;
-  std::unique_ptr<platform::EditPeer> CreateEditPeer(platform::TEdit& edit) override;
-  std::unique_ptr<platform::ButtonPeer> CreateButtonPeer(platform::TButton& button) override;
-  std::unique_ptr<platform::PaintBoxPeer> CreatePaintBoxPeer(platform::TPaintBox& box) override;
-  std::unique_ptr<platform::PopupMenuPeer> CreatePopupMenuPeer(platform::TPopupMenu& menu) override;
   void PutImageOnClipboard(const platform::TClipboardImage& image) override { clipboardImages_.push_back(image); }
   void PutTextOnClipboard(const std::string& text) override { clipboardTexts_.push_back(text); }
   std::unique_ptr<platform::SaveFilePeer> CreateSaveFile(const std::string& suggested,
@@ -119,6 +118,7 @@ class RecordingHome : public platform::ApplicationPeer {
 
   // The menus opened, first first.
   const std::vector<ShownMenu>& Menus() const { return menus_; }
+  void RecordMenu(ShownMenu menu) { menus_.push_back(std::move(menu)); }
   // What the clipboard was given.
   const std::vector<platform::TClipboardImage>& ClipboardImages() const { return clipboardImages_; }
   const std::vector<std::string>& ClipboardTexts() const { return clipboardTexts_; }

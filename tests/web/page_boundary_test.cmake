@@ -1,11 +1,13 @@
 # The checks of the page's boundary catch what they are there for: each case changes one thing of
-# the real table, protocol header or script, in a copy, and expects the build's steps
-# (page_protocol.cmake, page_boundary.cmake, check_page_boundary.js) to fail with a message
-# naming it; the real files pass.
+# the real table, protocol header, script or list of the kinds of control, in a copy, and expects
+# the build's steps (element_kinds.cmake, page_protocol.cmake, page_boundary.cmake,
+# check_page_boundary.js) to fail with a message naming it; the real files pass.
 #
 #   cmake -DSOURCE=<source tree> -DNODE=<node> -DWORK=<scratch folder> -P page_boundary_test.cmake
 
 set(web ${SOURCE}/platform/web)
+include(${SOURCE}/platform/control_kinds.cmake)
+include(${web}/element_kinds.cmake)
 file(GLOB scripts RELATIVE ${web} ${web}/page_*.js)
 set(failures 0)
 
@@ -28,9 +30,12 @@ function(run_steps folder result_variable output_variable)
       file(COPY ${web}/${name} DESTINATION ${folder})
     endif()
   endforeach()
+  if(NOT EXISTS ${folder}/element_kind.h)
+    quildra_write_element_kinds(${folder}/element_kind.h "${QUILDRA_CONTROL_KINDS}")
+  endif()
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -DHEADER=${folder}/page_protocol.h -DOUTPUT=${folder}/page_protocol.js
-      -P ${web}/page_protocol.cmake
+    COMMAND ${CMAKE_COMMAND} -DHEADER=${folder}/page_protocol.h -DKINDS_HEADER=${folder}/element_kind.h
+      -DOUTPUT=${folder}/page_protocol.js -P ${web}/page_protocol.cmake
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(result EQUAL 0)
     execute_process(
@@ -54,13 +59,34 @@ function(fail case why)
   set(failures ${count} PARENT_SCOPE)
 endfunction()
 
-# The case `case`: the file `name` with `from` replaced by `to` must fail, with a message matching
-# `expected`.
-function(expect_failure case name from to expected)
+# An empty folder for the case `case`.
+function(case_folder case folder_variable)
   set(folder ${WORK}/${case})
   file(REMOVE_RECURSE ${folder})
   file(MAKE_DIRECTORY ${folder})
+  set(${folder_variable} ${folder} PARENT_SCOPE)
+endfunction()
+
+# The case `case`: the file `name` with `from` replaced by `to` must fail, with a message matching
+# `expected`.
+function(expect_failure case name from to expected)
+  case_folder(${case} folder)
   copy_changed(${folder} ${name} "${from}" "${to}")
+  judge(${case} ${folder} "${expected}")
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
+
+# The case `case`: the element kinds written from the kinds of control `kinds` must fail, with a
+# message matching `expected`.
+function(expect_kinds_failure case kinds expected)
+  case_folder(${case} folder)
+  quildra_write_element_kinds(${folder}/element_kind.h "${kinds}")
+  judge(${case} ${folder} "${expected}")
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
+
+# The steps run on the files of `folder` must fail, with a message matching `expected`.
+function(judge case folder expected)
   run_steps(${folder} result output)
   # CMake wraps its messages.
   string(REGEX REPLACE "[ \n]+" " " output "${output}")
@@ -90,12 +116,16 @@ else()
   endif()
 endif()
 
-expect_failure(enumerator_without_value page_protocol.h "kButton = 3," "kButton,"
-  "the enumerator \"kButton\" of ElementKind has no value of its own")
-expect_failure(plain_enum page_protocol.h "enum class ElementKind" "enum ElementKind"
+expect_failure(enumerator_without_value page_protocol.h "kClose = 7," "kClose,"
+  "the enumerator \"kClose\" of EventKind has no value of its own")
+expect_failure(plain_enum page_protocol.h "enum class EventKind" "enum EventKind"
   "each enum of the page's protocol is an enum class")
-expect_failure(kind_without_element page_protocol.h "kPaintBox = 4," "kPaintBox = 4,\n  kCheckBox = 5,"
+expect_kinds_failure(kind_without_element "${QUILDRA_CONTROL_KINDS};check_box"
   "element kind checkBox: no element in QuildraWindow.elementKinds")
+set(kinds_but_paint_box ${QUILDRA_CONTROL_KINDS})
+list(REMOVE_ITEM kinds_but_paint_box paint_box)
+expect_kinds_failure(element_without_kind "${kinds_but_paint_box}"
+  "element kind paintBox: not a kind of control")
 expect_failure(parameter_added page_boundary.table "quildra_window_set_caption(int form, const char* text)"
   "quildra_window_set_caption(int form, const char* text, int size)"
   "quildra_window_set_caption: page_boundary.table gives \\(form, text, size\\), page_window.js \\(form, text\\)")

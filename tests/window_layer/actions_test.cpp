@@ -56,11 +56,9 @@ class ActionsTest : public ::testing::Test {
 };
 
 TEST_F(ActionsTest, AMenuOpensAtThePointAskedOrFromTheKeyboardInsideThePartInView) {
-  TAction copy("Copier l'image", "Ctrl+C");
-  TAction save("Enregistrer les données…");
+  menu.Add("Copier l'image", "Ctrl+C");
+  TAction& save = menu.Add("Enregistrer les données…");
   save.SetEnabled(false);
-  menu.Add(copy);
-  menu.Add(save);
 
   form.ScrollTo(2000, 30);
   box->ContextPopup(TPoint{2300, 100});  // a right click, in the box's pixels
@@ -83,20 +81,17 @@ TEST_F(ActionsTest, AMenuOpensAtThePointAskedOrFromTheKeyboardInsideThePartInVie
 
 TEST_F(ActionsTest, AChosenItemRunsItsActionThroughTheDispatchAndADisabledOneNothing) {
   int copies = 0;
-  TAction copy("Copier l'image");
+  TAction& copy = menu.Add("Copier l'image");
+  TAction& broken = menu.Add("Enregistrer l'image…");
+  TAction& disabled = menu.Add("Rien");
   copy.OnExecute = [&](platform::TObject* sender) {
     EXPECT_EQ(sender, &copy);
     EXPECT_TRUE(Application->InHandler());
     ++copies;
   };
-  TAction broken("Enregistrer l'image…");
   broken.OnExecute = [](platform::TObject*) { throw std::runtime_error("Mémoire insuffisante"); };
-  TAction disabled("Rien");
   disabled.OnExecute = [&](platform::TObject*) { ++copies; };
   disabled.SetEnabled(false);
-  menu.Add(copy);
-  menu.Add(broken);
-  menu.Add(disabled);
 
   menu.Choose(0);
   menu.Choose(0);  // the same action, made once, reused
@@ -113,12 +108,10 @@ TEST_F(ActionsTest, AChosenItemRunsItsActionThroughTheDispatchAndADisabledOneNot
 TEST_F(ActionsTest, AShortcutPressedOnTheBoxRunsItsItemInTheStateTheMenuWouldShow) {
   int copies = 0;
   bool tossed = false;
-  TAction copy("Copier l'image", "Ctrl+C");
+  TAction& save = menu.Add("Enregistrer l'image…");
+  TAction& copy = menu.Add("Copier l'image", "Ctrl+C");
   copy.OnExecute = [&](platform::TObject*) { ++copies; };
-  TAction save("Enregistrer l'image…");
   save.OnExecute = [&](platform::TObject*) { ADD_FAILURE() << "an item without that shortcut ran"; };
-  menu.Add(save);
-  menu.Add(copy);
   menu.OnPopup = [&](platform::TObject*) { copy.SetEnabled(tossed); };
 
   EXPECT_TRUE(box->ShortCut("Ctrl+C"));  // the menu's keys, though its item is disabled
@@ -138,8 +131,7 @@ TEST_F(ActionsTest, AShortcutPressedOnTheBoxRunsItsItemInTheStateTheMenuWouldSho
 TEST_F(ActionsTest, ABoxWithoutMenuOrAMenuWithoutItemsOpensNothing) {
   box->ContextPopup(TPoint{1, 1});
   box->PopupMenu = nullptr;
-  TAction copy("Copier l'image");
-  menu.Add(copy);
+  menu.Add("Copier l'image");
   box->ContextPopup(TPoint{1, 1});
   EXPECT_TRUE(Menus().empty());
 }
@@ -211,10 +203,9 @@ TEST_F(ActionsTest, ACancelledDialogWritesNothingAndAsksForNoPart) {
 TEST_F(ActionsTest, AFileTheSystemRefusesShowsTheFrenchErrorWithItsNameAndReasonAndKeepsNothingHalfWritten) {
   home.AnswerSaveDialog("/x/y.csv");
   home.FailWrites("Permission non accordée", 1);
-  TAction save("Enregistrer les données…");
+  TAction& save = menu.Add("Enregistrer les données…");
   int asked = 0;
   save.OnExecute = [&](platform::TObject*) { Application->SaveFile("y.csv", kCsv, Parts(3, asked)); };
-  menu.Add(save);
   menu.Choose(0);
   EXPECT_EQ(errors,
             (std::vector<std::string>{"Quildra: Impossible d'enregistrer « /x/y.csv » : Permission non accordée."}));
