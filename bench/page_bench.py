@@ -58,8 +58,10 @@ return (async () => {
 
 
 # Evaluated in every new document before its own scripts: records the long tasks, and the time
-# of the first frame in which the window (the element Form1) is visible, both in milliseconds
-# from the start of the navigation.
+# the first frame in which the window (the element Form1) is visible has been made, both in
+# milliseconds from the start of the navigation: the end of the browser's task that makes that
+# frame, whose animation frame callbacks see the window first (what the program does in that
+# task, such as answering the window's new size, comes before the frame's pixels).
 OPENING_WATCH = """
 window.quildraOpening = {longTasks: [], shown: null};
 new PerformanceObserver((list) => {
@@ -67,9 +69,11 @@ new PerformanceObserver((list) => {
     window.quildraOpening.longTasks.push([task.startTime, task.duration]);
   }
 }).observe({type: 'longtask'});
+const frameMade = new MessageChannel();
+frameMade.port1.onmessage = () => { window.quildraOpening.shown = performance.now(); };
 const watchFrame = () => {
   const form = document.getElementById('Form1');
-  if (form && form.checkVisibility()) window.quildraOpening.shown = performance.now();
+  if (form && form.checkVisibility()) frameMade.port2.postMessage(null);
   else requestAnimationFrame(watchFrame);
 };
 requestAnimationFrame(watchFrame);
