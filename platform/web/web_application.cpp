@@ -70,6 +70,10 @@ void WebApplication::Run(TForm& mainForm) {
   quildra_window_set_document_title(application_.Title().c_str());
   mainForm.Show();
   starting_ = false;
+  // The browser gets its turn with the window shown before the program handles what came while
+  // it started (the window's view, whose chart picture is the start's largest piece of work).
+  ShowPending();
+  YieldToBrowser();
   loop_.Run();
 }
 
