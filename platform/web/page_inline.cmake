@@ -3,8 +3,8 @@
 # Makes the page that Emscripten linked, PAGE, one self-contained file: its script
 # (<page>.js) and its WebAssembly code (<page>.wasm), written beside it, go into it in place of
 # the script element that loads them, and are removed. The code is the base64 text of an inert
-# element, `quildra-code`, which the page's instantiateWasm hands to the browser to decode and
-# compile off the main thread; the script stays small, quick to compile, and runs right after.
+# element, `quildra-code`, which the page's instantiateWasm decodes and has the browser compile
+# off the main thread; the script stays small, quick to compile, and runs right after.
 
 get_filename_component(folder ${PAGE} DIRECTORY)
 get_filename_component(name ${PAGE} NAME_WE)
