@@ -1,12 +1,20 @@
-"""The program's page in headless Chromium: a run of 10,000,000 tosses at delay 0 through the
-page's window, and the chart's repaint when it is scrolled, after a run of 100 tosses and after
-one of 10,000,000 (a chart of a hundred million pixels, whose scroll bar is scaled).
+"""The program's page in headless Chromium: its opening, a run of 10,000,000 tosses at delay 0
+through the page's window, and the chart's repaint when it is scrolled, after a run of 100
+tosses and after one of 10,000,000 (a chart of a hundred million pixels, whose scroll bar is
+scaled).
 
-Usage: page_bench.py PAGE [DESKTOP_SECONDS]. Prints one line per figure; given the desktop
-window's time for the same run, also the page's time against it.
+The opening is measured from the page's first byte to the first frame that shows the window,
+at a desktop's size and on a phone: the time the window is shown and the tasks longer than 50 ms
+before it (the browser's long tasks, which freeze the page), the median of a few openings.
+
+Usage: page_bench.py [--opening] PAGE [DESKTOP_SECONDS]. Prints one line per figure; given the
+desktop window's time for the same run, also the page's time against it. With --opening, only
+the opening.
 """
 
+import os
 import pathlib
+import statistics
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "web"))
@@ -49,14 +57,100 @@ return (async () => {
 """
 
 
+# Evaluated in every new document before its own scripts: records the long tasks, and the time
+# the first frame in which the window (the element Form1) is visible has been made, both in
+# milliseconds from the start of the navigation: the end of the browser's task that makes that
+# frame, whose animation frame callbacks see the window first (what the program does in that
+# task, such as answering the window's new size, comes before the frame's pixels).
+OPENING_WATCH = """
+window.quildraOpening = {longTasks: [], shown: null};
+new PerformanceObserver((list) => {
+  for (const task of list.getEntries()) {
+    window.quildraOpening.longTasks.push([task.startTime, task.duration]);
+  }
+}).observe({type: 'longtask'});
+const frameMade = new MessageChannel();
+frameMade.port1.onmessage = () => { window.quildraOpening.shown = performance.now(); };
+const watchFrame = () => {
+  const form = document.getElementById('Form1');
+  if (form && form.checkVisibility()) frameMade.port2.postMessage(null);
+  else requestAnimationFrame(watchFrame);
+};
+requestAnimationFrame(watchFrame);
+"""
+
+# Once the program waits: the opening's figures, after a moment for the last long task's report.
+OPENING_RESULT = """
+return new Promise((done) => setTimeout(() => {
+  const opening = window.quildraOpening;
+  const navigation = performance.getEntriesByType('navigation')[0];
+  done({shown: opening.shown, firstByte: navigation.responseStart, longTasks: opening.longTasks});
+}, 200));
+"""
+
+# The sizes the opening is measured at: the browser's window (1280 × 900) and a phone, 390 × 844
+# CSS pixels at 3 device pixels each, with a touch screen.
+OPENING_SCREENS = (("desktop, 1280 × 900", None), ("phone, 390 × 844 × 3", (390, 844, 3)))
+OPENINGS = 7
+
+
+def opening(page, screen):
+    """Opens the page in a new browser, as a visitor does first, on `screen` (width, height and
+    device pixel ratio, or None for the browser window's own), and returns the milliseconds from
+    the first byte to the window shown, the durations of the long tasks before that, and those
+    of the long tasks after it until the program waits with nothing left to do (its first
+    picture of the chart made)."""
+    with browser.Browser() as chromium:
+        driver = chromium.driver
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": OPENING_WATCH})
+        if screen:
+            width, height, ratio = screen
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True})
+            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        chromium.open(page.as_uri())
+        chromium.wait_until(lambda: chromium.script(IDLE), timeout=60, what="the program waiting")
+        chromium.wait_until(lambda: chromium.script("return window.quildraOpening.shown !== null"),
+                            what="the window shown")
+        result = chromium.script(OPENING_RESULT)
+    shown = result["shown"]
+    before = [duration for start, duration in result["longTasks"] if start < shown]
+    after = [duration for start, duration in result["longTasks"] if start >= shown]
+    return shown - result["firstByte"], before, after
+
+
+def report_openings(page):
+    # A busy processor stretches every task: the figures say how busy it was.
+    print(f"Page opening: the processors' load {os.getloadavg()[0]:.1f} ({os.cpu_count()} processors)")
+    for name, screen in OPENING_SCREENS:
+        results = [opening(page, screen) for _ in range(OPENINGS)]
+        shown = statistics.median(milliseconds for milliseconds, _, _ in results)
+        counts = [len(before) for _, before, _ in results]
+        longest = [max(before, default=0) for _, before, _ in results]
+        print(f"Page opening ({name}): window shown {shown:.0f} ms after the first byte (median of"
+              f" {len(results)}); tasks over 50 ms before it: {min(counts)}–{max(counts)} per opening,"
+              f" the longest {statistics.median(longest):.0f} ms (median), {max(longest):.0f} ms at most"
+              " (goal: none)")
+        for milliseconds, before, after in results:
+            print(f"  shown at {milliseconds:.0f} ms; long tasks before: {', '.join(f'{t:.0f}' for t in before) or 'none'};"
+                  f" after, until the program waits: {', '.join(f'{t:.0f}' for t in after) or 'none'}")
+
+
 RUN = 10_000_000
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    arguments = sys.argv[1:]
+    opening_only = arguments[:1] == ["--opening"]
+    if opening_only:
+        arguments = arguments[1:]
+    if len(arguments) not in (1, 2):
         sys.exit(__doc__)
-    page = pathlib.Path(sys.argv[1]).resolve()
-    desktop = float(sys.argv[2]) if len(sys.argv) == 3 else None
+    page = pathlib.Path(arguments[0]).resolve()
+    desktop = float(arguments[1]) if len(arguments) == 2 else None
+    report_openings(page)
+    if opening_only:
+        return
     with browser.Browser() as chromium:
         def settle():
             chromium.wait_until(lambda: chromium.script(IDLE), timeout=600, what="the program waiting")

@@ -39,7 +39,10 @@ EventLoop::~EventLoop() {
 
 void EventLoop::Run() {
   while (!quitting_) {
-    if (RunPosted() || DispatchNext(Filter::kAll)) continue;
+    if (RunPosted() || DispatchNext(Filter::kAll)) {
+      if (!quitting_) TurnWhenDue();
+      continue;
+    }
     BeforeTurn();
     quildra_page_wait(static_cast<int>(Filter::kAll));
     lastTurn_ = emscripten_get_now();
@@ -47,11 +50,7 @@ void EventLoop::Run() {
 }
 
 void EventLoop::ProcessMessages() {
-  if (++calls_ % kCallsPerClockRead == 0 && emscripten_get_now() - lastTurn_ >= kFrameMilliseconds) {
-    BeforeTurn();
-    YieldToBrowser();
-    lastTurn_ = emscripten_get_now();
-  }
+  if (++calls_ % kCallsPerClockRead == 0) TurnWhenDue();
   while (!posted_.empty() || queued_ > 0) {
     if (!RunPosted() && !DispatchNext(Filter::kAll)) break;
   }
@@ -73,6 +72,13 @@ void EventLoop::ShowMessage(const std::string& caption, const std::string& text)
     BeforeTurn();
     quildra_page_wait(static_cast<int>(Filter::kPaintOnly));
   }
+  lastTurn_ = emscripten_get_now();
+}
+
+void EventLoop::TurnWhenDue() {
+  if (emscripten_get_now() - lastTurn_ < kFrameMilliseconds) return;
+  BeforeTurn();
+  YieldToBrowser();
   lastTurn_ = emscripten_get_now();
 }
 

@@ -32,7 +32,10 @@ class EventLoop {
   EventLoop(const EventLoop&) = delete;
   EventLoop& operator=(const EventLoop&) = delete;
 
-  // Waits for events and dispatches them until Quit() has been called.
+  // Waits for events and dispatches them until Quit() has been called. Between two events
+  // queued together it lets the browser deliver input and paint when a display frame has gone
+  // by since it last could: a burst of events (those that came while the program started) does
+  // not freeze the page.
   void Run();
 
   // Dispatches every queued event, letting the browser deliver input and paint first when a
@@ -62,6 +65,8 @@ class EventLoop {
   bool RunPosted();
   void Dispatch(const std::function<void()>& work) noexcept;
   void BeforeTurn();
+  // Lets the browser run, BeforeTurn() first, when a display frame has gone by since it last could.
+  void TurnWhenDue();
 
   Handler handler_;
   ErrorHook onError_;

@@ -17,6 +17,11 @@ namespace web {
 
 namespace {
 
+// While it starts, the program gives the browser a turn after this long: twice a frame, so that
+// no task of the browser grows long even on a busy processor.
+constexpr double kStartingSliceMilliseconds =
+    std::chrono::duration<double, std::milli>(kFrameInterval).count() / 2;
+
 // The browser's clock.
 std::chrono::nanoseconds PageNow() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -33,7 +38,8 @@ WebApplication::WebApplication(TApplication& application, int argc, char** argv)
           [this](const Event& event) { Handle(event); },
           // Every handler of the program reports its own errors; this is for anything else.
           [this](std::exception_ptr error) { application_.Dispatch([&] { std::rethrow_exception(error); }); },
-          [this] { ShowPending(); }) {
+          [this] { ShowPending(); }),
+      lastTurn_(emscripten_get_now()) {
   frames_.Hold();
 }
 
@@ -60,8 +66,14 @@ void WebApplication::WatchRegionalSettings(std::function<void()> changed) {
 
 // The browser's tab shows the application's title, as the desktop's task bar does.
 void WebApplication::Run(TForm& mainForm) {
+  TurnWhileStarting();
   quildra_window_set_document_title(application_.Title().c_str());
   mainForm.Show();
+  starting_ = false;
+  // The browser gets its turn with the window shown before the program handles what came while
+  // it started (the window's view, whose chart picture is the start's largest piece of work).
+  ShowPending();
+  YieldToBrowser();
   loop_.Run();
 }
 
@@ -85,6 +97,13 @@ void WebApplication::Quit() {
   loop_.Quit();
 }
 
+// Nothing is dispatched meanwhile: the page's events wait for the loop.
+void WebApplication::TurnWhileStarting() {
+  if (!starting_ || emscripten_get_now() - lastTurn_ < kStartingSliceMilliseconds) return;
+  YieldToBrowser();
+  lastTurn_ = emscripten_get_now();
+}
+
 void WebApplication::ShowPending() {
   frames_.FrameShown();
   frames_.Release();
@@ -93,6 +112,7 @@ void WebApplication::ShowPending() {
 
 void WebApplication::AddTarget(std::int32_t handle, PageTarget& target) {
   targets_[handle] = &target;
+  TurnWhileStarting();
 }
 
 void WebApplication::RemoveTarget(std::int32_t handle) {

@@ -48,6 +48,11 @@ class PageTarget {
 // are written once per display frame only, just before the browser gets its turn, with the
 // latest state. The page is written at once whenever the program waits for events or opens a
 // box, and before a pause when a frame is due or the pause is as long as a frame.
+//
+// Until its loop runs, the program is starting: it makes its windows and controls, measures
+// and lays them out, all in one stretch that would freeze the page. It lets the browser run
+// (input, painting) every few milliseconds, at each new element and before its main window is
+// shown.
 class WebApplication : public ApplicationPeer {
  public:
   WebApplication(TApplication& application, int argc, char** argv);
@@ -73,7 +78,8 @@ class WebApplication : public ApplicationPeer {
   // Writes to the page now what was held back for the next frame.
   void ShowPending();
 
-  // The page's events aimed at the handle `handle` reach `target`.
+  // The page's events aimed at the handle `handle` reach `target`; while the program starts, a
+  // new element is where the browser may get its turn.
   void AddTarget(std::int32_t handle, PageTarget& target);
   void RemoveTarget(std::int32_t handle);
   // A target told of every change of the page's view (the windows).
@@ -85,6 +91,7 @@ class WebApplication : public ApplicationPeer {
 
  private:
   void Handle(const Event& event);
+  void TurnWhileStarting();
   PageTarget* Target(std::int32_t handle) const;
 
   TApplication& application_;
@@ -94,6 +101,8 @@ class WebApplication : public ApplicationPeer {
   std::vector<PageTarget*> views_;
   platform::Frames frames_;
   EventLoop loop_;
+  bool starting_ = true;
+  double lastTurn_;  // when the browser last had its turn while the program started, in milliseconds
 };
 
 // The home's application, which every peer of this home is made with (Make…Peer).

@@ -3,7 +3,8 @@
 # Links the executable <target> into one self-contained page, <name>.html (<target>.html by
 # default), which works opened from the disk (file://) as well as from any static host: the
 # program's script, its WebAssembly code and the fonts Liberation Sans and Liberation Sans
-# Narrow (regular) are all inside, the fonts with their licence. The program starts once both
+# Narrow (regular) are all inside, the fonts with their licence. The page opens without
+# freezing: the code is compiled off the main thread (page_shell.html.in, page_inline.cmake). The program starts once both
 # fonts are loaded, so that everything it measures is measured in them; its argv[0] is the
 # page's file name. ICON is the page's icon, a PNG file that exists when CMake configures (none
 # by default); BODY holds the page's own markup, placed before the program's script. Like every
@@ -52,12 +53,16 @@ function(quildra_add_web_page target)
 
   set(shell ${CMAKE_CURRENT_BINARY_DIR}/${target}_shell.html)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page_shell.html.in ${shell} @ONLY)
-  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${page_NAME} SUFFIX ".html" LINK_DEPENDS ${shell})
-  # SINGLE_FILE puts the WebAssembly code into the page; Debian's Emscripten has no HTML
-  # minifier.
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${page_NAME} SUFFIX ".html"
+    LINK_DEPENDS "${shell};${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page_inline.cmake")
+  # Emscripten writes the page, its script and its WebAssembly code beside it; page_inline.cmake
+  # then puts both into the page (Debian's Emscripten has no HTML minifier).
   target_link_options(${target} PRIVATE
-    -sSINGLE_FILE=1
     -sENVIRONMENT=web
     -sMINIFY_HTML=0
     "SHELL:--shell-file ${shell}")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DPAGE=$<TARGET_FILE:${target}>
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page_inline.cmake
+    VERBATIM)
 endfunction()

@@ -918,6 +918,32 @@ class TitleTest(unittest.TestCase):
             shutil.rmtree(folder, ignore_errors=True)
 
 
+class OpeningWithoutNativeBase64Test(unittest.TestCase):
+    """A browser without Uint8Array.fromBase64 has the page's code and fonts, base64 text in the
+    page, decoded through fetch: the window opens in its fonts and a run gives the known
+    tosses."""
+
+    def test_the_code_and_fonts_decoded_through_fetch_start_the_program(self):
+        with browser.Browser() as chromium:
+            chromium.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                            {"source": "delete Uint8Array.fromBase64;"})
+            page = QuildraPage(chromium)
+            page.open(PAGE.as_uri())
+            self.assertEqual(chromium.script("return typeof Uint8Array.fromBase64"), "undefined")
+            loaded = chromium.script(
+                "return [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family)")
+            self.assertCountEqual(loaded, ["Liberation Sans", "Liberation Sans Narrow"])
+            page.click("Button1")
+            chromium.wait_until(lambda: page.text("Edit9") == "100", what="100 tosses")
+            page.settle()
+            self.assertEqual((page.text("Edit3"), page.text("Edit5")), ("54", "46"))
+            # The labels' widths are measured in the Liberation fonts.
+            self.assertEqual((page.width("Labelp"), page.width("Labelf")), (108, 92))
+            # Neither the code's nor the fonts' text stays in the page.
+            self.assertIsNone(chromium.script(
+                "return document.querySelector('#quildra-code, [id^=quildra-font]')"))
+
+
 class DensePixelsTest(unittest.TestCase):
     """On a screen of two device pixels to a CSS pixel the chart is drawn at the screen's
     resolution, its lines still solid."""
