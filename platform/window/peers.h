@@ -56,6 +56,8 @@ class EditPeer : public ControlPeer {
 class ButtonPeer : public ControlPeer {
  public:
   virtual void CaptionChanged() = 0;
+  // Whether the button is a switch, or whether it is down, changed (TButton::Down).
+  virtual void DownChanged() = 0;
 };
 
 class PaintBoxPeer : public ControlPeer {
@@ -67,6 +69,9 @@ class PaintBoxPeer : public ControlPeer {
   // The picture of the part of the box in view, as the screen shows it (its stale parts drawn
   // first): its pixels and their mapping from the box's pixels.
   virtual const BoxPicture& ShownPicture() = 0;
+  // The whole box is to be drawn afresh through OnPaint by the next frame (at once when the
+  // frames do not hold): a picture that changes as a run goes, one repaint per frame.
+  virtual void Invalidate() = 0;
 };
 
 // A popup menu. Popup opens it with its items as they are now (TPopupMenu::Items: captions,
