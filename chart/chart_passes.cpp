@@ -23,23 +23,44 @@ void CreationPass(experiment::RunState& state, const platform::TTextField& count
   DrawChart(state, {extent, kCreationTosses, ChartMode::Creation}, area.Canvas());
 }
 
+namespace {
+
+// The tosses a squeezed view draws: up to the latest while the run goes on.
+std::int32_t SqueezedPoints(const experiment::RunState& state, std::int32_t points, const ViewInWindow& view) {
+  return view.runUnderWay ? std::min(points, state.tosses.Done()) : points;
+}
+
+}  // namespace
+
 void EndOfRunPass(experiment::RunState& state, const platform::TTextField& countField,
-                  platform::TSurface& area) {
+                  platform::TSurface& area, const ViewInWindow& view) {
   const std::int32_t N = platform::StrToInt(countField.Text());
-  const Extent extent = Resize(area, TossX(N));
+  const Extent extent = Resize(area, view.choice.Width(N, view.visibleWidth));
   state.milieu = Milieu(extent.H);
-  DrawChart(state, {extent, state.nombre_lancers, ChartMode::EndOfRun}, area.Canvas());
+  const TossScale scale = view.choice.Scale(N, extent.W);
+  const std::int32_t points = scale.Squeezed() ? SqueezedPoints(state, state.nombre_lancers, view) : state.nombre_lancers;
+  DrawChart(state, {extent, points, ChartMode::EndOfRun, scale}, area.Canvas());
 }
 
 void RepaintPass(experiment::RunState& state, const platform::TTextField& countField,
-                 platform::TSurface& area) {
+                 platform::TSurface& area, const ViewInWindow& view) {
   state.nombre_lancers = platform::StrToInt(countField.Text());
   const std::int32_t N = platform::StrToInt(countField.Text());
-  const Extent extent = Resize(area, TossX(N));
+  const Extent extent = Resize(area, view.choice.Width(N, view.visibleWidth));
   state.largeur = extent.W;
   state.milieu = Milieu(extent.H);
-  const ChartMode mode = CurvesShownOnRepaint(state) ? ChartMode::RepaintWithCurves : ChartMode::Repaint;
-  DrawChart(state, {extent, state.nombre_lancers, mode}, area.Canvas());
+  const TossScale scale = view.choice.Scale(N, extent.W);
+  if (!scale.Squeezed()) {
+    const ChartMode mode = CurvesShownOnRepaint(state) ? ChartMode::RepaintWithCurves : ChartMode::Repaint;
+    DrawChart(state, {extent, state.nombre_lancers, mode}, area.Canvas());
+    return;
+  }
+  const ChartMode mode = state.tosses.Done() >= 1 ? ChartMode::RepaintWithCurves : ChartMode::Repaint;
+  DrawChart(state, {extent, SqueezedPoints(state, state.nombre_lancers, view), mode, scale}, area.Canvas());
+}
+
+TossScale ShownScale(const experiment::RunState& state, const ChartViewChoice& choice) {
+  return choice.Scale(state.nombre_lancers, state.largeur);
 }
 
 bool CurvesShownOnRepaint(const experiment::RunState& state) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "chart/view_choice.h"
 #include "experiment/run_state.h"
 #include "platform/view/surface.h"
 #include "platform/view/text_field.h"
@@ -7,9 +10,21 @@
 namespace chart {
 
 // The three ways the window draws the chart. Each reads the tosses count typed in `countField`,
-// sizes the chart area 10 pixels per toss, stores in the run state what the window keeps of
-// the chart (`milieu`; the repaint also `nombre_lancers` and `largeur`), then draws the chart
-// (DrawChart) over whatever the area shows.
+// sizes the chart area (10 pixels per toss at the real size; as the view the user chose, for
+// the end-of-run and repaint passes), stores in the run state what the window keeps of the
+// chart (`milieu`; the repaint also `nombre_lancers` and `largeur`), at the same moments in
+// every view, then draws the chart (DrawChart) over whatever the area shows.
+
+// How the window sees the chart when it asks for a pass: the view the user chose, the width
+// of the chart's visible part, and whether a run is under way. The default is the real size.
+struct ViewInWindow {
+  ChartViewChoice choice;
+  std::int64_t visibleWidth = 0;
+  // While a run goes on, a squeezed view draws the curves up to its latest toss (the axis
+  // stays that of the count asked for): the funnel fills from the left, frame after frame.
+  // Once it is over, they go on to the count, a stopped run's tail lying on the bottom axis.
+  bool runUnderWay = false;
+};
 
 // At the window's creation: the frame and twenty flat curves over 100 tosses.
 void CreationPass(experiment::RunState& state, const platform::TTextField& countField,
@@ -18,13 +33,18 @@ void CreationPass(experiment::RunState& state, const platform::TTextField& count
 // When a run ends: the frame, the twenty coin curves and the two red interval curves over the
 // run's tosses count.
 void EndOfRunPass(experiment::RunState& state, const platform::TTextField& countField,
-                  platform::TSurface& area);
+                  platform::TSurface& area, const ViewInWindow& view = {});
 
-// Whenever the window repaints the chart: the frame, the curves and interval curves once
-// coin 1 has shown PILE by its tenth toss, and the grid over everything. Stores the count
-// it reads as the tosses count.
+// Whenever the window repaints the chart: the frame, the curves and interval curves, and the
+// grid over everything. Stores the count it reads as the tosses count. At the real size the
+// curves are drawn once coin 1 has shown PILE by its tenth toss; in a squeezed view as soon as
+// a toss is made, so that the funnel is seen from its first toss.
 void RepaintPass(experiment::RunState& state, const platform::TTextField& countField,
-                 platform::TSurface& area);
+                 platform::TSurface& area, const ViewInWindow& view = {});
+
+// The toss axis of the chart the last repaint drew, after it stored `nombre_lancers` and
+// `largeur`: for reading the tosses under the pointer.
+TossScale ShownScale(const experiment::RunState& state, const ChartViewChoice& choice);
 
 // Whether the repaint draws the curves: coin 1's entry for its tenth toss is not zero, that
 // is, coin 1 fell on PILE at least once in its first ten tosses. For a run of fewer tosses,

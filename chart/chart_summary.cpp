@@ -75,9 +75,64 @@ std::string TossReading(const experiment::RunState& state, std::int32_t n) {
 }
 
 std::string ReadingAfter(std::int32_t n, const experiment::PileCounts& counts) {
-  const Reading reading = ReadingOf(n, counts);
-  return "Lancer " + platform::IntToStr(n) + " : intervalle " + reading.interval + ", " + reading.within +
-         " dedans ; pièce 1 : " + reading.coin1;
+  return ReadingOver({n, n}, counts);
+}
+
+TossRange TossesUnder(const TossScale& scale, std::int64_t x) {
+  if (!scale.Squeezed()) {
+    const std::int32_t n = TossUnder(x);
+    return {n, n};
+  }
+  const TossRange column = scale.TossesAt(x);
+  if (!column.Empty()) return column;
+  // Between two tosses: the nearer of the last one left of x and the first one right of it.
+  const TossRange left = scale.TossesIn(TossScale::kFirstTossX, x);
+  const TossRange right = scale.TossesIn(x, scale.Width());
+  if (left.Empty() && right.Empty()) return {};
+  if (left.Empty()) return {right.first, right.first};
+  if (right.Empty()) return {left.last, left.last};
+  const bool leftNearer = x - scale.X(left.last) < scale.X(right.first) - x;
+  const std::int32_t n = leftNearer ? left.last : right.first;
+  return {n, n};
+}
+
+std::string TossesReading(const experiment::RunState& state, TossRange tosses) {
+  tosses.first = std::max(tosses.first, 1);
+  tosses.last = std::min(tosses.last, state.tosses.Done());
+  if (tosses.Empty()) return {};
+  return ReadingOver(tosses, experiment::CoinCountsAfter(state.tosses, tosses.last));
+}
+
+std::string ReadingOver(TossRange tosses, const experiment::PileCounts& counts) {
+  const Reading reading = ReadingOf(tosses.last, counts);
+  const std::string which = tosses.first == tosses.last
+                                ? "Lancer " + platform::IntToStr(tosses.last)
+                                : "Lancers " + platform::IntToStr(tosses.first) + " à " + platform::IntToStr(tosses.last);
+  return which + " : intervalle " + reading.interval + ", " + reading.within + " dedans ; pièce 1 : " + reading.coin1;
+}
+
+std::string ViewSummary(const experiment::RunState& state, const ChartViewChoice& choice, TossRange inView) {
+  if (choice.View() == ChartViewChoice::Kind::RealSize) return ChartSummary(state);
+  const std::int32_t made = state.tosses.Done();
+  if (made < 1) return ChartSummary(state);
+  std::string which;
+  std::int32_t at = made;
+  if (choice.View() == ChartViewChoice::Kind::Overview) {
+    which = "Vue d'ensemble de " + Counted(made, "lancer");
+  } else {
+    inView.first = std::max(inView.first, 1);
+    inView.last = std::min(inView.last, made);
+    if (inView.Empty()) inView = {made, made};
+    at = inView.last;
+    which = (inView.first == inView.last ? "Lancer " + platform::IntToStr(at)
+                                         : "Lancers " + platform::IntToStr(inView.first) + " à " + platform::IntToStr(at)) +
+            " sur " + platform::IntToStr(made);
+  }
+  if (choice.Logarithmic()) which += ", échelle logarithmique";
+  const Reading reading = ReadingOf(at, experiment::CoinCountsAfter(state.tosses, at));
+  const std::string when = at == made ? "au dernier lancer" : "au lancer " + platform::IntToStr(at);
+  return which + " : " + reading.within + " dans l'intervalle de fluctuation " + reading.interval + " " + when +
+         ". Pièce 1 : " + reading.coin1 + " de PILE.";
 }
 
 }  // namespace chart

@@ -328,8 +328,12 @@ TEST_P(PassWithBadCount, FailsBeforeResizingOrDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(Passes, PassWithBadCount,
                          testing::Values(PassCase{"Creation", &chart::CreationPass},
-                                         PassCase{"EndOfRun", &chart::EndOfRunPass},
-                                         PassCase{"Repaint", &chart::RepaintPass}),
+                                         PassCase{"EndOfRun",
+                                                  [](RunState& s, const platform::TTextField& f,
+                                                     platform::TSurface& a) { chart::EndOfRunPass(s, f, a); }},
+                                         PassCase{"Repaint",
+                                                  [](RunState& s, const platform::TTextField& f,
+                                                     platform::TSurface& a) { chart::RepaintPass(s, f, a); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
