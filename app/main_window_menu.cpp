@@ -27,7 +27,9 @@ void TForm1::BuildChartMenu() {
     copyImage_.SetEnabled(tossed);
     saveImage_.SetEnabled(tossed);
     saveData_.SetEnabled(tossed);
+    ShowViewState();
   };
+  BuildViewActions();
   BoiteDessin->PopupMenu = &chartMenu_;
 }
 

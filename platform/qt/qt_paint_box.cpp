@@ -136,10 +136,11 @@ const BoxPicture& QtPaintBox::ShownPicture() {
   return picture_;
 }
 
+// The frame has come: the box is drawn afresh and shown now, as a refresh does.
 void QtPaintBox::ShowOwn(unsigned what) {
   if (!(what & kRepaint)) return;
   picture_.Account().MakeStale();
-  update();
+  repaint();
 }
 
 void QtPaintBox::InvalidateScreen() {

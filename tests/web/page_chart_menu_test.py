@@ -95,8 +95,9 @@ MENU = """
 const menu = document.querySelector('.quildra-menu[role=menu]');
 if (!menu) return null;
 const r = menu.getBoundingClientRect();
-return {items: Array.from(menu.querySelectorAll('[role=menuitem]'), (i) => [i.textContent,
-          i.getAttribute('aria-disabled') === 'true']),
+return {items: Array.from(menu.querySelectorAll('[role^=menuitem]'), (i) => [i.textContent,
+          i.getAttribute('aria-disabled') === 'true']).slice(0, 3),
+        count: menu.querySelectorAll('[role^=menuitem]').length,
         left: r.left, top: r.top, focused: document.activeElement.getAttribute('role'),
         focusedText: document.activeElement.textContent};
 """
@@ -231,7 +232,7 @@ class ChartMenuTest(unittest.TestCase):
         for kind in ("rawKeyDown", "keyUp"):
             self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
                 "type": kind, "key": "ContextMenu", "code": "ContextMenu", "windowsVirtualKeyCode": 93})
-        self.assertEqual(len(self.wait_for_menu()["items"]), 3)
+        self.assertEqual(self.wait_for_menu()["count"], 8)  # then the views' (page_chart_view_test.py)
         self.keys(Keys.ESCAPE)
 
     def test_a_right_click_opens_the_menu_at_the_pointer_and_a_click_elsewhere_closes_it(self):
