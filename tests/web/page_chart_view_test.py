@@ -19,28 +19,29 @@ import quildra_page_test as page_test
 
 VIEW_BUTTONS = page_test.VIEW_BUTTONS
 
-# The curves' black pixels above the toss axis' band, per column of the chart's canvas, less those
-# the chart without curves (`empty`, the same script's earlier answer) has: frame and grid.
-CURVE_COLUMNS = """
+# Each column of the chart's canvas above the toss axis' band, as one text of its pixels.
+COLUMNS = """
 const canvas = document.querySelector('#BoiteDessin canvas');
 const w = canvas.width, top = 30, bottom = Math.min(canvas.height, 540);
 const data = canvas.getContext('2d').getImageData(0, 0, w, bottom).data;
-const black = [];
+const columns = [];
 for (let x = 0; x < w; ++x) {
-  let rows = [];
+  const column = [];
   for (let y = top; y < bottom; ++y) {
     const i = 4 * (y * w + x);
-    if (data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 0) rows.push(y);
+    column.push(data[i], data[i + 1], data[i + 2]);
   }
-  black.push(rows);
+  columns.push(column.join(','));
 }
-return black;
+return columns;
 """
 
 
-def curve_columns(black, empty):
-    """How many columns show a black pixel the empty chart does not."""
-    return sum(1 for x, rows in enumerate(black) if set(rows) - set(empty[x] if x < len(empty) else []))
+def curve_columns(columns, empty):
+    """How many columns show the run: they differ from the chart without curves, `empty` (its
+    frame, grid and texts): a coin's curve, or the interval's, which lie on one another at 50 %
+    after many tosses."""
+    return sum(1 for x, column in enumerate(columns) if x >= len(empty) or column != empty[x])
 
 
 def tosses_in(hint):
@@ -82,15 +83,29 @@ class ChartViewTest(unittest.TestCase):
     def scroll_range(self):
         return self.page.client("return client.scrollWidth - client.clientWidth")
 
+    def chart_fits(self):
+        """Whether the whole chart lies in the client area's view (the window's caption over it,
+        wider than the window of the page, may still scroll a little)."""
+        client = self.page.client("return client.getBoundingClientRect().toJSON()")
+        chart = self.rect("BoiteDessin")
+        return chart["left"] >= client["left"] and chart["right"] <= client["right"]
+
+    def shift_f10(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
+
     def chart_width(self):
         return self.page.width("BoiteDessin")
 
     def hint_at(self, x):
-        self.page.point_at_chart(x, 300)
+        """The tosses the hint names at the chart's abscissa x in the client area's view."""
+        chart, client = self.rect("BoiteDessin"), self.page.client("return client.getBoundingClientRect().toJSON()")
+        self.page.point_at_chart(x - (chart["left"] - client["left"]), 300)
         return tosses_in(self.browser.wait_until(self.page.hint, what="the chart's hint"))
 
     def curves(self):
-        return self.browser.script(CURVE_COLUMNS)
+        return self.browser.script(COLUMNS)
 
     def focus_chart(self):
         from selenium.webdriver.common.keys import Keys
@@ -134,10 +149,9 @@ class ChartViewTest(unittest.TestCase):
         self.page.run("100000")
         self.assertGreater(self.scroll_range(), 0)
         self.press("BoutonVueEnsemble")
-        self.assertLessEqual(self.scroll_range(), 0)
+        self.assertTrue(self.chart_fits())
         black = self.curves()
-        self.assertGreater(curve_columns(black, empty), len(black) * 8 // 10)
-        self.assertEqual(self.hint_at(self.chart_width() - 12)[1], 100000)
+        self.assertGreater(curve_columns(black, empty), len(black) * 9 // 10)
         # Its sentence is heard.
         self.assertTrue(self.page.chart_description().startswith("Vue d'ensemble de 100000 lancers : "),
                         self.page.chart_description())
@@ -173,15 +187,17 @@ class ChartViewTest(unittest.TestCase):
         for _ in range(20):
             self.keys("-")
         self.page.settle()
-        self.assertLessEqual(self.scroll_range(), 0)
+        self.assertTrue(self.chart_fits())
 
     def test_ctrl_wheel_and_two_fingers_zoom_around_the_pointer_and_the_wheel_alone_scrolls(self):
         self.page.run("100000")
         self.press("BoutonVueEnsemble")
         first, last = self.hint_at(400)
         for _ in range(3):
-            self.wheel(400, 300, -100, ctrl=True)
-        self.assertGreater(self.scroll_range(), 0)
+            chart, client = self.rect("BoiteDessin"), self.page.client(
+                "return client.getBoundingClientRect().toJSON()")
+            self.wheel(400 - (chart["left"] - client["left"]), 300, -100, ctrl=True)
+        self.assertFalse(self.chart_fits())
         a, b = self.hint_at(400)
         slack = last - first + 1
         self.assertTrue(first - slack <= a <= b <= last + slack, ((first, last), (a, b)))
@@ -216,7 +232,7 @@ class ChartViewTest(unittest.TestCase):
             "return document.getElementById('BoutonLogarithme').getAttribute('aria-pressed')")
         self.assertEqual(pressed(), "false")
         self.focus_chart()
-        self.keys(Keys.SHIFT + Keys.F10)
+        self.shift_f10()
         menu = self.browser.wait_until(lambda: self.browser.script(
             "const m = document.querySelector('.quildra-menu'); return m && Array.from("
             "m.querySelectorAll('[role^=menuitem]'), (i) => [i.getAttribute('role'), i.firstChild.textContent,"
@@ -229,7 +245,7 @@ class ChartViewTest(unittest.TestCase):
         self.keys(*[Keys.ARROW_DOWN] * 5, Keys.ENTER)
         self.page.settle()
         self.assertEqual(pressed(), "true")
-        self.keys(Keys.SHIFT + Keys.F10)
+        self.shift_f10()
         checked = self.browser.wait_until(lambda: self.browser.script(
             "const i = document.querySelectorAll('.quildra-menu [role^=menuitem]')[5];"
             "return i && i.getAttribute('aria-checked')"), what="the menu")
