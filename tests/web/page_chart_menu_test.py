@@ -239,11 +239,12 @@ class ChartMenuTest(unittest.TestCase):
         from selenium.webdriver.common.action_chains import ActionChains
         left, top = self.chart_origin()
         actions = ActionChains(self.browser.driver)
-        actions.w3c_actions.pointer_action.move_to_location(int(left + 300), int(top + 200))
+        # High enough in the page for the whole menu, with the views' items, to open there.
+        actions.w3c_actions.pointer_action.move_to_location(int(left + 300), int(top + 100))
         actions.w3c_actions.pointer_action.click(button=2)
         actions.perform()
         menu = self.wait_for_menu()
-        self.assertEqual((menu["left"], menu["top"]), (int(left + 300), int(top + 200)))
+        self.assertEqual((menu["left"], menu["top"]), (int(left + 300), int(top + 100)))
         self.browser.element("Edit2").click()
         self.assertIsNone(self.menu())
 
