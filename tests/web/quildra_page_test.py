@@ -387,7 +387,7 @@ class KeyboardTest(PageTest):
                  " const r = e.getBoundingClientRect();"
                  " return [e.id, r.left - origin.left, r.top - origin.top, r.width, r.height]; })")
         layout = self.browser.script(rects)
-        for id in TAB_ORDER:
+        for id in TAB_ORDER[:-len(VIEW_BUTTONS)]:
             with self.subTest(id=id):
                 left, top, right, bottom = self.browser.script(
                     "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
@@ -852,7 +852,8 @@ class AccessibilityTest(PageTest):
                          ("Edit11", "Pourcentage de PILE"), ("Edit12", "Pourcentage de FACE")]:
             self.assertEqual(driver.find_element(By.ID, id).accessible_name, name)
         buttons = sorted(n["name"] for n in nodes if n["role"] == "button")
-        self.assertEqual(buttons, sorted(["Départ", "Départ", "Stop", "Stop", "Réduire", "Agrandir", "Fermer"]))
+        self.assertEqual(buttons, sorted(["Départ", "Départ", "Stop", "Stop", "Réduire", "Agrandir", "Fermer",
+                                          *VIEW_BUTTONS.values()]))
         # The accessibility tree collapses blanks.
         self.assertIn({"role": "image", "name": " ".join(CHART_CAPTION.split())}, nodes)
         self.assertIn({"role": "region", "name": WINDOW_CAPTION}, nodes)
