@@ -17,6 +17,7 @@ constexpr const char* kRunUnderWay = "Série en cours : le graphique sera décri
 TForm1::TForm1(platform::MemorySource& memory) : runState(memory) {
   BuildLayout();
   BuildChartMenu();
+  BuildViewButtons();
 }
 
 void TForm1::experience_et_tableau_frequences(TObject*) {
@@ -28,7 +29,7 @@ void TForm1::arret_experiences(TObject*) {
 }
 
 void TForm1::dessine_axes_courbe(TObject*) {
-  chart::RepaintPass(runState, *Edit1, *BoiteDessin);
+  chart::RepaintPass(runState, *Edit1, *BoiteDessin, ViewInWindow(run_.Running()));
   if (run_.Running() || chart::CurvesShownOnRepaint(runState)) DescribeChart();
 }
 
@@ -39,11 +40,11 @@ void TForm1::initialisation(TObject*) {
 }
 
 void TForm1::DescribeChart() {
-  BoiteDessin->SetAccessibleDescription(run_.Running() ? kRunUnderWay : chart::ChartSummary(runState), false);
+  BoiteDessin->SetAccessibleDescription(run_.Running() ? kRunUnderWay : ViewSentence(), false);
 }
 
 std::string TForm1::ChartHint(std::int64_t x) const {
-  return chart::TossReading(runState, chart::TossUnder(x));
+  return chart::TossesReading(runState, chart::TossesUnder(chart::ShownScale(runState, view_), x));
 }
 
 std::string TForm1::CountText() const {
@@ -90,8 +91,14 @@ void TForm1::Pause(std::int32_t milliseconds) {
   platform::Application->Pause(milliseconds);
 }
 
+// In a squeezed view the chart follows the run, one picture a frame.
 void TForm1::ProcessMessages() {
+  if (LiveChart()) BoiteDessin->Invalidate();
   platform::Application->ProcessMessages();
+}
+
+bool TForm1::LiveChart() const {
+  return view_.View() != chart::ChartViewChoice::Kind::RealSize || view_.Logarithmic();
 }
 
 std::int32_t TForm1::TossesBetweenPasses() const {
@@ -101,6 +108,6 @@ std::int32_t TForm1::TossesBetweenPasses() const {
 // The run is over, whether or not its pass can be drawn (the count read again from Edit1 may
 // have become wrong): its summary is announced first.
 void TForm1::DrawEndOfRun() {
-  BoiteDessin->SetAccessibleDescription(chart::ChartSummary(runState), true);
-  chart::EndOfRunPass(runState, *Edit1, *BoiteDessin);
+  BoiteDessin->SetAccessibleDescription(ViewSentence(), true);
+  chart::EndOfRunPass(runState, *Edit1, *BoiteDessin, ViewInWindow(false));
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "chart/chart_passes.h"
+#include "chart/view_choice.h"
 
 #include "experiment/run_state.h"
 #include "experiment/run_view.h"
@@ -62,6 +66,13 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   TEdit* Edit12;
   TButton* Button4;
   TButton* Button5;
+  // The view's buttons, kept in view at the right end of the chart's part in view: they do
+  // what the chart's menu items of the same names do.
+  TButton* BoutonVueEnsemble;
+  TButton* BoutonTailleReelle;
+  TButton* BoutonLogarithme;
+  TButton* BoutonZoomAvant;
+  TButton* BoutonZoomArriere;
 
   // The run state: the stop request, the twenty coin series and the two interval series, the
   // tosses count, and what the chart drawing records.
@@ -83,11 +94,29 @@ class TForm1 : public platform::TForm, private experiment::RunView {
 
  private:
   void BuildLayout();
+  // The view's buttons, after the design's controls, running the menu's view actions
+  // (main_window_layout.cpp).
+  void BuildViewButtons();
   // The chart's menu and its actions (main_window_menu.cpp).
   void BuildChartMenu();
   // Gives the chart's accessible description what the chart shows: during a run, that a run is
   // under way; otherwise the summary of the last run.
   void DescribeChart();
+  // How the chart is looked at (main_window_view.cpp): the view's actions in the chart's menu,
+  // their states, the view as the chart's passes see it, the width the overview fits the chart
+  // into, a new view shown and described, a zoom around a point of the chart or the middle of
+  // its part in view, the view's sentence, and the keys of the focused chart that move the view
+  // (whether `keys` were such keys).
+  void BuildViewActions();
+  void ShowViewState();
+  chart::ViewInWindow ViewInWindow(bool runUnderWay) const;
+  std::int64_t FitWidth() const;
+  void ViewChanged(std::int64_t left);
+  void ZoomChart(double factor, std::optional<std::int64_t> at);
+  std::string ViewSentence() const;
+  bool ChartKey(const std::string& keys);
+  // Whether the chart is drawn afresh at every frame of a run: in a squeezed view.
+  bool LiveChart() const;
   // The chart's hint at the abscissa x: the reading at the toss under the pointer.
   std::string ChartHint(std::int64_t x) const;
 
@@ -104,6 +133,15 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   void DrawEndOfRun() override;
 
   experiment::TossRun run_{runState, *this};
+  // How the chart is looked at (main_window_view.cpp): items of the chart's menu, which makes
+  // and keeps them, and the view's buttons.
+  platform::TAction* overview_ = nullptr;
+  platform::TAction* actualSize_ = nullptr;
+  platform::TAction* logarithmic_ = nullptr;
+  platform::TAction* zoomIn_ = nullptr;
+  platform::TAction* zoomOut_ = nullptr;
+  // The view the user chose; it stays for later runs until changed.
+  chart::ChartViewChoice view_;
   platform::TPopupMenu chartMenu_{*this};
 };
 

@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 #include "app/resources/MAINICON.xpm"
 
+#include <iterator>
+
 namespace {
 
 using platform::TColor;
@@ -11,6 +13,20 @@ using platform::TFont;
 const TFont kWindowFont{"MS Sans Serif", -19, platform::clBlack};
 const TFont kFont16{"MS Sans Serif", -16, platform::clWindowText};
 const TFont kFont13{"MS Sans Serif", -13, platform::clWindowText};
+
+// The view's buttons, left to right, with their widths at kFont13: a row just above the chart,
+// below the second "Départ" and "Stop", at the right end of the chart's part in view.
+struct ViewButton {
+  const char* name;
+  int width;
+};
+constexpr ViewButton kViewButtons[] = {
+    {"BoutonVueEnsemble", 106}, {"BoutonTailleReelle", 80}, {"BoutonLogarithme", 138},
+    {"BoutonZoomAvant", 84},    {"BoutonZoomArriere", 88},
+};
+constexpr int kViewButtonsTop = 226;
+constexpr int kViewButtonsHeight = 22;
+constexpr int kViewButtonsGap = 3;
 
 }  // namespace
 
@@ -75,6 +91,7 @@ void TForm1::BuildLayout() {
   BoiteDessin->SetBounds(13, 253, 448, 164);
   BoiteDessin->OnPaint = [this](TObject* sender) { dessine_axes_courbe(sender); };
   BoiteDessin->OnHint = [this](std::int64_t x, std::int64_t) { return ChartHint(x); };
+  BoiteDessin->OnKeyDown = [this](const std::string& keys) { return ChartKey(keys); };
 
   Label14 = label("Label14", 63, 257,
                   "Evolution  des fréquences ( %) de piles au fur et à mesure des tirages pour 20 pièces "
@@ -98,7 +115,8 @@ void TForm1::BuildLayout() {
   Button4 =
       button("Button4", 320, 193, 20, "Départ", kWindowFont, 14, &TForm1::experience_et_tableau_frequences);
   Button5 = button("Button5", 393, 193, 20, "Stop", kWindowFont, 15, &TForm1::arret_experiences);
-  // The chart takes the focus last, so that the keyboard reaches its menu.
+  // The chart takes the focus after the design's controls, so that the keyboard reaches its
+  // menu and its keys; the view's buttons come after it.
   BoiteDessin->SetTabOrder(16);
 
   // What each field stands for, as its label says; where one label stands for two fields, each
@@ -117,4 +135,26 @@ void TForm1::BuildLayout() {
   Edit11->SetAccessibleName("Pourcentage de PILE");
   Edit12->SetAccessibleName("Pourcentage de FACE");
   Label14->SetFocusControl(*BoiteDessin);
+}
+
+void TForm1::BuildViewButtons() {
+  using platform::TAction;
+  TAction* const actions[] = {overview_, actualSize_, logarithmic_, zoomIn_, zoomOut_};
+  TButton** const buttons[] = {&BoutonVueEnsemble, &BoutonTailleReelle, &BoutonLogarithme, &BoutonZoomAvant,
+                               &BoutonZoomArriere};
+  int rightGap = kViewButtonsGap;
+  for (const ViewButton& each : kViewButtons) rightGap += each.width + kViewButtonsGap;
+  for (std::size_t i = 0; i < std::size(kViewButtons); ++i) {
+    rightGap -= kViewButtons[i].width + kViewButtonsGap;
+    TButton* button = CreateControl<TButton>(kViewButtons[i].name);
+    button->SetFont(kFont13);
+    button->SetBounds(0, kViewButtonsTop, kViewButtons[i].width, kViewButtonsHeight);
+    button->SetCaption(actions[i]->Caption());
+    button->SetTabOrder(17 + static_cast<int>(i));
+    button->KeepInView(*BoiteDessin, rightGap);
+    TAction& action = *actions[i];
+    button->OnClick = [&action](TObject*) { action.Execute(); };
+    *buttons[i] = button;
+  }
+  BoutonLogarithme->SetAllowDown(true);
 }

@@ -42,10 +42,13 @@ void TForm1::BuildChartMenu() {
   };
   chartMenu_.Add("Enregistrer l'image…").OnExecute = [this](TObject*) { SaveImage(*this); };
   chartMenu_.Add("Enregistrer les données…").OnExecute = [this](TObject*) { SaveData(runState); };
-  // Before any toss the chart is an empty frame, and there is nothing to take out of it.
-  chartMenu_.OnPopup = [this](TObject*) {
+  const std::size_t exports = chartMenu_.Items().size();
+  BuildViewActions();
+  chartMenu_.OnPopup = [this, exports](TObject*) {
+    // Before any toss the chart is an empty frame, and there is nothing to take out of it.
     const bool tossed = runState.tosses.Done() > 0;
-    for (const auto& item : chartMenu_.Items()) item->SetEnabled(tossed);
+    for (std::size_t i = 0; i < exports; ++i) chartMenu_.Items()[i]->SetEnabled(tossed);
+    ShowViewState();
   };
   BoiteDessin->PopupMenu = &chartMenu_;
 }

@@ -16,10 +16,20 @@ class QtButton : public QtControl<QPushButton, ButtonPeer> {
   QtButton(QtApplication& application, TButton& button) : QtControl(application, button), button_(button) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { button_.Click(); });
+    // A switch shows the state its handler leaves, whatever Qt made of the click.
+    connect(this, &QPushButton::clicked, this, [this] {
+      button_.Click();
+      DownChanged();
+    });
   }
 
   void CaptionChanged() override { setText(QString::fromStdString(button_.Caption())); }
+  // A switch is a checkable button: it shows pressed while down, and assistive technologies
+  // hear a toggle button, checked or not.
+  void DownChanged() override {
+    setCheckable(button_.AllowDown());
+    setChecked(button_.Down());
+  }
 
  protected:
   // Enter clicks the button that has the focus, as the space bar does.

@@ -102,6 +102,7 @@ QtPaintBox::QtPaintBox(QtApplication& application, TPaintBox& box)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   grabGesture(Qt::TapAndHoldGesture);
+  grabGesture(Qt::PinchGesture);
   AddFocusFrame();
 }
 
@@ -133,6 +134,13 @@ const BoxPicture& QtPaintBox::ShownPicture() {
   FollowShownPart();
   PaintStale();
   return picture_;
+}
+
+// The frame has come: the box is drawn afresh and shown now, as a refresh does.
+void QtPaintBox::ShowOwn(unsigned what) {
+  if (!(what & kRepaint)) return;
+  picture_.Account().MakeStale();
+  repaint();
 }
 
 void QtPaintBox::InvalidateScreen() {
@@ -206,7 +214,7 @@ void QtPaintBox::hideEvent(QHideEvent* event) {
 }
 
 bool QtPaintBox::event(QEvent* event) {
-  if (PressAndHold(event)) return true;
+  if (PressAndHold(event) || Pinch(event)) return true;
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   ShowHint(static_cast<QHelpEvent*>(event)->pos());
   return true;

@@ -26,6 +26,7 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
   void Repaint() override;
   void AccessibleDescriptionChanged(bool announce) override;
   const BoxPicture& ShownPicture() override;
+  void Invalidate() override { Schedule(kRepaint); }
 
   // Makes the whole box be drawn afresh by OnPaint at its next repaint.
   void InvalidateScreen();
@@ -43,12 +44,17 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool PressAndHold(QEvent* event);
+  // Zooming (qt_paint_box_keyboard.cpp): the wheel with Ctrl, a trackpad's pinch, two fingers.
+  void wheelEvent(QWheelEvent* event) override;
+  bool Pinch(QEvent* event);
+  void ShowOwn(unsigned what) override;
   // A dotted frame over the box while it has the keyboard focus (qt_paint_box_keyboard.cpp).
   void AddFocusFrame();
   void paintEvent(QPaintEvent* event) override;
 
  private:
   class ScreenCanvas;
+  static constexpr unsigned kRepaint = kFirstHomeBit;  // the whole box drawn afresh
 
   // The picture follows the part shown.
   void FollowShownPart();

@@ -1,9 +1,14 @@
-// How the user reaches a paint box from the keyboard and opens its menu on the desktop.
+// How the user reaches a paint box from the keyboard, opens its menu and zooms on it on the
+// desktop.
 #include <QContextMenuEvent>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QNativeGestureEvent>
+#include <QPinchGesture>
 #include <QTapAndHoldGesture>
+#include <QWheelEvent>
+#include <cmath>
 
 #include "platform/qt/qt_paint_box.h"
 
@@ -59,19 +64,77 @@ void QtPaintBox::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
 }
 
-// Shift+F10, as the menu key; the shortcuts of the menu's items ("Ctrl+C").
+namespace {
+
+// Keys as a menu writes them ("Ctrl+C", "Left", "PgUp"), the keypad's like the others'; "+" and
+// "-" as typed, whichever key and Shift made them; empty for a modifier pressed alone.
+QString KeysOf(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta: return {};
+    default: break;
+  }
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if ((event.key() == Qt::Key_Plus || event.key() == Qt::Key_Minus) &&
+      !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    return event.key() == Qt::Key_Plus ? QStringLiteral("+") : QStringLiteral("-");
+  }
+  return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(event.key())))
+      .toString(QKeySequence::PortableText);
+}
+
+}  // namespace
+
+// Shift+F10, as the menu key; the shortcuts of the menu's items ("Ctrl+C") and the keys the box
+// takes ("+", "Left", "Home").
 void QtPaintBox::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
     box_.ContextPopup(std::nullopt);
     event->accept();
     return;
   }
-  const QString keys = QKeySequence(event->keyCombination()).toString(QKeySequence::PortableText);
-  if (box_.ShortCut(keys.toStdString())) {
+  const QString keys = KeysOf(*event);
+  if (!keys.isEmpty() && box_.KeyDown(keys.toStdString())) {
     event->accept();
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+// The wheel with Ctrl zooms around the pointer (120 units a notch); without Ctrl it scrolls the
+// client area, as elsewhere.
+void QtPaintBox::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+    event->ignore();
+    return;
+  }
+  const double factor = TPaintBox::WheelZoomFactor(event->angleDelta().y() / 120.0);
+  box_.Zoom(factor, placed_.Left + static_cast<std::int64_t>(std::floor(event->position().x())));
+  event->accept();
+}
+
+// A trackpad's pinch (a native gesture, where the system gives one) and two fingers on a touch
+// screen zoom around the point between them.
+bool QtPaintBox::Pinch(QEvent* event) {
+  if (event->type() == QEvent::NativeGesture) {
+    auto* gesture = static_cast<QNativeGestureEvent*>(event);
+    if (gesture->gestureType() != Qt::ZoomNativeGesture) return false;
+    box_.Zoom(1 + gesture->value(), placed_.Left + static_cast<std::int64_t>(std::floor(gesture->position().x())));
+    return true;
+  }
+  if (event->type() != QEvent::Gesture) return false;
+  auto* gestures = static_cast<QGestureEvent*>(event);
+  auto* pinch = static_cast<QPinchGesture*>(gestures->gesture(Qt::PinchGesture));
+  if (!pinch) return false;
+  if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged) {
+    const QPoint at = mapFromGlobal(pinch->centerPoint().toPoint());
+    box_.Zoom(pinch->scaleFactor(), placed_.Left + at.x());
+  }
+  gestures->accept(pinch);
+  return true;
 }
 
 // A finger held on the box opens the menu where it rests.

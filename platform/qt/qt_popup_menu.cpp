@@ -34,6 +34,8 @@ class QtPopupMenu : public PopupMenuPeer {
       QAction* item = menu.addAction(QString::fromStdString(items[i]->Caption()));
       item->setShortcut(QKeySequence(QString::fromStdString(items[i]->ShortCut())));
       item->setEnabled(items[i]->Enabled());
+      item->setCheckable(items[i]->AllowChecked());
+      item->setChecked(items[i]->Checked());
       item->setData(static_cast<qulonglong>(i));
     }
     const QAction* chosen = menu.exec(client.mapToGlobal(QPoint(ToInt(at.X), ToInt(at.Y))));

@@ -20,9 +20,10 @@ mergeInto(LibraryManager.library, {
           '.quildra-menu { position: fixed; z-index: 1000; margin: 0; padding: 2px; min-width: 12em; ' +
           'background: #f0f0f0; color: #000; border: 1px solid #808080; box-shadow: 2px 2px 4px rgba(0,0,0,.4); ' +
           'font: 14px "Liberation Sans", sans-serif; }\n' +
-          '.quildra-menu [role="menuitem"] { display: flex; justify-content: space-between; gap: 2em; ' +
-          'padding: 4px 20px; cursor: default; outline: none; }\n' +
-          '.quildra-menu [role="menuitem"]:focus { background: #0060c0; color: #fff; }\n' +
+          '.quildra-menu [role^="menuitem"] { display: flex; justify-content: space-between; gap: 2em; ' +
+          'padding: 4px 20px; cursor: default; outline: none; position: relative; }\n' +
+          '.quildra-menu [role^="menuitem"]:focus { background: #0060c0; color: #fff; }\n' +
+          '.quildra-menu [aria-checked="true"]::before { content: "\\2713"; position: absolute; left: 5px; }\n' +
           '.quildra-menu [aria-disabled="true"] { color: #6d6d6d; }\n' +
           '.quildra-paintbox:focus-visible { outline: 2px dotted #000; outline-offset: -2px; }';
     },
@@ -48,7 +49,7 @@ mergeInto(LibraryManager.library, {
     },
 
     onKeyDown: function(menu, event) {
-      const items = Array.from(QuildraMenu.open.element.querySelectorAll('[role="menuitem"]'));
+      const items = Array.from(QuildraMenu.open.element.querySelectorAll('[role^="menuitem"]'));
       const index = items.indexOf(document.activeElement);
       const focus = (i) => items[(i + items.length) % items.length].focus();
       switch (event.key) {
@@ -134,7 +135,8 @@ mergeInto(LibraryManager.library, {
 
   // Opens the menu `menu` over the window `form` at (x, y) of its view, for the element of
   // `opener`, which the focus goes back to; `items` holds a line per item: caption, shortcut and
-  // "1" when enabled ("0" otherwise), separated by tabs. Choosing an item posts its index.
+  // "1" when enabled ("0" otherwise), and for a switch "1" when on ("0" when off), separated by
+  // tabs. Choosing an item posts its index.
   quildra_menu_popup__deps: ['$QuildraMenu'],
   quildra_menu_popup: function(menu, form, opener, x, y, items) {
     QuildraMenu.close(false);
@@ -146,9 +148,15 @@ mergeInto(LibraryManager.library, {
     const openerElement = QuildraWindow.objects[opener];
     if (openerElement.getAttribute('aria-label')) element.setAttribute('aria-label', openerElement.getAttribute('aria-label'));
     UTF8ToString(items).split('\n').filter((line) => line).forEach((line, index) => {
-      const [caption, shortcut, enabled] = line.split('\t');
+      const [caption, shortcut, enabled, checked] = line.split('\t');
       const item = element.appendChild(document.createElement('div'));
-      item.setAttribute('role', 'menuitem');
+      // A switch is a menu item with a check box: a check mark shows it on, and it is heard.
+      if (checked === '0' || checked === '1') {
+        item.setAttribute('role', 'menuitemcheckbox');
+        item.setAttribute('aria-checked', checked === '1' ? 'true' : 'false');
+      } else {
+        item.setAttribute('role', 'menuitem');
+      }
       item.tabIndex = -1;
       item.dataset.index = index;
       item.appendChild(document.createElement('span')).textContent = caption;
@@ -173,7 +181,7 @@ mergeInto(LibraryManager.library, {
     };
     document.addEventListener('pointerdown', outside, true);
     QuildraMenu.open = {menu, element, opener: openerElement, outside};
-    const first = element.querySelector('[role="menuitem"]');
+    const first = element.querySelector('[role^="menuitem"]');
     if (first) first.focus();
   },
 

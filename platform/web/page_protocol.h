@@ -30,10 +30,12 @@ enum class EventKind : std::int32_t {
                   // of its pixels: a right click, a long press
   kChoose = 10,   // the item `index` was chosen in the menu `target`
   kClipboardRefused = 11,  // the browser refused the clipboard; `text` is its error's name
-  kShortCut = 12,          // keys with Ctrl were pressed on the element of `target`: `text`
-                           // writes them as a menu writes a shortcut ("Ctrl+C")
+  kShortCut = 12,          // keys were pressed on the element of `target`: `text` writes them
+                           // as a menu writes a shortcut ("Ctrl+C", "+", "Left", "PgUp")
   kMenuKey = 13,  // the user asks for the menu of the element of `target` from the keyboard:
                   // Shift+F10, the menu key
+  kZoom = 14,     // the user zooms on the element of `target` around the point (x, y) of its
+                  // pixels (the wheel with Ctrl, a pinch): `index` is the factor in millionths
 };
 
 }  // namespace platform::web

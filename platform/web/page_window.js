@@ -63,6 +63,8 @@ mergeInto(LibraryManager.library, {
           canvas.height = 0;
           canvas.setAttribute('aria-hidden', 'true');
           QuildraWindow.watchPointer(element);
+          QuildraWindow.watchKeys(element);
+          QuildraWindow.watchZoom(element);
           return element;
         },
         lineHeight: (fontLine) => fontLine,
@@ -208,6 +210,72 @@ mergeInto(LibraryManager.library, {
       element.addEventListener('pointerleave', () => {
         if (element.hint) element.hint.hidden = true;
       });
+    },
+
+    // The keys a focused paint box takes, as a menu writes them: they zoom and move its view,
+    // and do nothing else in the page (no scrolling of the client area by the browser).
+    boxKeys: {'+': '+', '-': '-', 'ArrowLeft': 'Left', 'ArrowRight': 'Right', 'ArrowUp': 'Up',
+              'ArrowDown': 'Down', 'PageUp': 'PgUp', 'PageDown': 'PgDown', 'Home': 'Home', 'End': 'End'},
+
+    watchKeys: function(element) {
+      element.addEventListener('keydown', (event) => {
+        if (event.ctrlKey || event.altKey || event.metaKey) return;
+        const keys = Object.prototype.hasOwnProperty.call(QuildraWindow.boxKeys, event.key) &&
+            QuildraWindow.boxKeys[event.key];
+        const target = QuildraPage.targetOf(element);
+        if (!keys || !target) return;
+        event.preventDefault();
+        QuildraPage.post(QuildraProtocol.eventKind.shortCut, target.handle, {text: keys});
+      });
+    },
+
+    // Zooming on a paint box: the wheel with Ctrl (a trackpad's pinch too, which browsers send
+    // so) and two fingers spreading or pinching, around the point under the pointer or between
+    // the fingers. The page's own zoom goes on everywhere else.
+    watchZoom: function(element) {
+      const post = (factor, clientX, clientY) => {
+        const target = QuildraPage.targetOf(element);
+        if (!target || !(factor > 0) || factor === 1) return;
+        const box = element.getBoundingClientRect();
+        QuildraPage.post(QuildraProtocol.eventKind.zoom, target.handle, {
+          x: Math.floor(clientX - box.left), y: Math.floor(clientY - box.top),
+          index: Math.round(Math.min(Math.max(factor, 1e-3), 1e3) * 1e6)});
+      };
+      element.addEventListener('wheel', (event) => {
+        if (!event.ctrlKey) return;
+        event.preventDefault();
+        // A notch of a wheel is 100 pixels in Chromium and Firefox, 3 lines elsewhere.
+        const pixels = event.deltaMode === 1 ? event.deltaY * 100 / 3 : event.deltaY;
+        post(Math.pow(1.25, -pixels / 100), event.clientX, event.clientY);
+      }, {passive: false});
+      const fingers = new Map();
+      let spread = 0;
+      const distance = () => {
+        const [a, b] = Array.from(fingers.values());
+        return Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY);
+      };
+      element.addEventListener('pointerdown', (event) => {
+        if (event.pointerType !== 'touch') return;
+        fingers.set(event.pointerId, {clientX: event.clientX, clientY: event.clientY});
+        spread = fingers.size === 2 ? distance() : 0;
+      });
+      element.addEventListener('pointermove', (event) => {
+        if (!fingers.has(event.pointerId)) return;
+        fingers.set(event.pointerId, {clientX: event.clientX, clientY: event.clientY});
+        if (fingers.size !== 2 || spread <= 0) return;
+        const now = distance();
+        // Steps of 2 % at least: a finger's tremor zooms nothing.
+        if (Math.abs(now / spread - 1) < 0.02) return;
+        const [a, b] = Array.from(fingers.values());
+        post(now / spread, (a.clientX + b.clientX) / 2, (a.clientY + b.clientY) / 2);
+        spread = now;
+      });
+      const lift = (event) => {
+        fingers.delete(event.pointerId);
+        spread = 0;
+      };
+      element.addEventListener('pointerup', lift);
+      element.addEventListener('pointercancel', lift);
     },
 
     watchPixelRatio: function(form) {
@@ -467,6 +535,17 @@ mergeInto(LibraryManager.library, {
   },
 
   quildra_window_set_accessible_name__deps: ['$QuildraWindow'],
+  // A button that is a switch says whether it is down (aria-pressed, shown pressed); `pressed`
+  // is 1 or 0, -1 for a plain button.
+  quildra_window_set_pressed: function(control, pressed) {
+    const element = QuildraWindow.objects[control];
+    if (pressed < 0) {
+      element.removeAttribute('aria-pressed');
+    } else {
+      element.setAttribute('aria-pressed', pressed ? 'true' : 'false');
+    }
+  },
+
   quildra_window_set_accessible_name: function(control, name) {
     const element = QuildraWindow.objects[control];
     const value = UTF8ToString(name);

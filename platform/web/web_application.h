@@ -34,8 +34,14 @@ class PageTarget {
   }
   // The item `index` of a menu was chosen.
   virtual void ItemChosen(int index) { (void)index; }
-  // Keys pressed on the element, written as a menu writes a shortcut ("Ctrl+C").
+  // Keys pressed on the element, written as a menu writes a shortcut ("Ctrl+C", "Left").
   virtual void ShortCutPressed(const std::string& keys) { (void)keys; }
+  // A zoom on the element around its point (x, y), by `factor`.
+  virtual void ZoomRequested(int x, int y, double factor) {
+    (void)x;
+    (void)y;
+    (void)factor;
+  }
 
  protected:
   ~PageTarget() = default;

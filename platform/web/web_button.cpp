@@ -15,6 +15,9 @@ class WebButton : public WebControl<ButtonPeer> {
       : WebControl(application, button, ElementKind::kButton), button_(button) {}
 
   void CaptionChanged() override { quildra_window_set_text(Element(), button_.Caption().c_str()); }
+  void DownChanged() override {
+    quildra_window_set_pressed(Element(), button_.AllowDown() ? (button_.Down() ? 1 : 0) : -1);
+  }
 
  protected:
   void Clicked() override { button_.Click(); }

@@ -67,10 +67,7 @@ class WebControl : public Peer, public PageElement, protected HeldState, protect
 
  protected:
   void Show(unsigned what) override {
-    if (what & kBounds) {
-      PlaceElement({control_.Left(), control_.Top(), control_.Left() + control_.Width(),
-                    control_.Top() + control_.Height()});
-    }
+    if (what & kBounds) PlaceElement(control_.Bounds());
     if (what & ~kBounds) ShowOwn(what);
   }
 

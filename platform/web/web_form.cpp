@@ -194,11 +194,13 @@ void WebForm::ReadView() {
   PlaceControls();
 }
 
+// The paint boxes follow the view, and the controls kept in view take their places in it.
 void WebForm::ViewChanged() {
   viewKnown_ = false;
   ReadView();
   for (const auto& control : form_.Controls()) {
     if (auto* box = dynamic_cast<WebPaintBox*>(&control->Peer())) box->ViewChanged();
+    if (control->KeptInView()) dynamic_cast<PageElement&>(control->Peer()).ViewMoved();
   }
 }
 

@@ -171,6 +171,12 @@ void WebPaintBox::Changed(const TRect& device) {
 
 // The canvas stands over the part of the box the picture shows, wherever the element is.
 void WebPaintBox::Show(unsigned what) {
+  if (what & kRepaint) {
+    Follow();
+    picture_.Account().MakeStale();
+    PaintStale();
+    what |= kPicture;
+  }
   if (what & kBounds) {
     const TRect part = ElementPart();
     if (part.Left != element_.Left || part.Top != element_.Top) {

@@ -26,6 +26,7 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
   void ViewChanged() override;
   void AccessibleDescriptionChanged(bool announce) override;
   const BoxPicture& ShownPicture() override;
+  void Invalidate() override { Schedule(kRepaint); }
 
  protected:
   void PaintRequested() override;
@@ -35,12 +36,17 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
   void MenuRequested(bool atPoint, int x, int y) override {
     box_.ContextPopup(atPoint ? std::optional<TPoint>(TPoint{element_.Left + x, element_.Top + y}) : std::nullopt);
   }
-  void ShortCutPressed(const std::string& keys) override { box_.ShortCut(keys); }
+  void ShortCutPressed(const std::string& keys) override { box_.KeyDown(keys); }
+  void ZoomRequested(int x, int y, double factor) override {
+    (void)y;
+    box_.Zoom(factor, element_.Left + x);
+  }
   void Show(unsigned what) override;
 
  private:
   class PageCanvas;
   static constexpr unsigned kPicture = kFirstHomeBit;
+  static constexpr unsigned kRepaint = kFirstHomeBit << 1;  // the whole box drawn afresh
 
   // The part of the box its element covers, in the box's pixels.
   TRect ElementPart() const;

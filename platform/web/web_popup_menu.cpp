@@ -39,7 +39,9 @@ class WebPopupMenu : public PopupMenuPeer, private PageTarget {
     std::string items;
     for (const auto& action : menu_.Items()) {
       items.append(action->Caption()).append("\t").append(action->ShortCut());
-      items.append(action->Enabled() ? "\t1\n" : "\t0\n");
+      items.append(action->Enabled() ? "\t1" : "\t0");
+      if (action->AllowChecked()) items.append(action->Checked() ? "\t1" : "\t0");
+      items.append("\n");
     }
     const auto& form = dynamic_cast<const WebForm&>(control.Owner().Peer());
     quildra_menu_popup(handle_, form.Handle(), ElementOf(control), ToInt(at.X), ToInt(at.Y), items.c_str());

@@ -22,6 +22,11 @@ class TAction : public TObject {
   const std::string& ShortCut() const { return shortCut_; }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // An action that is a switch (SetAllowChecked) shows whether it is on: a menu checks its item.
+  bool AllowChecked() const { return allowChecked_; }
+  void SetAllowChecked(bool allowChecked) { allowChecked_ = allowChecked; }
+  bool Checked() const { return checked_; }
+  void SetChecked(bool checked) { checked_ = checked; }
 
   TNotifyEvent OnExecute;
   // Runs OnExecute through TApplication::Dispatch, when the action is enabled: what the
@@ -32,6 +37,8 @@ class TAction : public TObject {
   std::string caption_;
   std::string shortCut_;
   bool enabled_ = true;
+  bool allowChecked_ = false;
+  bool checked_ = false;
 };
 
 }  // namespace platform

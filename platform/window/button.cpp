@@ -20,6 +20,19 @@ void TButton::SetCaption(const std::string& caption) {
   peer_->CaptionChanged();
 }
 
+void TButton::SetAllowDown(bool allowDown) {
+  allowDown_ = allowDown;
+  if (!allowDown_) down_ = false;
+  peer_->DownChanged();
+}
+
+void TButton::SetDown(bool down) {
+  down = down && allowDown_;
+  if (down == down_) return;
+  down_ = down;
+  peer_->DownChanged();
+}
+
 void TButton::Click() {
   if (OnClick) Owner().Owner().Dispatch([this] { OnClick(this); });
 }

@@ -19,6 +19,14 @@ class TButton : public TWinControl {
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
 
+  // A button that stays pressed or not, as a switch: assistive technologies say which. Only a
+  // button made a switch (SetAllowDown) has a state; a click does not change it by itself, the
+  // handler does (SetDown).
+  bool AllowDown() const { return allowDown_; }
+  void SetAllowDown(bool allowDown);
+  bool Down() const { return down_; }
+  void SetDown(bool down);
+
   TNotifyEvent OnClick;
   // A click as the user makes it: OnClick runs, and what it throws is shown in the error box.
   void Click();
@@ -27,6 +35,8 @@ class TButton : public TWinControl {
 
  private:
   std::string caption_;
+  bool allowDown_ = false;
+  bool down_ = false;
   std::unique_ptr<ButtonPeer> peer_;
 };
 
@@ -35,6 +45,8 @@ class TButton : public TWinControl {
 class ButtonPeer : public ControlPeer {
  public:
   virtual void CaptionChanged() = 0;
+  // Whether the button is a switch, or whether it is down, changed (TButton::Down).
+  virtual void DownChanged() = 0;
 };
 std::unique_ptr<ButtonPeer> MakeButtonPeer(ApplicationPeer& application, TButton& button);
 

@@ -52,17 +52,32 @@ void TControl::BoundsChanged() {
   owner_.ControlBoundsChanged();
 }
 
+TRect TControl::Bounds() const {
+  if (!host_) return {left_, top_, left_ + width_, top_ + height_};
+  const TRect view = owner_.View();
+  const std::int64_t hostRight = host_->Left() + host_->Width();
+  const std::int64_t left = std::max(std::min(view.Right, hostRight) - rightGap_ - width_, view.Left);
+  return {left, top_, left + width_, top_ + height_};
+}
+
+void TControl::KeepInView(const TControl& host, int rightGap) {
+  host_ = &host;
+  rightGap_ = rightGap;
+  BoundsChanged();
+}
+
 TRect TControl::VisiblePart() const {
-  const TRect bounds{left_, top_, left_ + width_, top_ + height_};
+  const TRect bounds = Bounds();
   const TRect seen = Intersect(owner_.View(), bounds);
   if (seen.IsEmpty()) return {};
-  return {seen.Left - left_, seen.Top - top_, seen.Right - left_, seen.Bottom - top_};
+  return {seen.Left - bounds.Left, seen.Top - bounds.Top, seen.Right - bounds.Left, seen.Bottom - bounds.Top};
 }
 
 TRect TControl::ToView(const TRect& part) const {
   const TPoint view = owner_.ScrollPosition();
-  const std::int64_t dx = left_ - view.X;
-  const std::int64_t dy = top_ - view.Y;
+  const TRect bounds = Bounds();
+  const std::int64_t dx = bounds.Left - view.X;
+  const std::int64_t dy = bounds.Top - view.Y;
   return {part.Left + dx, part.Top + dy, part.Right + dx, part.Bottom + dy};
 }
 

@@ -72,6 +72,16 @@ class TControl : public TObject {
   // Repaints the control at once.
   void Refresh();
 
+  // The control's rectangle in its window's content, 64-bit: where it stands now (a control kept
+  // in view moves with the view).
+  TRect Bounds() const;
+  // Keeps the control in view over the right end of the part of `host` in view, whatever the
+  // scroll position: its right edge `rightGap` pixels inside that part's right edge (never left
+  // of the view), its top at Top() in the content. Such a control stays out of the window's
+  // content: the client area never scrolls to reach it. Its Left() is then unused.
+  void KeepInView(const TControl& host, int rightGap);
+  bool KeptInView() const { return host_ != nullptr; }
+
   // The part of the control in its window's view, in the control's own pixels; empty when none.
   TRect VisiblePart() const;
   // Where a part of the control (in its own pixels) stands in its window's view, whose
@@ -108,6 +118,8 @@ class TControl : public TObject {
   TColor color_ = clBtnFace;
   std::string accessibleName_;
   int tabOrder_ = -1;
+  const TControl* host_ = nullptr;  // the control this one is kept in view over, if any
+  int rightGap_ = 0;
 };
 
 // A control the window draws itself.

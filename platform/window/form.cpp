@@ -90,14 +90,20 @@ std::int64_t Reveal(std::int64_t at, int view, std::int64_t begin, std::int64_t 
 }  // namespace
 
 void TForm::ScrollIntoView(const TControl& control) {
-  ScrollTo(Reveal(position_.X, viewWidth_, control.Left(), control.Left() + control.Width()),
-           Reveal(position_.Y, viewHeight_, control.Top(), control.Top() + control.Height()));
+  const TRect bounds = control.Bounds();
+  ScrollTo(Reveal(position_.X, viewWidth_, bounds.Left, bounds.Right),
+           Reveal(position_.Y, viewHeight_, bounds.Top, bounds.Bottom));
 }
 
 void TForm::ControlBoundsChanged() {
   std::int64_t right = 0;
   std::int64_t bottom = 0;
   for (const auto& control : controls_) {
+    // A control kept in view follows its host: it is placed again whatever changed.
+    if (control->KeptInView()) {
+      control->Peer().BoundsChanged();
+      continue;
+    }
     right = std::max(right, control->Left() + control->Width());
     bottom = std::max(bottom, control->Top() + control->Height());
   }

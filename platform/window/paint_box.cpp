@@ -1,5 +1,7 @@
 #include "platform/window/paint_box.h"
 
+#include <cmath>
+
 #include "platform/window/application.h"
 #include "platform/window/form.h"
 #include "platform/window/peers.h"
@@ -46,6 +48,30 @@ void TPaintBox::ContextPopup(std::optional<TPoint> at) {
 
 bool TPaintBox::ShortCut(const std::string& keys) {
   return PopupMenu && PopupMenu->RunShortCut(keys);
+}
+
+bool TPaintBox::KeyDown(const std::string& keys) {
+  if (ShortCut(keys)) return true;
+  bool used = false;
+  Application->Dispatch([&] {
+    if (OnKeyDown) used = OnKeyDown(keys);
+  });
+  return used;
+}
+
+void TPaintBox::Zoom(double factor, std::int64_t x) {
+  if (!(factor > 0) || factor == 1) return;
+  Application->Dispatch([&] {
+    if (OnZoom) OnZoom(factor, x);
+  });
+}
+
+double TPaintBox::WheelZoomFactor(double notches) {
+  return std::pow(1.25, notches);
+}
+
+void TPaintBox::Invalidate() {
+  peer_->Invalidate();
 }
 
 }  // namespace platform

@@ -63,6 +63,28 @@ class TPaintBox : public TGraphicControl, public TSurface {
   // writes a shortcut ("Ctrl+C"): runs the action of PopupMenu that has them. True when one did.
   bool ShortCut(const std::string& keys);
 
+  // Keys pressed while the box has the focus, written as a menu writes a shortcut ("Ctrl+C",
+  // "+", "-", "Left", "Right", "Up", "Down", "PgUp", "PgDown", "Home", "End"): the shortcut of an
+  // item of PopupMenu runs first (ShortCut), else OnKeyDown, which says whether it used the
+  // keys. Called by the home; true when the keys were used, and the home then does nothing else
+  // with them. What OnKeyDown throws is shown in the error box.
+  std::function<bool(const std::string& keys)> OnKeyDown;
+  bool KeyDown(const std::string& keys);
+
+  // The user zooms on the box around its abscissa `x`, in the box's pixels: two fingers
+  // spreading or pinching, a trackpad's pinch, the wheel turned with Ctrl. `factor` is the
+  // width asked for over the width now: above 1 to enlarge. Called by the home; what OnZoom
+  // throws is shown in the error box.
+  std::function<void(double factor, std::int64_t x)> OnZoom;
+  void Zoom(double factor, std::int64_t x);
+  // The factor of `notches` turns of a mouse wheel with Ctrl (positive away from the user, a
+  // trackpad's fraction of one included): 1.25 a notch, the same on every home.
+  static double WheelZoomFactor(double notches);
+
+  // Has the whole box drawn afresh through OnPaint by the next display frame, however often it
+  // is asked before: a picture that follows a run.
+  void Invalidate();
+
   // The part of the box in view as the screen shows it, at the screen's pixel density
   // (paint_box_image.cpp).
   TClipboardImage ShownImage();
@@ -85,6 +107,9 @@ class PaintBoxPeer : public ControlPeer {
   // The picture of the part of the box in view, as the screen shows it (its stale parts drawn
   // first): its pixels and their mapping from the box's pixels.
   virtual const BoxPicture& ShownPicture() = 0;
+  // The whole box is to be drawn afresh through OnPaint by the next frame (at once when the
+  // frames do not hold): a picture that changes as a run goes, one repaint per frame.
+  virtual void Invalidate() = 0;
 };
 std::unique_ptr<PaintBoxPeer> MakePaintBoxPeer(ApplicationPeer& application, TPaintBox& box);
 

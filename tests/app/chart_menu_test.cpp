@@ -53,7 +53,7 @@ TEST_F(ChartMenuTest, TheChartTakesTheFocusAfterTheLastButtonAndItsMenuOpensByKe
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), &Chart());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), &Widget(*window->Edit1));
+  EXPECT_EQ(QApplication::focusWidget(), &Widget(*window->BoutonVueEnsemble));
 
   std::vector<std::vector<std::string>> seen;
   std::vector<QPoint> where;
@@ -62,7 +62,7 @@ TEST_F(ChartMenuTest, TheChartTakesTheFocusAfterTheLastButtonAndItsMenuOpensByKe
     // What screen readers are told: a popup menu and its item's caption.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&menu);
     EXPECT_EQ(accessible->role(), QAccessible::PopupMenu);
-    ASSERT_EQ(accessible->childCount(), 3);
+    ASSERT_EQ(accessible->childCount(), 8);  // then the views' five (chart_view_test.cpp)
     EXPECT_EQ(accessible->child(0)->text(QAccessible::Name).toStdString(), "Copier l'image");
     EXPECT_EQ(accessible->child(1)->text(QAccessible::Name).toStdString(), "Enregistrer l'image…");
     EXPECT_EQ(accessible->child(2)->text(QAccessible::Name).toStdString(), "Enregistrer les données…");
@@ -87,8 +87,9 @@ TEST_F(ChartMenuTest, TheChartTakesTheFocusAfterTheLastButtonAndItsMenuOpensByKe
   ASSERT_EQ(seen.size(), 3U);
   // Before any toss there is nothing to take out of the chart.
   for (const auto& items : seen) {
-    EXPECT_EQ(items, (std::vector<std::string>{"Copier l'image (grisé)", "Enregistrer l'image… (grisé)",
-                                               "Enregistrer les données… (grisé)"}));
+    EXPECT_EQ(std::vector<std::string>(items.begin(), items.begin() + 3),
+              (std::vector<std::string>{"Copier l'image (grisé)", "Enregistrer l'image… (grisé)",
+                                        "Enregistrer les données… (grisé)"}));
   }
   // The keyboard's menu opens inside the chart's top-left corner, the mouse's at the pointer.
   const QPoint corner = Chart().mapToGlobal(QPoint(0, 0));
@@ -102,7 +103,7 @@ TEST_F(ChartMenuTest, TheChartTakesTheFocusAfterTheLastButtonAndItsMenuOpensByKe
     WhenShown menu(OpenMenu, look);
     RightClick(QPoint(20, 20));
   }
-  EXPECT_EQ(seen.back(),
+  EXPECT_EQ(std::vector<std::string>(seen.back().begin(), seen.back().begin() + 3),
             (std::vector<std::string>{"Copier l'image", "Enregistrer l'image…", "Enregistrer les données…"}));
 }
 

@@ -130,9 +130,14 @@ TEST_F(MainWindowTest, EveryControlStandsAsDesigned) {
       }
     }
   }
-  // The window's own children are exactly the 34 controls, in creation order.
+  // The window's own children are exactly the 34 controls, in creation order, then the view's
+  // five buttons.
   std::vector<std::string> expected;
   for (const Designed& d : kLayout) expected.push_back(d.name);
+  for (const char* name :
+       {"BoutonVueEnsemble", "BoutonTailleReelle", "BoutonLogarithme", "BoutonZoomAvant", "BoutonZoomArriere"}) {
+    expected.push_back(name);
+  }
   EXPECT_EQ(creationOrder, expected);
 }
 
@@ -217,18 +222,20 @@ TEST_F(MainWindowTest, TheScreenShowsTheWindowsColourAroundTheControls) {
     EXPECT_EQ(pixel(whole, at), face) << at.x() << ", " << at.y();
 }
 
-// The chart comes last, after the design's order, so that the keyboard reaches its menu.
-TEST_F(MainWindowTest, TabCyclesThroughTheFieldsAndButtonsInTheirOrderThenTheChart) {
+// The chart comes after the design's order, so that the keyboard reaches its menu and its keys,
+// then the view's buttons.
+TEST_F(MainWindowTest, TabCyclesThroughTheFieldsAndButtonsInTheirOrderThenTheChartAndItsButtons) {
   ShowWindow();
   std::vector<std::string> visited;
-  for (int i = 0; i < 18; ++i) {
+  for (int i = 0; i < 23; ++i) {
     visited.push_back(QApplication::focusWidget()->objectName().toStdString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   const std::vector<std::string> expected = {"Edit1",  "Edit2",  "Button1", "Button2", "Edit3", "Edit4",
                                              "Edit5",  "Edit6",  "Edit7",   "Edit8",   "Edit9", "Edit10",
                                              "Edit11", "Edit12", "Button4", "Button5", "BoiteDessin",
-                                             "Edit1"};
+                                             "BoutonVueEnsemble", "BoutonTailleReelle", "BoutonLogarithme",
+                                             "BoutonZoomAvant", "BoutonZoomArriere", "Edit1"};
   EXPECT_EQ(visited, expected);
 }
 

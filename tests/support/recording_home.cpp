@@ -47,7 +47,7 @@ class RecordingControl : public Peer, public ControlRecord, protected HeldState 
  protected:
   void Show(unsigned what) override {
     if (what & kBounds) {
-      shown.left = control_.Left();
+      shown.left = control_.Bounds().Left;
       shown.top = control_.Top();
       shown.width = control_.Width();
       shown.height = control_.Height();
@@ -91,8 +91,13 @@ class RecordingEdit : public RecordingControl<platform::EditPeer> {
 
 class RecordingButton : public RecordingControl<platform::ButtonPeer> {
  public:
-  using RecordingControl::RecordingControl;
+  RecordingButton(platform::Frames& frames, platform::TButton& button)
+      : RecordingControl(frames, button, [&button] { return button.Caption(); }), button_(button) {}
   void CaptionChanged() override { Schedule(kText); }
+  void DownChanged() override { shown.down = button_.Down(); }
+
+ private:
+  platform::TButton& button_;
 };
 
 // A paint box repaints through OnPaint at once when refreshed.
@@ -110,15 +115,29 @@ class RecordingPaintBox : public RecordingControl<platform::PaintBoxPeer> {
   }
   void Repaint() override {
     ShowHeld();
+    Paint();
+  }
+  // Repainted through OnPaint when the frame comes, once however often asked.
+  void Invalidate() override { Schedule(kRepaintBit); }
+
+  RecordingCanvas canvas;
+  int repaints = 0;
+
+ protected:
+  void Show(unsigned what) override {
+    RecordingControl::Show(what);
+    if (what & kRepaintBit) Paint();
+  }
+
+ private:
+  static constexpr unsigned kRepaintBit = kFirstHomeBit;
+
+  void Paint() {
     ++repaints;
     canvas.SetClipRect(box_.VisiblePart());
     box_.Paint();
   }
 
-  RecordingCanvas canvas;
-  int repaints = 0;
-
- private:
   platform::TPaintBox& box_;
   platform::BoxPicture picture_{platform::PixelOrder::RgbaBytes};
 };
@@ -136,6 +155,8 @@ class RecordingForm : public platform::FormPeer {
     shown.contentWidth = form_.ContentWidth();
     shown.contentHeight = form_.ContentHeight();
     shown.view = form_.View();
+    // As the screen homes do, the controls take their places again: one kept in view moves.
+    for (const auto& control : form_.Controls()) control->Peer().BoundsChanged();
   }
   void TabOrderChanged(const std::vector<platform::TControl*>& order) override {
     shown.tabOrder.clear();
@@ -164,6 +185,7 @@ class RecordingPopupMenu : public platform::PopupMenuPeer {
     for (const auto& action : menu_.Items()) {
       std::string item = action->Caption();
       if (!action->ShortCut().empty()) item += "\t" + action->ShortCut();
+      if (action->AllowChecked() && action->Checked()) item += " (coché)";
       if (!action->Enabled()) item += " (grisé)";
       opened.items.push_back(std::move(item));
     }
@@ -298,8 +320,7 @@ std::unique_ptr<EditPeer> MakeEditPeer(ApplicationPeer& application, TEdit& edit
 }
 
 std::unique_ptr<ButtonPeer> MakeButtonPeer(ApplicationPeer& application, TButton& button) {
-  return std::make_unique<test_support::RecordingButton>(test_support::HomeOf(application).Frames(), button,
-                                                         [&button] { return button.Caption(); });
+  return std::make_unique<test_support::RecordingButton>(test_support::HomeOf(application).Frames(), button);
 }
 
 std::unique_ptr<PaintBoxPeer> MakePaintBoxPeer(ApplicationPeer& application, TPaintBox& box) {

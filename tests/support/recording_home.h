@@ -25,7 +25,7 @@ namespace test_support {
 
 // What a control's peer shows on the "screen": its place and size, its text.
 struct ShownControl {
-  int left = 0;
+  std::int64_t left = 0;
   int top = 0;
   std::int64_t width = 0;
   std::int64_t height = 0;
@@ -33,6 +33,8 @@ struct ShownControl {
   // An edit field's: the font its text is shown in, and whether the text shows whole.
   platform::TFont font;
   bool whole = true;
+  // A button that is a switch: whether it shows pressed.
+  bool down = false;
 };
 
 // What a window's peer shows.
@@ -48,7 +50,8 @@ struct ShownForm {
 };
 
 // A popup menu as it was opened: at which point of the window's view, over which control, with
-// which items ("caption\tshortcut", "(grisé)" after a disabled one).
+// which items ("caption\tshortcut", "(coché)" after a checked one, "(grisé)" after a disabled
+// one).
 struct ShownMenu {
   std::string control;
   platform::TPoint at;

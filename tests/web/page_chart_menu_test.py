@@ -95,8 +95,9 @@ MENU = """
 const menu = document.querySelector('.quildra-menu[role=menu]');
 if (!menu) return null;
 const r = menu.getBoundingClientRect();
-return {items: Array.from(menu.querySelectorAll('[role=menuitem]'), (i) => [i.textContent,
-          i.getAttribute('aria-disabled') === 'true']),
+return {items: Array.from(menu.querySelectorAll('[role^=menuitem]'), (i) => [i.textContent,
+          i.getAttribute('aria-disabled') === 'true']).slice(0, 3),
+        count: menu.querySelectorAll('[role^=menuitem]').length,
         left: r.left, top: r.top, focused: document.activeElement.getAttribute('role'),
         focusedText: document.activeElement.textContent};
 """
@@ -231,18 +232,19 @@ class ChartMenuTest(unittest.TestCase):
         for kind in ("rawKeyDown", "keyUp"):
             self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
                 "type": kind, "key": "ContextMenu", "code": "ContextMenu", "windowsVirtualKeyCode": 93})
-        self.assertEqual(len(self.wait_for_menu()["items"]), 3)
+        self.assertEqual(self.wait_for_menu()["count"], 8)  # then the views' (page_chart_view_test.py)
         self.keys(Keys.ESCAPE)
 
     def test_a_right_click_opens_the_menu_at_the_pointer_and_a_click_elsewhere_closes_it(self):
         from selenium.webdriver.common.action_chains import ActionChains
         left, top = self.chart_origin()
         actions = ActionChains(self.browser.driver)
-        actions.w3c_actions.pointer_action.move_to_location(int(left + 300), int(top + 200))
+        # High enough in the page for the whole menu, with the views' items, to open there.
+        actions.w3c_actions.pointer_action.move_to_location(int(left + 300), int(top + 100))
         actions.w3c_actions.pointer_action.click(button=2)
         actions.perform()
         menu = self.wait_for_menu()
-        self.assertEqual((menu["left"], menu["top"]), (int(left + 300), int(top + 200)))
+        self.assertEqual((menu["left"], menu["top"]), (int(left + 300), int(top + 100)))
         self.browser.element("Edit2").click()
         self.assertIsNone(self.menu())
 

@@ -51,9 +51,15 @@ CONTROLS = {
     "Edit11": ("INPUT", 240, 192, ""), "Edit12": ("INPUT", 240, 220, ""),
     "Button4": ("BUTTON", 320, 193, "Départ"), "Button5": ("BUTTON", 393, 193, "Stop"),
 }
-# The chart comes last, after the design's order, so that the keyboard reaches its menu.
+# The view's buttons, left to right, with their captions: kept in view at the right end of the
+# chart's part in view, just above the chart (page_chart_view_test.py).
+VIEW_BUTTONS = {"BoutonVueEnsemble": "Vue d'ensemble", "BoutonTailleReelle": "Taille réelle",
+                "BoutonLogarithme": "Échelle logarithmique", "BoutonZoomAvant": "Zoom avant",
+                "BoutonZoomArriere": "Zoom arrière"}
+# The chart comes after the design's order, so that the keyboard reaches its menu and its keys,
+# then the view's buttons.
 TAB_ORDER = ["Edit1", "Edit2", "Button1", "Button2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
-             "Edit9", "Edit10", "Edit11", "Edit12", "Button4", "Button5", "BoiteDessin"]
+             "Edit9", "Edit10", "Edit11", "Edit12", "Button4", "Button5", "BoiteDessin", *VIEW_BUTTONS]
 
 # The pixel of a paint box's canvas at a point of the box, as (red, green, blue); None when the
 # point is not in view.
@@ -260,8 +266,13 @@ class OpeningTest(PageTest):
                     "return e && [e.tagName, e.offsetLeft, e.offsetTop]", id)
                 self.assertEqual(element, [tag, left, top])
                 self.assertEqual(page.text(id), text)
+        for id, caption in VIEW_BUTTONS.items():
+            with self.subTest(id=id):
+                self.assertEqual(self.browser.script("return document.getElementById(arguments[0]).tagName", id),
+                                 "BUTTON")
+                self.assertEqual(page.text(id), caption)
         self.assertEqual(len(self.browser.script("return document.querySelectorAll('.quildra-content > *')")),
-                         len(CONTROLS))
+                         len(CONTROLS) + len(VIEW_BUTTONS))
 
     def test_edit_fields_are_28_pixels_high_and_labels_as_wide_as_their_caption(self):
         for id, (tag, _, _, text) in CONTROLS.items():
@@ -348,7 +359,7 @@ class KeyboardTest(PageTest):
                 self.assertEqual(selected, length, id)
         self.assertEqual(visited, TAB_ORDER + ["Edit1"])
         ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-        self.assertEqual(self.active()[0], "BoiteDessin")
+        self.assertEqual(self.active()[0], TAB_ORDER[-1])
 
     def test_a_click_places_the_caret_and_coming_back_to_the_page_keeps_the_selection(self):
         self.page.click("Edit2")
@@ -376,7 +387,7 @@ class KeyboardTest(PageTest):
                  " const r = e.getBoundingClientRect();"
                  " return [e.id, r.left - origin.left, r.top - origin.top, r.width, r.height]; })")
         layout = self.browser.script(rects)
-        for id in TAB_ORDER:
+        for id in TAB_ORDER[:-len(VIEW_BUTTONS)]:
             with self.subTest(id=id):
                 left, top, right, bottom = self.browser.script(
                     "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
@@ -841,7 +852,8 @@ class AccessibilityTest(PageTest):
                          ("Edit11", "Pourcentage de PILE"), ("Edit12", "Pourcentage de FACE")]:
             self.assertEqual(driver.find_element(By.ID, id).accessible_name, name)
         buttons = sorted(n["name"] for n in nodes if n["role"] == "button")
-        self.assertEqual(buttons, sorted(["Départ", "Départ", "Stop", "Stop", "Réduire", "Agrandir", "Fermer"]))
+        self.assertEqual(buttons, sorted(["Départ", "Départ", "Stop", "Stop", "Réduire", "Agrandir", "Fermer",
+                                          *VIEW_BUTTONS.values()]))
         # The accessibility tree collapses blanks.
         self.assertIn({"role": "image", "name": " ".join(CHART_CAPTION.split())}, nodes)
         self.assertIn({"role": "region", "name": WINDOW_CAPTION}, nodes)

@@ -3,7 +3,9 @@
 // is written in parts with the events going on, cancelled, or refused by the system.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,85 @@ TEST_F(ActionsTest, AFileTheSystemRefusesShowsTheFrenchErrorWithItsNameAndReason
   EXPECT_FALSE(Files()[0].committed);
   EXPECT_EQ(Files()[0].bytes, "");
   EXPECT_EQ(asked, 2);  // stopped at the part the system refused
+}
+
+}  // namespace
+
+namespace {
+
+// A switch and its menu item: the state shows as the handler leaves it.
+TEST_F(ActionsTest, ASwitchShowsItsStateOnItsButtonAndAsACheckedItem) {
+  auto* button = form.CreateControl<platform::TButton>("Logarithme");
+  button->SetDown(true);  // not a switch yet: no state
+  EXPECT_FALSE(button->Down());
+  EXPECT_FALSE(home.Shown(*button).down);
+  button->SetAllowDown(true);
+  button->OnClick = [&](platform::TObject*) { button->SetDown(!button->Down()); };
+  button->Click();
+  EXPECT_TRUE(home.Shown(*button).down);
+  button->Click();
+  EXPECT_FALSE(home.Shown(*button).down);
+
+  TAction& overview = menu.Add("Vue d'ensemble");
+  TAction& logarithmic = menu.Add("Échelle logarithmique");
+  logarithmic.SetAllowChecked(true);
+  overview.SetChecked(true);  // not a switch: shown as a plain item
+  box->ContextPopup(TPoint{1, 1});
+  logarithmic.SetChecked(true);
+  logarithmic.SetEnabled(false);
+  box->ContextPopup(TPoint{1, 1});
+  const auto menus = Menus();
+  ASSERT_EQ(menus.size(), 2U);
+  EXPECT_EQ(menus[0].items, (std::vector<std::string>{"Vue d'ensemble", "Échelle logarithmique"}));
+  EXPECT_EQ(menus[1].items, (std::vector<std::string>{"Vue d'ensemble", "Échelle logarithmique (coché) (grisé)"}));
+}
+
+// Keys on the focused box go to the menu's shortcuts first, then to OnKeyDown, which says
+// whether it used them; a zoom reaches OnZoom with its factor and abscissa; both through the
+// dispatch, which reports what they throw.
+TEST_F(ActionsTest, KeysAndZoomsOnTheBoxReachItsHandlersAfterTheMenusShortcuts) {
+  int copies = 0;
+  menu.Add("Copier l'image", "Ctrl+C").OnExecute = [&](platform::TObject*) { ++copies; };
+  std::vector<std::string> keys;
+  box->OnKeyDown = [&](const std::string& pressed) {
+    EXPECT_TRUE(Application->InHandler());
+    keys.push_back(pressed);
+    if (pressed == "End") throw std::runtime_error("Erreur de vérification d'étendue");
+    return pressed != "Tab";
+  };
+  EXPECT_TRUE(box->KeyDown("Ctrl+C"));
+  EXPECT_TRUE(box->KeyDown("+"));
+  EXPECT_FALSE(box->KeyDown("Tab"));
+  EXPECT_FALSE(box->KeyDown("End"));
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(keys, (std::vector<std::string>{"+", "Tab", "End"}));
+  EXPECT_EQ(errors, (std::vector<std::string>{"Quildra: Erreur de vérification d'étendue."}));
+
+  std::vector<std::pair<double, std::int64_t>> zooms;
+  box->OnZoom = [&](double factor, std::int64_t x) { zooms.emplace_back(factor, x); };
+  box->Zoom(1.5, 4'000'000'000);
+  box->Zoom(1, 10);    // no change: nothing to do
+  box->Zoom(0, 10);    // no sense: nothing
+  box->Zoom(-2, 10);
+  box->Zoom(0.5, 12);
+  EXPECT_EQ(zooms, (std::vector<std::pair<double, std::int64_t>>{{1.5, 4'000'000'000}, {0.5, 12}}));
+  // Every home's wheel: 1.25 a notch, either way, a trackpad's fraction between.
+  EXPECT_DOUBLE_EQ(platform::TPaintBox::WheelZoomFactor(2), 1.5625);
+  EXPECT_DOUBLE_EQ(platform::TPaintBox::WheelZoomFactor(-1), 0.8);
+  EXPECT_DOUBLE_EQ(platform::TPaintBox::WheelZoomFactor(0), 1);
+}
+
+// A box that follows a run is drawn afresh once a frame, however often it is asked.
+TEST_F(ActionsTest, AnInvalidatedBoxIsRepaintedOnceAtTheNextFrame) {
+  int paints = 0;
+  box->OnPaint = [&](platform::TObject*) { ++paints; };
+  box->Invalidate();  // the frames do not hold: at once
+  EXPECT_EQ(paints, 1);
+  home.Frames().Hold();
+  for (int i = 0; i < 100; ++i) box->Invalidate();
+  EXPECT_EQ(paints, 1);
+  home.Frames().Release();
+  EXPECT_EQ(paints, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/window/application.h"
+#include "platform/window/button.h"
 #include "platform/window/form.h"
 #include "platform/window/label.h"
 #include "platform/window/paint_box.h"
@@ -200,3 +201,39 @@ TEST_F(ClientScroll, ARepaintIsClippedToThePartInView) {
 }
 
 }  // namespace
+
+// --- A control kept in view -------------------------------------------------------------------
+
+// Buttons over a chart's top-right corner stay there, however far the client area scrolls, and
+// never widen the content the bars scroll over.
+TEST_F(ClientScroll, AControlKeptInViewStaysOverTheRightEndOfItsHostsPartInView) {
+  auto* button = form.CreateControl<platform::TButton>("Zoom");
+  button->SetBounds(0, 226, 80, 22);
+  button->KeepInView(*box, 4);
+  EXPECT_EQ(form.ContentWidth(), 13 + 1010);  // the button adds nothing
+
+  struct Case {
+    std::int64_t boxWidth;
+    std::int64_t scrollX;
+    std::int64_t left;  // where the button stands in the content
+  };
+  // The view is 800 wide. A box wider than the view: the view's right edge; a box ending inside
+  // the view: the box's right edge; a box too narrow for the button: the view's left edge.
+  for (const Case& c : {Case{1010, 0, 800 - 4 - 80}, Case{5'368'709'100, 4'000'000'000, 4'000'000'800 - 4 - 80},
+                        Case{5'368'709'100, 5'368'709'113, 5'368'709'113 - 4 - 80}, Case{500, 0, 513 - 4 - 80},
+                        Case{30, 0, 0}}) {
+    box->SetWidth(c.boxWidth);
+    form.ScrollTo(c.scrollX, 100);
+    SCOPED_TRACE(testing::Message() << "box " << c.boxWidth << ", view at " << c.scrollX);
+    EXPECT_EQ(button->Bounds(), (TRect{c.left, 226, c.left + 80, 248}));
+    // What the screen shows follows, and the part in view is the whole button.
+    EXPECT_EQ(home.Shown(*button).left, c.left);
+    EXPECT_EQ(button->ToView({0, 0, 80, 22}).Left, c.left - form.ScrollPosition().X);
+    EXPECT_EQ(button->VisiblePart(), (TRect{0, 0, 80, 22}));
+  }
+  // The keyboard moving to it scrolls nothing sideways.
+  box->SetWidth(5'368'709'100);
+  form.ScrollTo(3'000'000'000, 0);
+  form.ScrollIntoView(*button);
+  EXPECT_EQ(form.ScrollPosition().X, 3'000'000'000);
+}

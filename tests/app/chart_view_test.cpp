@@ -1,0 +1,288 @@
+// The chart's views on the desktop, as a person sees and hears them: « Vue d'ensemble » fits the
+// whole run into the chart's visible width with curves across it; the view's buttons stay where
+// they are while the client area scrolls; the focused chart's keys zoom and move the view; Ctrl +
+// wheel zooms around the pointer, the toss under it staying there; the chart's menu offers the
+// five views' items with their states; the buttons' names and the switch's state are heard.
+#include <QAccessible>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <regex>
+
+#include "tests/app/main_window_fixture.h"
+#include "tests/app/menu_driver.h"
+
+namespace {
+
+class ChartViewTest : public MainWindowTest {
+ protected:
+  // A window wide enough for the chart's caption: only the chart decides the horizontal scroll.
+  void ShowWideWindow() {
+    ShowWindow();
+    window->SetBounds(window->Left(), window->Top(), 1150, 800);
+    test_support::Settle();
+  }
+
+  QWidget& Chart() { return Widget(*window->BoiteDessin); }
+  QScrollBar& Across() { return *ScrollArea(*window).horizontalScrollBar(); }
+
+  // What the screen shows of the chart's part in view.
+  QImage ChartOnScreen() {
+    QWidget& top = Window(*window);
+    const QRect shown(Chart().mapTo(&top, QPoint(0, 0)), Chart().size());
+    return test_support::ScreenOf(top).copy(shown);
+  }
+
+  // Clicks a button as the user does.
+  void Press(TButton* button) {
+    QTest::mouseClick(&Widget(*button), Qt::LeftButton);
+    test_support::Settle();
+  }
+
+  // The tosses the hint names at the chart widget's abscissa x: « Lancers a à b » or « Lancer a ».
+  std::pair<long, long> TossesInHint(int x) {
+    const std::string hint = window->BoiteDessin->HintAt(ShownPart(*window->BoiteDessin).Left + x, 300);
+    std::smatch m;
+    if (std::regex_search(hint, m, std::regex("Lancers ([0-9 \u00a0]+) à ([0-9 \u00a0]+)"))) {
+      return {Number(m[1]), Number(m[2])};
+    }
+    if (std::regex_search(hint, m, std::regex("[Ll]ancer ([0-9]+)"))) return {Number(m[1]), Number(m[1])};
+    ADD_FAILURE() << "no toss in the hint « " << hint << " »";
+    return {0, 0};
+  }
+  static long Number(const std::string& digits) {
+    std::string kept;
+    for (const char c : digits) {
+      if (c >= '0' && c <= '9') kept += c;
+    }
+    return std::stol(kept);
+  }
+
+  // Columns of the chart where the run shows: a pixel above the toss axis' band that differs
+  // from the chart without curves, `empty` (its frame, grid and texts): a coin's curve, or the
+  // interval's, which lie on one another at 50 % after many tosses.
+  static int ColumnsWithCurves(const QImage& image, const QImage& empty) {
+    int columns = 0;
+    for (int x = 0; x < std::min(image.width(), empty.width()); ++x) {
+      for (int y = 30; y < std::min({image.height(), empty.height(), 540}); ++y) {
+        if (image.pixel(x, y) != empty.pixel(x, y)) {
+          ++columns;
+          break;
+        }
+      }
+    }
+    return columns;
+  }
+};
+
+TEST_F(ChartViewTest, TheOverviewFitsTheWholeRunIntoTheVisibleWidthWithCurvesAcrossIt) {
+  ShowWideWindow();
+  Press(window->BoutonVueEnsemble);
+  const QImage empty = ChartOnScreen();
+  Press(window->BoutonTailleReelle);
+  Run("100000");
+  test_support::Settle();
+  ASSERT_GT(Across().maximum(), 0);  // 10 pixels a toss: a million pixels to scroll
+  Press(window->BoutonVueEnsemble);
+  EXPECT_EQ(Across().maximum(), 0);
+  EXPECT_FALSE(Across().isVisible());
+  const QImage shown = ChartOnScreen();
+  EXPECT_EQ(shown.width(), Chart().width());
+  EXPECT_LE(window->BoiteDessin->Left() + window->BoiteDessin->Width(), ScrollArea(*window).viewport()->width());
+  // The curves run from the chart's left to its right end: every column shows the run.
+  EXPECT_GT(ColumnsWithCurves(shown, empty), shown.width() * 9 / 10);
+  // The last toss is under the chart's right end.
+  const auto [first, last] = TossesInHint(Chart().width() - 10);
+  EXPECT_LE(first, 100000);
+  EXPECT_EQ(last, 100000);
+  // « Taille réelle » gives back the design's chart, 10 pixels a toss.
+  Press(window->BoutonTailleReelle);
+  EXPECT_EQ(window->BoiteDessin->Width(), 10 * 100000);
+  EXPECT_GT(Across().maximum(), 0);
+}
+
+// The view's buttons stand in a row at the right end of the chart's part in view, above the
+// chart, and stay at the same place of the window while the chart scrolls under them.
+TEST_F(ChartViewTest, TheButtonsStayInViewWhileTheChartScrolls) {
+  ShowWindow();
+  Run("1000");
+  test_support::Settle();
+  std::vector<QRect> before;
+  TButton* const buttons[] = {window->BoutonVueEnsemble, window->BoutonTailleReelle, window->BoutonLogarithme,
+                              window->BoutonZoomAvant, window->BoutonZoomArriere};
+  for (TButton* button : buttons) before.push_back(Widget(*button).geometry());
+  const QWidget& viewport = *ScrollArea(*window).viewport();
+  EXPECT_LE(before.back().right(), viewport.width());
+  EXPECT_GE(before.back().right(), viewport.width() - 10);
+  EXPECT_LT(before.front().bottom(), Chart().geometry().top());  // just above the chart
+  for (std::size_t i = 1; i < before.size(); ++i) EXPECT_GT(before[i].left(), before[i - 1].right());
+  for (const int value : {Across().maximum() / 2, Across().maximum(), 0}) {
+    Across().setValue(value);
+    test_support::Settle();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(Widget(*buttons[i]).geometry(), before[i]) << buttons[i]->Name() << " at " << value;
+      EXPECT_TRUE(Widget(*buttons[i]).isVisible());
+    }
+  }
+}
+
+// Keys of the focused chart: Home and End go to its ends, the arrows and Page Down move the view,
+// + and − zoom in and out around the middle of the part in view.
+TEST_F(ChartViewTest, TheFocusedChartsKeysMoveAndZoomTheView) {
+  ShowWindow();
+  Run("10000");
+  test_support::Settle();
+  Chart().setFocus(Qt::TabFocusReason);
+  const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    test_support::Settle();
+  };
+  key(Qt::Key_End);
+  EXPECT_EQ(Across().value(), Across().maximum());
+  const QImage end = ChartOnScreen();
+  key(Qt::Key_Home);
+  EXPECT_EQ(Across().value(), 0);
+  EXPECT_NE(ChartOnScreen(), end);
+  key(Qt::Key_Right);
+  const int oneStep = Across().value();
+  EXPECT_GT(oneStep, 0);
+  key(Qt::Key_PageDown);
+  EXPECT_GT(Across().value(), 5 * oneStep);
+  key(Qt::Key_Left);
+  key(Qt::Key_Home);
+  EXPECT_EQ(Across().value(), 0);
+
+  // From the design's 10 pixels a toss, − narrows the chart; + widens it again.
+  const std::int64_t real = window->BoiteDessin->Width();
+  key(Qt::Key_Minus);
+  const std::int64_t out = window->BoiteDessin->Width();
+  EXPECT_LT(out, real);
+  const QImage zoomedOut = ChartOnScreen();
+  key(Qt::Key_Minus);
+  EXPECT_LT(window->BoiteDessin->Width(), out);
+  EXPECT_NE(ChartOnScreen(), zoomedOut);
+  key(Qt::Key_Plus, Qt::ShiftModifier);
+  EXPECT_EQ(window->BoiteDessin->Width(), out);
+  // Zoomed out as far as it goes: the overview, which fits the view.
+  for (int i = 0; i < 20; ++i) key(Qt::Key_Minus);
+  EXPECT_LE(window->BoiteDessin->Left() + window->BoiteDessin->Width(),
+            window->BoiteDessin->Left() + ScrollArea(*window).viewport()->width());
+  EXPECT_EQ(window->BoiteDessin->Width(),
+            ScrollArea(*window).viewport()->width() - window->BoiteDessin->Left());
+}
+
+// Ctrl + wheel over the chart zooms around the pointer: the tosses under it stay under it.
+TEST_F(ChartViewTest, CtrlWheelZoomsAroundThePointerKeepingTheTossUnderIt) {
+  ShowWideWindow();
+  Run("100000");
+  test_support::Settle();
+  Press(window->BoutonVueEnsemble);
+  // The pointer rests at a point of the window's view; the chart's widget moves under it.
+  const auto inChart = [&](int viewX) { return viewX - Chart().geometry().left(); };
+  for (const int pointer : {200, 700}) {
+    const auto [a, b] = TossesInHint(inChart(pointer));
+    for (int turn = 0; turn < 3; ++turn) {
+      const QPoint at(inChart(pointer), 300);
+      QWheelEvent wheel(at, Chart().mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&Chart(), &wheel);
+      test_support::Settle();
+    }
+    EXPECT_GT(window->BoiteDessin->Width(), ScrollArea(*window).viewport()->width());
+    const int x = pointer;
+    const auto [c, d] = TossesInHint(inChart(pointer));
+    // Zoomed in, fewer tosses to a column, within those the pointer was on (a column's slack).
+    const long slack = b - a + 1;
+    EXPECT_GE(c, a - slack) << "at " << x;
+    EXPECT_LE(d, b + slack) << "at " << x;
+    EXPECT_LT(d - c, b - a) << "at " << x;
+    Press(window->BoutonVueEnsemble);
+  }
+}
+
+// The chart's menu offers the five views after what takes the picture out, each enabled when
+// it does something, the logarithmic scale as a checked item once on; choosing one acts.
+TEST_F(ChartViewTest, TheMenuOffersTheViewsWithTheirStates) {
+  ShowWindow();
+  Run("1000");
+  test_support::Settle();
+  struct Seen {
+    std::string text;
+    bool enabled;
+    bool checkable;
+    bool checked;
+  };
+  std::vector<std::vector<Seen>> menus;
+  const auto look = [&](int choose) {
+    WhenShown menu(OpenMenu, [&](QWidget& widget) {
+      std::vector<Seen> items;
+      for (const QAction* action : static_cast<QMenu&>(widget).actions()) {
+        items.push_back({action->text().toStdString(), action->isEnabled(), action->isCheckable(),
+                         action->isChecked()});
+      }
+      menus.push_back(items);
+      auto& shown = static_cast<QMenu&>(widget);
+      if (choose < 0) {
+        shown.close();
+        return;
+      }
+      shown.setActiveAction(shown.actions()[choose]);
+      QTest::keyClick(&shown, Qt::Key_Return);
+    });
+    Chart().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&Chart(), Qt::Key_F10, Qt::ShiftModifier);
+    test_support::Settle();
+  };
+  look(5);  // « Échelle logarithmique »
+  look(-1);
+  ASSERT_EQ(menus.size(), 2U);
+  const std::vector<std::string> names = {"Copier l'image", "Enregistrer l'image…", "Enregistrer les données…",
+                                          "Vue d'ensemble", "Taille réelle", "Échelle logarithmique",
+                                          "Zoom avant", "Zoom arrière"};
+  for (const auto& items : menus) {
+    ASSERT_EQ(items.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(items[i].text, names[i]);
+    EXPECT_TRUE(items[5].checkable);
+  }
+  // At the real size: nothing to go back to, no zoom further in, the scale linear.
+  EXPECT_TRUE(menus[0][3].enabled);
+  EXPECT_FALSE(menus[0][4].enabled);
+  EXPECT_FALSE(menus[0][5].checked);
+  EXPECT_FALSE(menus[0][6].enabled);
+  EXPECT_TRUE(menus[0][7].enabled);
+  // The logarithmic scale chosen from the menu: checked, and its button shows pressed.
+  EXPECT_TRUE(menus[1][5].checked);
+  EXPECT_TRUE(menus[1][4].enabled);
+  EXPECT_TRUE(static_cast<QPushButton&>(Widget(*window->BoutonLogarithme)).isChecked());
+}
+
+// Screen readers hear each button by its caption, the logarithmic scale as a toggle, checked
+// once on, and the chart's sentence for the view.
+TEST_F(ChartViewTest, TheButtonsAreHeardByNameAndTheSwitchWithItsState) {
+  ShowWindow();
+  const std::pair<TButton*, const char*> named[] = {
+      {window->BoutonVueEnsemble, "Vue d'ensemble"}, {window->BoutonTailleReelle, "Taille réelle"},
+      {window->BoutonLogarithme, "Échelle logarithmique"}, {window->BoutonZoomAvant, "Zoom avant"},
+      {window->BoutonZoomArriere, "Zoom arrière"}};
+  for (const auto& [button, name] : named) {
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&Widget(*button));
+    EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), name);
+    EXPECT_EQ(heard->state().checkable != 0, button == window->BoutonLogarithme) << name;
+  }
+  Run("1000");
+  test_support::Settle();
+  Press(window->BoutonLogarithme);
+  QAccessibleInterface* log = QAccessible::queryAccessibleInterface(&Widget(*window->BoutonLogarithme));
+  EXPECT_TRUE(log->state().checked);
+  const std::string description =
+      QAccessible::queryAccessibleInterface(&Chart())->text(QAccessible::Description).toStdString();
+  EXPECT_EQ(description.rfind("Vue d'ensemble de 1000 lancers, échelle logarithmique : ", 0), 0U) << description;
+  Press(window->BoutonLogarithme);
+  EXPECT_FALSE(log->state().checked);
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+"""The chart's views in the program's page (quildra.html), in Chromium, as a person uses them: the
+view's buttons kept at the right end of the chart's part in view while the client area scrolls;
+« Vue d'ensemble » fitting the whole run into the visible width, with curves across it and no
+scrolling sideways; the focused chart's keys; Ctrl + wheel and two fingers zooming around the
+pointer, the toss under it staying there, the page's own zoom left alone elsewhere; the views in
+the chart's menu, the logarithmic scale heard as a switch; the funnel growing while a run goes.
+
+Usage: page_chart_view_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
+chromium-driver or Selenium is missing.
+"""
+
+import re
+import sys
+import time
+import unittest
+
+import browser
+import quildra_page_test as page_test
+
+VIEW_BUTTONS = page_test.VIEW_BUTTONS
+
+# Each column of the chart's canvas above the toss axis' band, as one text of its pixels.
+COLUMNS = """
+const canvas = document.querySelector('#BoiteDessin canvas');
+const w = canvas.width, top = 30, bottom = Math.min(canvas.height, 540);
+const data = canvas.getContext('2d').getImageData(0, 0, w, bottom).data;
+const columns = [];
+for (let x = 0; x < w; ++x) {
+  const column = [];
+  for (let y = top; y < bottom; ++y) {
+    const i = 4 * (y * w + x);
+    column.push(data[i], data[i + 1], data[i + 2]);
+  }
+  columns.push(column.join(','));
+}
+return columns;
+"""
+
+
+def curve_columns(columns, empty):
+    """How many columns show the run: they differ from the chart without curves, `empty` (its
+    frame, grid and texts): a coin's curve, or the interval's, which lie on one another at 50 %
+    after many tosses."""
+    return sum(1 for x, column in enumerate(columns) if x >= len(empty) or column != empty[x])
+
+
+def tosses_in(hint):
+    """The tosses a hint names: « Lancers a à b : … » or « Lancer a : … »."""
+    digits = lambda text: int(re.sub(r"\D", "", text))
+    m = re.search(r"Lancers ([\d\s\u00a0\u202f]+) à ([\d\s\u00a0\u202f]+)", hint)
+    if m:
+        return digits(m.group(1)), digits(m.group(2))
+    m = re.search(r"[Ll]ancer (\d+)", hint)
+    assert m, f"no toss in the hint « {hint} »"
+    return int(m.group(1)), int(m.group(1))
+
+
+class ChartViewTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = browser.Browser(width=1280, height=900)
+        cls.page = page_test.QuildraPage(cls.browser)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def setUp(self):
+        self.page.open(page_test.PAGE.as_uri())
+
+    def keys(self, *keys):
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.browser.driver).send_keys(*keys).perform()
+
+    def press(self, id):
+        self.browser.element(id).click()
+        self.page.settle()
+
+    def rect(self, id):
+        return self.browser.script("return document.getElementById(arguments[0]).getBoundingClientRect().toJSON()",
+                                   id)
+
+    def scroll_range(self):
+        return self.page.client("return client.scrollWidth - client.clientWidth")
+
+    def chart_fits(self):
+        """Whether the whole chart lies in the client area's view (the window's caption over it,
+        wider than the window of the page, may still scroll a little)."""
+        client = self.page.client("return client.getBoundingClientRect().toJSON()")
+        chart = self.rect("BoiteDessin")
+        return chart["left"] >= client["left"] and chart["right"] <= client["right"]
+
+    def shift_f10(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
+
+    def chart_width(self):
+        return self.page.width("BoiteDessin")
+
+    def hint_at(self, x):
+        """The tosses the hint names at the chart's abscissa x in the client area's view."""
+        chart, client = self.rect("BoiteDessin"), self.page.client("return client.getBoundingClientRect().toJSON()")
+        self.page.point_at_chart(x - (chart["left"] - client["left"]), 300)
+        return tosses_in(self.browser.wait_until(self.page.hint, what="the chart's hint"))
+
+    def curves(self):
+        return self.browser.script(COLUMNS)
+
+    def focus_chart(self):
+        from selenium.webdriver.common.keys import Keys
+        self.browser.element("Button5").click()
+        self.keys(Keys.TAB)
+        self.assertEqual(self.browser.script("return document.activeElement.id"), "BoiteDessin")
+
+    def wheel(self, x, y, delta_y, ctrl):
+        """A turn of the mouse wheel at the chart's point (x, y), with Ctrl or without."""
+        left, top = self.rect("BoiteDessin")["left"], self.rect("BoiteDessin")["top"]
+        self.browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mouseWheel", "x": left + x, "y": top + y, "deltaX": 0, "deltaY": delta_y,
+            "modifiers": 2 if ctrl else 0})
+        self.page.settle()
+
+    def test_the_buttons_are_named_and_stay_at_the_right_end_of_the_chart_in_view_while_it_scrolls(self):
+        self.page.run("1000")
+        client = self.page.client("return client.getBoundingClientRect().toJSON()")
+        chart = self.rect("BoiteDessin")
+        places = {id: self.rect(id) for id in VIEW_BUTTONS}
+        lefts = [places[id]["left"] for id in VIEW_BUTTONS]
+        self.assertEqual(lefts, sorted(lefts))
+        last = places["BoutonZoomArriere"]
+        self.assertTrue(client["right"] - 30 <= last["right"] <= client["right"], (last, client))
+        self.assertLessEqual(places["BoutonVueEnsemble"]["bottom"], chart["top"])
+        nodes = self.browser.accessibility_tree()
+        for id, name in VIEW_BUTTONS.items():
+            self.assertIn({"role": "button", "name": name}, nodes)
+        for left in (3000, 9000, 0):
+            self.page.scroll_bar_to(left)
+            self.page.settle()
+            for id in VIEW_BUTTONS:
+                with self.subTest(id=id, left=left):
+                    now = self.rect(id)
+                    self.assertEqual((now["left"], now["top"]), (places[id]["left"], places[id]["top"]))
+
+    def test_the_overview_fits_the_whole_run_without_scrolling_and_shows_curves_across_it(self):
+        self.press("BoutonVueEnsemble")
+        empty = self.curves()
+        self.press("BoutonTailleReelle")
+        self.page.run("100000")
+        self.assertGreater(self.scroll_range(), 0)
+        self.press("BoutonVueEnsemble")
+        self.assertTrue(self.chart_fits())
+        black = self.curves()
+        self.assertGreater(curve_columns(black, empty), len(black) * 9 // 10)
+        # Its sentence is heard.
+        self.assertTrue(self.page.chart_description().startswith("Vue d'ensemble de 100000 lancers : "),
+                        self.page.chart_description())
+        self.press("BoutonTailleReelle")
+        self.assertEqual(self.chart_width(), 10 * 100000)
+
+    def test_the_focused_chart_s_keys_move_and_zoom_the_view(self):
+        from selenium.webdriver.common.keys import Keys
+        self.page.run("10000")
+        self.focus_chart()
+        scroll_left = lambda: self.page.client("return client.scrollLeft")
+        self.keys(Keys.END)
+        self.page.settle()
+        self.assertEqual(scroll_left(), self.scroll_range())
+        self.keys(Keys.HOME)
+        self.page.settle()
+        self.assertEqual(scroll_left(), 0)
+        self.keys(Keys.ARROW_RIGHT)
+        self.page.settle()
+        step = scroll_left()
+        self.assertGreater(step, 0)
+        self.keys(Keys.PAGE_DOWN)
+        self.page.settle()
+        self.assertGreater(scroll_left(), 5 * step)
+        real = self.chart_width()
+        self.keys("-")
+        self.page.settle()
+        out = self.chart_width()
+        self.assertLess(out, real)
+        self.keys("+")
+        self.page.settle()
+        self.assertGreater(self.chart_width(), out)
+        for _ in range(20):
+            self.keys("-")
+        self.page.settle()
+        self.assertTrue(self.chart_fits())
+
+    def test_ctrl_wheel_and_two_fingers_zoom_around_the_pointer_and_the_wheel_alone_scrolls(self):
+        self.page.run("100000")
+        self.press("BoutonVueEnsemble")
+        first, last = self.hint_at(400)
+        for _ in range(3):
+            chart, client = self.rect("BoiteDessin"), self.page.client(
+                "return client.getBoundingClientRect().toJSON()")
+            self.wheel(400 - (chart["left"] - client["left"]), 300, -100, ctrl=True)
+        self.assertFalse(self.chart_fits())
+        a, b = self.hint_at(400)
+        slack = last - first + 1
+        self.assertTrue(first - slack <= a <= b <= last + slack, ((first, last), (a, b)))
+        self.assertLess(b - a, last - first)
+        # The page's own zoom stays as it was: the wheel with Ctrl reached the chart only.
+        self.assertEqual(self.browser.script("return visualViewport.scale"), 1)
+        # The wheel alone scrolls the client area and zooms nothing.
+        width = self.chart_width()
+        self.wheel(400, 300, 100, ctrl=False)
+        self.assertEqual(self.chart_width(), width)
+
+        # Two fingers spreading apart on a touch screen zoom in between them.
+        self.press("BoutonVueEnsemble")
+        overview = self.chart_width()
+        chart = self.rect("BoiteDessin")
+        x, y = chart["left"] + 300, chart["top"] + 300
+        cdp = self.browser.driver.execute_cdp_cmd
+        touch = lambda kind, spread: cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [
+            {"x": x - spread, "y": y, "id": 1}, {"x": x + spread, "y": y, "id": 2}] if kind != "touchEnd" else []})
+        touch("touchStart", 20)
+        for spread in range(30, 200, 10):
+            touch("touchMove", spread)
+        touch("touchEnd", 0)
+        self.page.settle()
+        self.assertGreater(self.chart_width(), overview)
+        self.assertEqual(self.browser.script("return visualViewport.scale"), 1)
+
+    def test_the_views_are_in_the_chart_s_menu_and_the_logarithmic_scale_is_heard_as_a_switch(self):
+        from selenium.webdriver.common.keys import Keys
+        self.page.run("1000")
+        pressed = lambda: self.browser.script(
+            "return document.getElementById('BoutonLogarithme').getAttribute('aria-pressed')")
+        self.assertEqual(pressed(), "false")
+        self.focus_chart()
+        self.shift_f10()
+        menu = self.browser.wait_until(lambda: self.browser.script(
+            "const m = document.querySelector('.quildra-menu'); return m && Array.from("
+            "m.querySelectorAll('[role^=menuitem]'), (i) => [i.getAttribute('role'), i.firstChild.textContent,"
+            " i.getAttribute('aria-disabled') === 'true', i.getAttribute('aria-checked')])"), what="the menu")
+        self.assertEqual([item[1] for item in menu[3:]], list(VIEW_BUTTONS.values()))
+        self.assertEqual(menu[5][0], "menuitemcheckbox")
+        self.assertEqual(menu[5][3], "false")
+        self.assertTrue(menu[4][2], "« Taille réelle » does nothing at the real size")
+        # Chosen from the keyboard, the switch is on: the menu checks it, its button shows pressed.
+        self.keys(*[Keys.ARROW_DOWN] * 5, Keys.ENTER)
+        self.page.settle()
+        self.assertEqual(pressed(), "true")
+        self.shift_f10()
+        checked = self.browser.wait_until(lambda: self.browser.script(
+            "const i = document.querySelectorAll('.quildra-menu [role^=menuitem]')[5];"
+            "return i && i.getAttribute('aria-checked')"), what="the menu")
+        self.assertEqual(checked, "true")
+        self.keys(Keys.ESCAPE)
+        self.assertTrue(self.page.chart_description().startswith(
+            "Vue d'ensemble de 1000 lancers, échelle logarithmique : "), self.page.chart_description())
+        nodes = self.browser.accessibility_tree()
+        self.assertIn({"role": "button", "name": "Échelle logarithmique"}, nodes)
+        self.press("BoutonLogarithme")
+        self.assertEqual(pressed(), "false")
+
+    def test_the_funnel_grows_on_the_screen_while_a_run_goes_in_the_overview(self):
+        self.press("BoutonVueEnsemble")
+        empty = self.curves()
+        self.page.start_paced_run(200)
+        early = curve_columns(self.curves(), empty)
+        self.browser.wait_until(lambda: int(self.page.text("Edit9") or 0) > 1200, what="more tosses")
+        later = curve_columns(self.curves(), empty)
+        self.assertLess(int(self.page.text("Edit9")), 3000, "the run is still going")
+        self.assertGreater(early, 0)
+        self.assertGreater(later, early)
+        self.page.click("Button2")
+        self.page.settle()
+
+
+if __name__ == "__main__":
+    page_test.PAGE = browser.page_from_command_line(__doc__)
+    unittest.main(argv=[sys.argv[0], *sys.argv[2:]])
