@@ -91,6 +91,24 @@ TEST_F(ChartImageTest, CopyImageFromTheMenuCopiesTheSamePicture) {
   ExpectShown(pasted, shown);
 }
 
+// In the overview the chart fits the part in view: the copy is the whole run, as shown.
+TEST_F(ChartImageTest, InTheOverviewTheCopyIsTheWholeRunAsShown) {
+  ShowWindow();
+  Run("1000");
+  window->BoutonVueEnsemble->Click();
+  test_support::Settle();
+  const platform::TRect part = ShownPart(*window->BoiteDessin);
+  EXPECT_EQ(part.Right - part.Left, window->BoiteDessin->Width()) << "the whole chart is in view";
+  const QImage shown = ShownChart();
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(&Chart(), Qt::Key_C, Qt::ControlModifier);
+  const QImage pasted = PastedPng();
+  ASSERT_FALSE(pasted.isNull());
+  EXPECT_EQ(pasted.height(), shown.height());
+  ExpectShown(pasted, shown);
+  EXPECT_TRUE(errors.empty());
+}
+
 // Before any toss, Ctrl+C copies nothing: the item is disabled, as in the menu.
 TEST_F(ChartImageTest, CtrlCBeforeAnyTossCopiesNothing) {
   ShowWindow();
