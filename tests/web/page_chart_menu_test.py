@@ -331,10 +331,18 @@ class ChartMenuTest(unittest.TestCase):
                 self.browser.driver.execute_cdp_cmd("Browser.setPermission", {
                     "permission": permission, "setting": "granted", "origin": origin})
             self.page.open(base + page.name)
-            self.page.run("100")
-            self.focus_chart()
-            shown = self.canvas()
-            for how in ("Ctrl+C", "menu"):
+            self.page.run("1000")
+            # « Taille réelle » copies the part in view; the overview, the whole run as it shows it.
+            for view, how in (("BoutonTailleReelle", "Ctrl+C"), ("BoutonTailleReelle", "menu"),
+                              ("BoutonVueEnsemble", "Ctrl+C")):
+                self.browser.element(view).click()
+                self.page.settle()
+                self.focus_chart()
+                shown = self.canvas()
+                chart = self.browser.script(
+                    "return document.getElementById('BoiteDessin').getBoundingClientRect().width")
+                if view == "BoutonVueEnsemble":
+                    self.assertAlmostEqual(shown[0], chart * float(SCALE), delta=1.0)
                 self.browser.driver.execute_async_script(
                     "navigator.clipboard.writeText('vide').then(arguments[0], arguments[0])")
                 if how == "Ctrl+C":
