@@ -46,6 +46,9 @@ class ChartImageTest : public MainWindowTest {
     EXPECT_EQ(differing, 0);
   }
 
+  // Ctrl+C on the focused chart puts `shown` on the clipboard as a PNG, without an error.
+  void ExpectCtrlCCopies(const QImage& shown);
+
   double ratio = qEnvironmentVariable("EXPECTED_DEVICE_PIXEL_RATIO").toDouble();
   QTemporaryDir folder;
 };
@@ -57,13 +60,7 @@ QImage PastedPng() {
   return data ? QImage::fromData(data->data("image/png"), "PNG") : QImage();
 }
 
-TEST_F(ChartImageTest, CtrlCOnTheFocusedChartCopiesThePartInViewAsShown) {
-  ASSERT_GT(ratio, 0) << "EXPECTED_DEVICE_PIXEL_RATIO is not set";
-  ShowWindow();
-  Run("100");
-  const QImage shown = ShownChart();
-  const platform::TRect part = ShownPart(*window->BoiteDessin);
-  ASSERT_EQ(shown.width(), static_cast<int>(std::lround(static_cast<double>(part.Right - part.Left) * ratio)));
+void ChartImageTest::ExpectCtrlCCopies(const QImage& shown) {
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(&Chart(), Qt::Key_C, Qt::ControlModifier);
   const QImage pasted = PastedPng();
@@ -71,6 +68,16 @@ TEST_F(ChartImageTest, CtrlCOnTheFocusedChartCopiesThePartInViewAsShown) {
   EXPECT_EQ(pasted.height(), shown.height());
   ExpectShown(pasted, shown);
   EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ChartImageTest, CtrlCOnTheFocusedChartCopiesThePartInViewAsShown) {
+  ASSERT_GT(ratio, 0) << "EXPECTED_DEVICE_PIXEL_RATIO is not set";
+  ShowWindow();
+  Run("100");
+  const QImage shown = ShownChart();
+  const platform::TRect part = ShownPart(*window->BoiteDessin);
+  ASSERT_EQ(shown.width(), static_cast<int>(std::lround(static_cast<double>(part.Right - part.Left) * ratio)));
+  ExpectCtrlCCopies(shown);
 }
 
 TEST_F(ChartImageTest, CopyImageFromTheMenuCopiesTheSamePicture) {
@@ -100,13 +107,7 @@ TEST_F(ChartImageTest, InTheOverviewTheCopyIsTheWholeRunAsShown) {
   const platform::TRect part = ShownPart(*window->BoiteDessin);
   EXPECT_EQ(part.Right - part.Left, window->BoiteDessin->Width()) << "the whole chart is in view";
   const QImage shown = ShownChart();
-  QGuiApplication::clipboard()->clear();
-  QTest::keyClick(&Chart(), Qt::Key_C, Qt::ControlModifier);
-  const QImage pasted = PastedPng();
-  ASSERT_FALSE(pasted.isNull());
-  EXPECT_EQ(pasted.height(), shown.height());
-  ExpectShown(pasted, shown);
-  EXPECT_TRUE(errors.empty());
+  ExpectCtrlCCopies(shown);
 }
 
 // Before any toss, Ctrl+C copies nothing: the item is disabled, as in the menu.
