@@ -98,8 +98,9 @@ TEST_F(ChartImageTest, CopyImageFromTheMenuCopiesTheSamePicture) {
   ExpectShown(pasted, shown);
 }
 
-// In the overview the chart fits the part in view: the copy is the whole run, as shown.
-TEST_F(ChartImageTest, InTheOverviewTheCopyIsTheWholeRunAsShown) {
+// In the overview the chart fits the part in view: the copy and the saved picture are the whole
+// run, as shown.
+TEST_F(ChartImageTest, InTheOverviewTheCopyAndTheSavedImageAreTheWholeRunAsShown) {
   ShowWindow();
   Run("1000");
   window->BoutonVueEnsemble->Click();
@@ -108,6 +109,12 @@ TEST_F(ChartImageTest, InTheOverviewTheCopyIsTheWholeRunAsShown) {
   EXPECT_EQ(part.Right - part.Left, window->BoiteDessin->Width()) << "the whole chart is in view";
   const QImage shown = ShownChart();
   ExpectCtrlCCopies(shown);
+  const QString name = folder.filePath("vue-d-ensemble.png");
+  ChooseAndSaveAs(Chart(), 2, name);
+  const QImage saved(name, "PNG");
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_GT(saved.height(), shown.height()) << "the sentence's band below";
+  ExpectShown(saved, shown);
 }
 
 // Before any toss, Ctrl+C copies nothing: the item is disabled, as in the menu.
