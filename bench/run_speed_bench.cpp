@@ -10,8 +10,10 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,6 +87,58 @@ void BM_WindowAgainstBare(benchmark::State& state) {
     state.SetIterationTime(bare.back() + through.back());
   }
   state.counters["bare_s"] = bench::Median(bare);
+  state.counters["window_s"] = bench::Median(through);
+  state.counters["ratio"] = bench::Median(ratios);
+}
+
+// The probe of the machine's limit (bench/tosses_limit.c, built for this very processor): the
+// time it gives for `tosses` tosses from the generator's first state, and coin 1's FACE.
+struct ProbeRun {
+  double seconds;
+  long face;
+};
+
+std::optional<ProbeRun> RunTheProbe(std::int32_t tosses) {
+  const std::string command = std::string(QUILDRA_TOSSES_LIMIT) + " " + std::to_string(tosses);
+  const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+  if (!output) return std::nullopt;
+  ProbeRun run{};
+  long pile = 0;
+  if (std::fscanf(output.get(), "%lf s for %*ld tosses (%*lf ns a toss); coin 1: %ld PILE, %ld FACE", &run.seconds,
+                  &pile, &run.face) != 3) {
+    return std::nullopt;
+  }
+  return run;
+}
+
+// A run of `tosses` at delay 0 through the window beside the probe of the machine's limit (the
+// same tosses, eight to sixteen at a time in the vector registers of one core, nothing else),
+// one right after the other at every iteration. Both start from the generator's first state,
+// so that coin 1's counts must agree. Reports the medians of both and of the ratios.
+void BM_WindowAgainstProbe(benchmark::State& state) {
+  if (!keptWindow) keptWindow = WindowReadyFor(0);
+  TForm1& window = *keptWindow;
+  const auto tosses = static_cast<std::int32_t>(state.range(0));
+  window.Edit1->SetText(std::to_string(tosses));
+
+  std::vector<double> probe, through, ratios;
+  for (auto _ : state) {
+    const std::optional<ProbeRun> limit = RunTheProbe(tosses);
+    if (!limit) {
+      state.SkipWithError("the probe did not run");
+      return;
+    }
+    platform::RandSeed = 0;
+    through.push_back(SecondsOf([&] { window.Button1->Click(); }));
+    if (window.runState.tosses.Done() != tosses || window.runState.tosses.Latest()[0] != limit->face) {
+      state.SkipWithError("the run did not make the probe's tosses");
+      return;
+    }
+    probe.push_back(limit->seconds);
+    ratios.push_back(through.back() / probe.back());
+    state.SetIterationTime(probe.back() + through.back());
+  }
+  state.counters["probe_s"] = bench::Median(probe);
   state.counters["window_s"] = bench::Median(through);
   state.counters["ratio"] = bench::Median(ratios);
 }
@@ -173,6 +227,12 @@ void BM_UncoverDuringALongRun(benchmark::State& state) {
 
 BENCHMARK(BM_WindowAgainstBare)
     ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Arg(536'870'910)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowAgainstProbe)
     ->Arg(10'000'000)
     ->Arg(536'870'910)
     ->Iterations(5)
