@@ -42,6 +42,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
       if (Counter(run + "ratio") > 0) {
         Row(std::string("Run of ") + tosses + " tosses through the window vs the probe (s)", Counter(run + "window_s"),
             Counter(run + "probe_s"), Counter(run + "ratio"), "ratio <= 1.0");
+        Row(std::string("  the same in processor time (s)"), Counter(run + "window_cpu_s"), Counter(run + "probe_cpu_s"),
+            Counter(run + "cpu_ratio"), "ratio <= 1.0");
       }
     }
     constexpr double kFrameMilliseconds = 1000.0 / 60;
