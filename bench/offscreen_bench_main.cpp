@@ -37,6 +37,15 @@ class SummaryReporter : public benchmark::ConsoleReporter {
             bare, Counter(run + "ratio"), "ratio <= 1.5");
       }
     }
+    for (const char* tosses : {"10000000", "536870910"}) {
+      const std::string run = std::string("BM_WindowAgainstProbe/") + tosses + "/iterations:5/manual_time ";
+      if (Counter(run + "ratio") > 0) {
+        Row(std::string("Run of ") + tosses + " tosses through the window vs the probe (s)", Counter(run + "window_s"),
+            Counter(run + "probe_s"), Counter(run + "ratio"), "ratio <= 1.0");
+        Row(std::string("  the same in processor time (s)"), Counter(run + "window_cpu_s"), Counter(run + "probe_cpu_s"),
+            Counter(run + "cpu_ratio"), "ratio <= 1.0");
+      }
+    }
     constexpr double kFrameMilliseconds = 1000.0 / 60;
     const double stop = Seconds("BM_StopDuringALongRun/536870910/iterations:3/manual_time");
     if (stop > 0)

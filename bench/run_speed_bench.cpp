@@ -7,11 +7,15 @@
 #include <QPointingDevice>
 #include <QTimer>
 #include <QWidget>
+#include <sys/resource.h>
+
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,6 +91,80 @@ void BM_WindowAgainstBare(benchmark::State& state) {
   state.counters["bare_s"] = bench::Median(bare);
   state.counters["window_s"] = bench::Median(through);
   state.counters["ratio"] = bench::Median(ratios);
+}
+
+// Processor time, in seconds, of this process (`who` RUSAGE_SELF) or of its children that ended.
+double ProcessorSeconds(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The probe of the machine's limit (bench/tosses_limit.c, built for this very processor): the
+// time it gives for `tosses` tosses from the generator's first state, the processor time it
+// used (its start included), and coin 1's FACE.
+struct ProbeRun {
+  double seconds;
+  double processorSeconds;
+  long face;
+};
+
+std::optional<ProbeRun> RunTheProbe(std::int32_t tosses) {
+  const std::string command = std::string(QUILDRA_TOSSES_LIMIT) + " " + std::to_string(tosses);
+  const double before = ProcessorSeconds(RUSAGE_CHILDREN);
+  ProbeRun run{};
+  long pile = 0;
+  {
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    if (!output ||
+        std::fscanf(output.get(), "%lf s for %*d tosses (%*f ns a toss); coin 1: %ld PILE, %ld FACE", &run.seconds,
+                    &pile, &run.face) != 3) {
+      return std::nullopt;
+    }
+  }
+  run.processorSeconds = ProcessorSeconds(RUSAGE_CHILDREN) - before;
+  return run;
+}
+
+// A run of `tosses` at delay 0 through the window beside the probe of the machine's limit (the
+// same tosses, eight to sixteen at a time in the vector registers of one core, nothing else),
+// one right after the other at every iteration. Both start from the generator's first state,
+// so that coin 1's counts must agree. Reports the medians of both and of the ratios, of their
+// elapsed times and of their processor times (the fairer measure when others share the cores).
+void BM_WindowAgainstProbe(benchmark::State& state) {
+  if (!keptWindow) keptWindow = WindowReadyFor(0);
+  TForm1& window = *keptWindow;
+  const auto tosses = static_cast<std::int32_t>(state.range(0));
+  window.Edit1->SetText(std::to_string(tosses));
+
+  std::vector<double> probe, through, ratios, probeProcessor, throughProcessor, processorRatios;
+  for (auto _ : state) {
+    const std::optional<ProbeRun> limit = RunTheProbe(tosses);
+    if (!limit) {
+      state.SkipWithError("the probe did not run");
+      return;
+    }
+    platform::RandSeed = 0;
+    const double processorBefore = ProcessorSeconds(RUSAGE_SELF);
+    through.push_back(SecondsOf([&] { window.Button1->Click(); }));
+    throughProcessor.push_back(ProcessorSeconds(RUSAGE_SELF) - processorBefore);
+    if (window.runState.tosses.Done() != tosses || window.runState.tosses.Latest()[0] != limit->face) {
+      state.SkipWithError("the run did not make the probe's tosses");
+      return;
+    }
+    probe.push_back(limit->seconds);
+    ratios.push_back(through.back() / probe.back());
+    probeProcessor.push_back(limit->processorSeconds);
+    processorRatios.push_back(throughProcessor.back() / probeProcessor.back());
+    state.SetIterationTime(probe.back() + through.back());
+  }
+  state.counters["probe_s"] = bench::Median(probe);
+  state.counters["window_s"] = bench::Median(through);
+  state.counters["ratio"] = bench::Median(ratios);
+  state.counters["probe_cpu_s"] = bench::Median(probeProcessor);
+  state.counters["window_cpu_s"] = bench::Median(throughProcessor);
+  state.counters["cpu_ratio"] = bench::Median(processorRatios);
 }
 
 // Once the run is well under way (its first pass of the event loop, then 100 ms of tossing),
@@ -173,6 +251,12 @@ void BM_UncoverDuringALongRun(benchmark::State& state) {
 
 BENCHMARK(BM_WindowAgainstBare)
     ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Arg(536'870'910)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowAgainstProbe)
     ->Arg(10'000'000)
     ->Arg(536'870'910)
     ->Iterations(5)

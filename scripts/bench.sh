@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode and runs them: on the offscreen platform (toss
-# arithmetic, a run's speed through the window beside its bare arithmetic, how soon a long run
+# arithmetic, the toss kernels, a run's speed through the window beside its bare arithmetic and
+# beside the probe of the machine's limit (bench/tosses_limit.c), how soon a long run
 # answers Stop and an uncovered window, chart repaints, peak memory of a long run, start-up
 # time), then the run's speed again on a real X server (Xvfb). Each figure stands beside a
 # reference measured in the same run, since these machines are noisy.
@@ -12,10 +13,11 @@ build="$root/build/bench"
 "$root/scripts/install-deps.sh" test
 cd "$root"
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j"$(nproc)" --target quildra_benchmarks memory_footprint startup_time
+cmake --build --preset bench -j"$(nproc)" --target quildra_benchmarks tosses_limit memory_footprint startup_time
 
 quiet() { grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2; }
 
+echo "== Load of the machine: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 echo "== On the offscreen platform"
 QT_QPA_PLATFORM=offscreen "$build/bench/quildra_benchmarks" 2> >(quiet)
 echo
@@ -29,4 +31,4 @@ source "$root/scripts/lib/xvfb.sh"
 start_xvfb
 trap stop_xvfb EXIT
 QT_QPA_PLATFORM=xcb "$build/bench/quildra_benchmarks" \
-  --benchmark_filter='WindowAgainstBare|StopDuring|UncoverDuring' 2> >(quiet)
+  --benchmark_filter='WindowAgainstBare|WindowAgainstProbe|StopDuring|UncoverDuring' 2> >(quiet)
