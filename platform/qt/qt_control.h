@@ -32,6 +32,9 @@ inline void DrawFocusRing(QWidget& widget) {
   p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), blue);
 }
 
+// The text of a disabled control: the classic greyed text (clGrayText).
+inline const QColor kGreyedText(128, 128, 128);
+
 // What the widgets of every control share: they are children of their window's client area,
 // named after the control, and show its place relative to the view, its size, font, colour and
 // accessible name. While the frames hold (a run at full speed), a new place, size or text is
@@ -54,6 +57,10 @@ class QtControl : public Widget, public Peer, protected HeldState {
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Text, text);
     p.setColor(QPalette::ButtonText, text);
+    // A disabled control's text is greyed, whatever its font's colour.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      p.setColor(QPalette::Disabled, role, kGreyedText);
+    }
     const QColor colour = ToQColor(control_.Color());
     p.setColor(QPalette::Window, colour);
     p.setColor(QPalette::Base, colour);
@@ -63,6 +70,9 @@ class QtControl : public Widget, public Peer, protected HeldState {
   void AccessibleNameChanged() override {
     this->setAccessibleName(QString::fromStdString(control_.AccessibleName()));
   }
+
+  // Qt greys a disabled widget, takes the focus from it and has it heard as unavailable.
+  void EnabledChanged() override { this->setEnabled(control_.Enabled()); }
 
   void Repaint() override {
     ShowHeld();
