@@ -21,15 +21,17 @@ QRect ToWidgetGeometry(const TRect& inView);
 // The keyboard focus, shown as a ring of two pixels along the widget's edge, over its own frame:
 // the layout does not move. Its blue stands out from every colour around it (the window's grey,
 // the fields' white, lime and yellow, the frames' black, greys and white), a contrast of 4.6:1 at
-// least.
-inline void DrawFocusRing(QWidget& widget) {
+// least. `r` is the ring's outer edge: the widget's own by default.
+inline void DrawFocusRing(QWidget& widget, const QRect& r) {
   const QColor blue(0, 90, 200);
-  const QRect r = widget.rect();
   QPainter p(&widget);
   p.fillRect(QRect(r.left(), r.top(), r.width(), 2), blue);
   p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), blue);
   p.fillRect(QRect(r.left(), r.top(), 2, r.height()), blue);
   p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), blue);
+}
+inline void DrawFocusRing(QWidget& widget) {
+  DrawFocusRing(widget, widget.rect());
 }
 
 // The text of a disabled control: the classic greyed text (clGrayText).
@@ -104,8 +106,11 @@ class QtControl : public Widget, public Peer, protected HeldState {
   // A control that has the keyboard focus shows it.
   void paintEvent(QPaintEvent* event) override {
     Widget::paintEvent(event);
-    if (this->hasFocus()) DrawFocusRing(*this);
+    if (this->hasFocus()) DrawFocusRing(*this, FocusRing());
   }
+
+  // Where the focus ring's outer edge runs: along the widget's edge, over its frame.
+  virtual QRect FocusRing() const { return this->rect(); }
 
   TControl& control_;
 };

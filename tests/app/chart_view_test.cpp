@@ -381,4 +381,48 @@ TEST_F(ChartViewTest, AButtonThatWouldDoNothingIsGreyedHeardUnavailableAndDoesNo
   }
 }
 
+// The outer two pixels of a widget, as the screen shows it.
+std::vector<QRgb> Edge(const QImage& screen, const QWidget& widget, int inset) {
+  const QRect r = QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()).adjusted(inset, inset, -inset, -inset);
+  std::vector<QRgb> edge;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+      if (x <= r.left() + 1 || x >= r.right() - 1 || y <= r.top() + 1 || y >= r.bottom() - 1) {
+        edge.push_back(screen.pixel(x, y));
+      }
+    }
+  }
+  return edge;
+}
+
+std::size_t Differing(const std::vector<QRgb>& a, const std::vector<QRgb>& b) {
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) differing += a[i] != b[i] ? 1 : 0;
+  return differing;
+}
+
+// « Échelle logarithmique » on and with the focus keeps its pressed look: its sunken frame is
+// what it is without the focus, unlike the released button's, and the focus ring shows inside.
+TEST_F(ChartViewTest, TheSwitchKeepsItsPressedLookWithTheFocus) {
+  ShowWindow();
+  Run("1000");
+  test_support::Settle();
+  QWidget& log = Widget(*window->BoutonLogarithme);
+  const auto grab = [&](bool focused) {
+    (focused ? log : Widget(*window->Edit1)).setFocus(Qt::TabFocusReason);
+    test_support::Settle();
+    return test_support::ScreenOf(Window(*window));
+  };
+  const QImage upFocused = grab(true);
+  Press(window->BoutonLogarithme);
+  ASSERT_TRUE(window->BoutonLogarithme->Down());
+  const QImage down = grab(false);
+  const QImage downFocused = grab(true);
+  EXPECT_EQ(Edge(downFocused, log, 0), Edge(down, log, 0)) << "the sunken frame shows with the focus";
+  const std::vector<QRgb> frame = Edge(downFocused, log, 0);
+  EXPECT_GT(Differing(frame, Edge(upFocused, log, 0)) * 2, frame.size()) << "pressed, not released";
+  const std::vector<QRgb> ring = Edge(downFocused, log, 2);
+  EXPECT_GT(Differing(ring, Edge(down, log, 2)) * 10, ring.size() * 9) << "the focus shows";
+}
+
 }  // namespace
