@@ -18,6 +18,7 @@ TForm1::TForm1(platform::MemorySource& memory) : runState(memory) {
   BuildLayout();
   BuildChartMenu();
   BuildViewButtons();
+  ShowViewState();
 }
 
 void TForm1::experience_et_tableau_frequences(TObject*) {
@@ -30,6 +31,8 @@ void TForm1::arret_experiences(TObject*) {
 
 void TForm1::dessine_axes_courbe(TObject*) {
   chart::RepaintPass(runState, *Edit1, *BoiteDessin, ViewInWindow(run_.Running()));
+  // The count and the visible width the view's commands depend on are the ones just drawn.
+  ShowViewState();
   if (run_.Running() || chart::CurvesShownOnRepaint(runState)) DescribeChart();
 }
 

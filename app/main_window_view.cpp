@@ -3,6 +3,7 @@
 // chart, and zooming with Ctrl + wheel and the fingers around the pointer.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "app/main_window.h"
 #include "chart/chart_summary.h"
@@ -49,7 +50,11 @@ void TForm1::BuildViewActions() {
   BoiteDessin->OnZoom = [this](double factor, std::int64_t x) { ZoomChart(factor, x); };
 }
 
-// What the view's commands can do now, on the menu's items and the switch's button.
+// What the view's commands can do now, on the menu's items and on their buttons: a command that
+// would change nothing is disabled (« Vue d'ensemble » in the overview, « Taille réelle » at the
+// real size, « Zoom avant » at 10 pixels a toss, « Zoom arrière » when the whole run is in
+// view). Before any toss they stay as the view allows: the view chosen then is the next run's,
+// the way to watch its funnel grow.
 void TForm1::ShowViewState() {
   const std::int32_t N = runState.nombre_lancers;
   const std::int64_t visible = FitWidth();
@@ -58,6 +63,17 @@ void TForm1::ShowViewState() {
   logarithmic_->SetChecked(view_.Logarithmic());
   zoomIn_->SetEnabled(view_.CanZoomIn(N, visible));
   zoomOut_->SetEnabled(view_.CanZoomOut(N, visible));
+  const std::pair<const platform::TAction*, TButton*> commands[] = {
+      {overview_, BoutonVueEnsemble}, {actualSize_, BoutonTailleReelle}, {logarithmic_, BoutonLogarithme},
+      {zoomIn_, BoutonZoomAvant},     {zoomOut_, BoutonZoomArriere}};
+  // Those that come alive first: the focus leaving a button that goes dead moves on to the next
+  // live one.
+  for (const auto& [action, button] : commands) {
+    if (action->Enabled()) button->SetEnabled(true);
+  }
+  for (const auto& [action, button] : commands) {
+    if (!action->Enabled()) button->SetEnabled(false);
+  }
   BoutonLogarithme->SetDown(view_.Logarithmic());
 }
 

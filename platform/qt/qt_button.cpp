@@ -13,6 +13,9 @@ namespace {
 
 class QtButton : public QtControl<QPushButton, ButtonPeer> {
  public:
+  // The width of the classic style's sunken frame of a pressed button.
+  static constexpr int kSunkenFrame = 2;
+
   QtButton(QtApplication& application, TButton& button) : QtControl(application, button), button_(button) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
@@ -32,6 +35,12 @@ class QtButton : public QtControl<QPushButton, ButtonPeer> {
   }
 
  protected:
+  // A switch that is down keeps its sunken frame in sight with the focus: the ring runs just
+  // inside that frame, around the lighter face.
+  QRect FocusRing() const override {
+    return isChecked() ? rect().adjusted(kSunkenFrame, kSunkenFrame, -kSunkenFrame, -kSunkenFrame) : rect();
+  }
+
   // Enter clicks the button that has the focus, as the space bar does.
   void keyPressEvent(QKeyEvent* event) override {
     if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {

@@ -21,16 +21,21 @@ QRect ToWidgetGeometry(const TRect& inView);
 // The keyboard focus, shown as a ring of two pixels along the widget's edge, over its own frame:
 // the layout does not move. Its blue stands out from every colour around it (the window's grey,
 // the fields' white, lime and yellow, the frames' black, greys and white), a contrast of 4.6:1 at
-// least.
-inline void DrawFocusRing(QWidget& widget) {
+// least. `r` is the ring's outer edge: the widget's own by default.
+inline void DrawFocusRing(QWidget& widget, const QRect& r) {
   const QColor blue(0, 90, 200);
-  const QRect r = widget.rect();
   QPainter p(&widget);
   p.fillRect(QRect(r.left(), r.top(), r.width(), 2), blue);
   p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), blue);
   p.fillRect(QRect(r.left(), r.top(), 2, r.height()), blue);
   p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), blue);
 }
+inline void DrawFocusRing(QWidget& widget) {
+  DrawFocusRing(widget, widget.rect());
+}
+
+// The text of a disabled control: the classic greyed text (clGrayText).
+inline const QColor kGreyedText(128, 128, 128);
 
 // What the widgets of every control share: they are children of their window's client area,
 // named after the control, and show its place relative to the view, its size, font, colour and
@@ -54,6 +59,10 @@ class QtControl : public Widget, public Peer, protected HeldState {
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Text, text);
     p.setColor(QPalette::ButtonText, text);
+    // A disabled control's text is greyed, whatever its font's colour.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      p.setColor(QPalette::Disabled, role, kGreyedText);
+    }
     const QColor colour = ToQColor(control_.Color());
     p.setColor(QPalette::Window, colour);
     p.setColor(QPalette::Base, colour);
@@ -63,6 +72,9 @@ class QtControl : public Widget, public Peer, protected HeldState {
   void AccessibleNameChanged() override {
     this->setAccessibleName(QString::fromStdString(control_.AccessibleName()));
   }
+
+  // Qt greys a disabled widget, takes the focus from it and has it heard as unavailable.
+  void EnabledChanged() override { this->setEnabled(control_.Enabled()); }
 
   void Repaint() override {
     ShowHeld();
@@ -94,8 +106,11 @@ class QtControl : public Widget, public Peer, protected HeldState {
   // A control that has the keyboard focus shows it.
   void paintEvent(QPaintEvent* event) override {
     Widget::paintEvent(event);
-    if (this->hasFocus()) DrawFocusRing(*this);
+    if (this->hasFocus()) DrawFocusRing(*this, FocusRing());
   }
+
+  // Where the focus ring's outer edge runs: along the widget's edge, over its frame.
+  virtual QRect FocusRing() const { return this->rect(); }
 
   TControl& control_;
 };

@@ -36,6 +36,9 @@ enum class EventKind : std::int32_t {
                   // Shift+F10, the menu key
   kZoom = 14,     // the user zooms on the element of `target` around the point (x, y) of its
                   // pixels (the wheel with Ctrl, a pinch): `index` is the factor in millionths
+  kKeyboardFocus = 15,  // the keyboard moved the focus to the element of `target` (Tab,
+                        // Shift+Tab, or away from a control being disabled): the window brings
+                        // it into view
 };
 
 }  // namespace platform::web

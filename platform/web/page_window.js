@@ -131,9 +131,29 @@ mergeInto(LibraryManager.library, {
       style.height = height + 'px';
     },
 
-    // The elements of a window that take the focus, in keyboard order.
+    // The elements of a window that take the focus, in keyboard order; a disabled one does not.
     tabStops: function(form) {
-      return (form.tabOrder || []).filter((e) => e.isConnected && e.tabIndex >= 0);
+      return (form.tabOrder || []).filter((e) => e.isConnected && e.tabIndex >= 0 && !e.disabled);
+    },
+
+    // Moves the keyboard focus from `from` to the next stop of the window's keyboard order (the
+    // one before when `back`), going round; the program brings the new one into view as the
+    // desktop does, not the browser. False when `from` is no stop or is the only one.
+    focusNext: function(form, from, back) {
+      const stops = QuildraWindow.tabStops(form);
+      const index = stops.indexOf(from);
+      const next = index < 0 ? null : stops[(index + (back ? stops.length - 1 : 1)) % stops.length];
+      if (!next || next === from) return false;
+      QuildraWindow.keyboardFocus = true;
+      next.focus({preventScroll: true});
+      const target = QuildraPage.targetOf(next);
+      if (target) QuildraPage.post(QuildraProtocol.eventKind.keyboardFocus, target.handle);
+      return true;
+    },
+
+    // The window object whose frame holds `element`; null for none.
+    formOf: function(element) {
+      return QuildraWindow.objects.find((o) => o && o.frame && o.frame.contains(element)) || null;
     },
 
     // Tab and Shift+Tab go round the window's keyboard order, which is not the elements' order
@@ -142,13 +162,7 @@ mergeInto(LibraryManager.library, {
     onKeyDown: function(form, event) {
       if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
         QuildraWindow.keyboardFocus = true;
-        const stops = QuildraWindow.tabStops(form);
-        const index = stops.indexOf(document.activeElement);
-        const next = index < 0 ? null : stops[(index + (event.shiftKey ? stops.length - 1 : 1)) % stops.length];
-        if (next) {
-          event.preventDefault();
-          next.focus();
-        }
+        if (QuildraWindow.focusNext(form, document.activeElement, event.shiftKey)) event.preventDefault();
       } else if (event.key === 'Enter' && event.repeat && event.target.tagName === 'BUTTON') {
         // A button held down clicks once, as on the desktop.
         event.preventDefault();
@@ -534,9 +548,9 @@ mergeInto(LibraryManager.library, {
         .reduce((sum, side) => sum + (parseFloat(style[side]) || 0), 0));
   },
 
-  quildra_window_set_accessible_name__deps: ['$QuildraWindow'],
   // A button that is a switch says whether it is down (aria-pressed, shown pressed); `pressed`
   // is 1 or 0, -1 for a plain button.
+  quildra_window_set_pressed__deps: ['$QuildraWindow'],
   quildra_window_set_pressed: function(control, pressed) {
     const element = QuildraWindow.objects[control];
     if (pressed < 0) {
@@ -546,6 +560,27 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Whether a control answers the user: a button or a field that does not has the `disabled`
+  // attribute (greyed, passed by Tab, unavailable for assistive technologies, its clicks not
+  // delivered), another element aria-disabled. The focus on one being disabled goes to the next
+  // control in the window's keyboard order, as on the desktop.
+  quildra_window_set_enabled__deps: ['$QuildraWindow'],
+  quildra_window_set_enabled: function(control, enabled) {
+    const element = QuildraWindow.objects[control];
+    if (!enabled && element === document.activeElement) {
+      const form = QuildraWindow.formOf(element);
+      if (!form || !QuildraWindow.focusNext(form, element, false)) element.blur();
+    }
+    if ('disabled' in element) {
+      element.disabled = !enabled;
+    } else if (enabled) {
+      element.removeAttribute('aria-disabled');
+    } else {
+      element.setAttribute('aria-disabled', 'true');
+    }
+  },
+
+  quildra_window_set_accessible_name__deps: ['$QuildraWindow'],
   quildra_window_set_accessible_name: function(control, name) {
     const element = QuildraWindow.objects[control];
     const value = UTF8ToString(name);

@@ -172,6 +172,9 @@ void WebApplication::Handle(const Event& event) {
     case EventKind::kZoom:
       if (PageTarget* target = Target(event.target)) target->ZoomRequested(event.x, event.y, event.index / 1e6);
       break;
+    case EventKind::kKeyboardFocus:
+      if (PageTarget* target = Target(event.target)) target->FocusedByKeyboard();
+      break;
     case EventKind::kClipboardRefused:
       application_.Dispatch([] { throw Exception("Le navigateur n'a pas permis d'utiliser le presse-papiers"); });
       break;

@@ -36,6 +36,8 @@ class PageTarget {
   virtual void ItemChosen(int index) { (void)index; }
   // Keys pressed on the element, written as a menu writes a shortcut ("Ctrl+C", "Left").
   virtual void ShortCutPressed(const std::string& keys) { (void)keys; }
+  // The keyboard moved the focus to the element.
+  virtual void FocusedByKeyboard() {}
   // A zoom on the element around its point (x, y), by `factor`.
   virtual void ZoomRequested(int x, int y, double factor) {
     (void)x;

@@ -63,9 +63,14 @@ class WebControl : public Peer, public PageElement, protected HeldState, protect
     quildra_window_set_accessible_name(Element(), control_.AccessibleName().c_str());
   }
 
+  void EnabledChanged() override { quildra_window_set_enabled(Element(), control_.Enabled() ? 1 : 0); }
+
   void Repaint() override { ShowHeld(); }
 
  protected:
+  // A control the keyboard moves to is brought into view, as the window reveals it.
+  void FocusedByKeyboard() override { control_.Owner().ScrollIntoView(control_); }
+
   void Show(unsigned what) override {
     if (what & kBounds) PlaceElement(control_.Bounds());
     if (what & ~kBounds) ShowOwn(what);

@@ -34,7 +34,7 @@ void TButton::SetDown(bool down) {
 }
 
 void TButton::Click() {
-  if (OnClick) Owner().Owner().Dispatch([this] { OnClick(this); });
+  if (Enabled() && OnClick) Owner().Owner().Dispatch([this] { OnClick(this); });
 }
 
 }  // namespace platform

@@ -29,6 +29,7 @@ class TButton : public TWinControl {
 
   TNotifyEvent OnClick;
   // A click as the user makes it: OnClick runs, and what it throws is shown in the error box.
+  // A disabled button does nothing.
   void Click();
 
   ControlPeer& Peer() const override;

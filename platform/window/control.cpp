@@ -102,6 +102,12 @@ void TControl::SetAccessibleName(std::string name) {
   Peer().AccessibleNameChanged();
 }
 
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Peer().EnabledChanged();
+}
+
 void TControl::Refresh() {
   Peer().Repaint();
 }

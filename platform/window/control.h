@@ -23,6 +23,8 @@ class ControlPeer {
   virtual void BoundsChanged() = 0;
   virtual void AppearanceChanged() = 0;  // the font or the colour
   virtual void AccessibleNameChanged() = 0;
+  // TControl::Enabled changed: the control shows greyed and takes no input, or again not.
+  virtual void EnabledChanged() = 0;
   // Repaints the control at once.
   virtual void Repaint() = 0;
 };
@@ -69,6 +71,12 @@ class TControl : public TObject {
   void AddAccessibleName(const std::string& caption);
   void SetAccessibleName(std::string name);
 
+  // Whether the control answers the user. A disabled one shows greyed, the keyboard passes it
+  // by (the focus, if it had it, goes to the next control in the keyboard order), assistive
+  // technologies announce it unavailable, and a click on it does nothing.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
   // Repaints the control at once.
   void Refresh();
 
@@ -81,6 +89,8 @@ class TControl : public TObject {
   // content: the client area never scrolls to reach it. Its Left() is then unused.
   void KeepInView(const TControl& host, int rightGap);
   bool KeptInView() const { return host_ != nullptr; }
+  // Whether the control is kept in view over `host`.
+  bool KeptOver(const TControl& host) const { return host_ == &host; }
 
   // The part of the control in its window's view, in the control's own pixels; empty when none.
   TRect VisiblePart() const;
@@ -118,6 +128,7 @@ class TControl : public TObject {
   TColor color_ = clBtnFace;
   std::string accessibleName_;
   int tabOrder_ = -1;
+  bool enabled_ = true;
   const TControl* host_ = nullptr;  // the control this one is kept in view over, if any
   int rightGap_ = 0;
 };

@@ -91,8 +91,16 @@ std::int64_t Reveal(std::int64_t at, int view, std::int64_t begin, std::int64_t 
 
 void TForm::ScrollIntoView(const TControl& control) {
   const TRect bounds = control.Bounds();
-  ScrollTo(Reveal(position_.X, viewWidth_, bounds.Left, bounds.Right),
-           Reveal(position_.Y, viewHeight_, bounds.Top, bounds.Bottom));
+  // The controls kept in view over this one stand where the view is across it: only their
+  // rows are to be seen with it.
+  std::int64_t top = bounds.Top;
+  std::int64_t bottom = bounds.Bottom;
+  for (const auto& kept : controls_) {
+    if (!kept->KeptOver(control)) continue;
+    top = std::min<std::int64_t>(top, kept->Top());
+    bottom = std::max(bottom, kept->Top() + kept->Height());
+  }
+  ScrollTo(Reveal(position_.X, viewWidth_, bounds.Left, bounds.Right), Reveal(position_.Y, viewHeight_, top, bottom));
 }
 
 void TForm::ControlBoundsChanged() {

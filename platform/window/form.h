@@ -78,7 +78,8 @@ class TForm : public TObject {
   // Scrolls the view to (x, y), clamped so that it stays within the content.
   void ScrollTo(std::int64_t x, std::int64_t y);
   // Scrolls the view as little as brings the control into it (its top-left part first, when
-  // it is larger than the view): the control the keyboard moved to is seen.
+  // it is larger than the view), with the rows of the controls kept in view over it: the
+  // control the keyboard moved to is seen, and so are the buttons that act on it.
   void ScrollIntoView(const TControl& control);
   // Called by a control whose place or size changed: the content follows.
   void ControlBoundsChanged();

@@ -69,12 +69,20 @@ int Distance(const QColor& a, const QColor& b) {
 // Every control that takes the keyboard focus shows it on the screen, around its edge and within
 // its place: most of its outer ring changes clearly when the focus comes to it, and its place and
 // size stay.
+// The view's buttons are seen zoomed, where each of them has something to do.
 TEST_F(MainWindowTest, EveryControlThatTakesTheFocusShowsItAroundItsEdge) {
   ShowWindow();
+  Run("1000");
+  window->BoutonVueEnsemble->Click();
+  window->BoutonZoomAvant->Click();
+  window->ScrollTo(0, 0);
+  test_support::Settle();
   const platform::TControl* controls[] = {
-      window->Edit1, window->Edit2, window->Button1, window->Button2, window->Edit3,  window->Edit4,
-      window->Edit5, window->Edit6, window->Edit7,   window->Edit8,   window->Edit9,  window->Edit10,
-      window->Edit11, window->Edit12, window->Button4, window->Button5};
+      window->Edit1,  window->Edit2,   window->Button1,           window->Button2,            window->Edit3,
+      window->Edit4,  window->Edit5,   window->Edit6,             window->Edit7,              window->Edit8,
+      window->Edit9,  window->Edit10,  window->Edit11,            window->Edit12,             window->Button4,
+      window->Button5, window->BoutonVueEnsemble, window->BoutonTailleReelle, window->BoutonLogarithme,
+      window->BoutonZoomAvant, window->BoutonZoomArriere};
   for (const platform::TControl* control : controls) {
     SCOPED_TRACE(control->Name());
     QWidget& shown = Widget(*control);

@@ -11,7 +11,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 #include <regex>
+#include <vector>
+
+#include "chart/view_choice.h"
 
 #include "tests/app/main_window_fixture.h"
 #include "tests/app/menu_driver.h"
@@ -283,6 +287,142 @@ TEST_F(ChartViewTest, TheButtonsAreHeardByNameAndTheSwitchWithItsState) {
   EXPECT_EQ(description.rfind("Vue d'ensemble de 1000 lancers, échelle logarithmique : ", 0), 0U) << description;
   Press(window->BoutonLogarithme);
   EXPECT_FALSE(log->state().checked);
+}
+
+// When the chart takes the focus by Tab, the window shows its top with the view's buttons above
+// it, and Tab goes on to those buttons, each in sight.
+TEST_F(ChartViewTest, TheChartTakingTheFocusKeepsTheViewsButtonsInSight) {
+  ShowWindow();
+  Run("1000");
+  test_support::Settle();
+  const QRect viewport = ScrollArea(*window).viewport()->rect();
+  Widget(*window->Button5).setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(&Widget(*window->Button5), Qt::Key_Tab);
+  test_support::Settle();
+  ASSERT_TRUE(Chart().hasFocus());
+  EXPECT_GE(Chart().geometry().top(), 0);
+  for (TButton* button : {window->BoutonVueEnsemble, window->BoutonTailleReelle, window->BoutonLogarithme,
+                          window->BoutonZoomAvant, window->BoutonZoomArriere}) {
+    EXPECT_TRUE(viewport.contains(Widget(*button).geometry())) << button->Name();
+  }
+  // At the real size « Taille réelle » and « Zoom avant » would do nothing: Tab passes them by.
+  for (TButton* button : {window->BoutonVueEnsemble, window->BoutonLogarithme, window->BoutonZoomArriere}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    test_support::Settle();
+    EXPECT_TRUE(Widget(*button).hasFocus()) << button->Name();
+    EXPECT_TRUE(viewport.contains(Widget(*button).geometry())) << button->Name();
+  }
+}
+
+// The darkest pixel of a button's caption on the screen, as the sum of its channels.
+int DarkestCaption(const QImage& screen, const QWidget& button) {
+  const QRect r(button.mapTo(button.window(), QPoint(0, 0)), button.size());
+  int darkest = 3 * 255;
+  for (int y = r.top() + 4; y < r.bottom() - 3; ++y) {
+    for (int x = r.left() + 4; x < r.right() - 3; ++x) {
+      const QColor c = screen.pixelColor(x, y);
+      darkest = std::min(darkest, c.red() + c.green() + c.blue());
+    }
+  }
+  return darkest;
+}
+
+// A command that would do nothing is disabled on its button and in the menu: greyed on the
+// screen, unavailable to assistive technologies, its click and its key without effect; the
+// focus on a button that becomes disabled goes on to the next one.
+TEST_F(ChartViewTest, AButtonThatWouldDoNothingIsGreyedHeardUnavailableAndDoesNothing) {
+  ShowWindow();
+  Run("1000");
+  test_support::Settle();
+  const auto heardDisabled = [&](TButton* button) {
+    return QAccessible::queryAccessibleInterface(&Widget(*button))->state().disabled != 0;
+  };
+  // At the real size.
+  const QImage screen = test_support::ScreenOf(Window(*window));
+  for (TButton* button : {window->BoutonTailleReelle, window->BoutonZoomAvant}) {
+    EXPECT_FALSE(Widget(*button).isEnabled()) << button->Name();
+    EXPECT_TRUE(heardDisabled(button)) << button->Name();
+    EXPECT_GE(DarkestCaption(screen, Widget(*button)), 3 * 100) << button->Name() << " shows greyed";
+  }
+  for (TButton* button : {window->BoutonVueEnsemble, window->BoutonLogarithme, window->BoutonZoomArriere}) {
+    EXPECT_FALSE(heardDisabled(button)) << button->Name();
+    EXPECT_LE(DarkestCaption(screen, Widget(*button)), 3 * 40) << button->Name() << " shows black";
+  }
+  Press(window->BoutonZoomAvant);
+  Chart().setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&Chart(), Qt::Key_Plus, Qt::ShiftModifier);
+  test_support::Settle();
+  EXPECT_EQ(window->BoiteDessin->Width(), 10 * 1000);
+
+  // « Vue d'ensemble » pressed from the keyboard: it has nothing more to do, and the focus goes
+  // to « Taille réelle », which now has.
+  Widget(*window->BoutonVueEnsemble).setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&Widget(*window->BoutonVueEnsemble), Qt::Key_Space);
+  test_support::Settle();
+  EXPECT_LT(window->BoiteDessin->Width(), 10 * 1000);
+  EXPECT_TRUE(heardDisabled(window->BoutonVueEnsemble));
+  EXPECT_TRUE(heardDisabled(window->BoutonZoomArriere));
+  EXPECT_FALSE(heardDisabled(window->BoutonTailleReelle));
+  EXPECT_TRUE(Widget(*window->BoutonTailleReelle).hasFocus());
+  const std::int64_t overview = window->BoiteDessin->Width();
+  Press(window->BoutonZoomArriere);
+  QTest::keyClick(&Widget(*window->BoutonTailleReelle), Qt::Key_Minus);
+  Chart().setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&Chart(), Qt::Key_Minus);
+  test_support::Settle();
+  EXPECT_EQ(window->BoiteDessin->Width(), overview);
+  // Zoomed in as far as it goes, 10 pixels a toss: « Zoom avant » has nothing more to do.
+  for (int i = 0; i < 10; ++i) QTest::keyClick(&Chart(), Qt::Key_Plus, Qt::ShiftModifier);
+  test_support::Settle();
+  EXPECT_EQ(window->BoiteDessin->Width(), chart::LargestZoomWidth(1000));
+  EXPECT_TRUE(heardDisabled(window->BoutonZoomAvant));
+  for (TButton* button : {window->BoutonVueEnsemble, window->BoutonTailleReelle, window->BoutonZoomArriere}) {
+    EXPECT_FALSE(heardDisabled(button)) << button->Name();
+  }
+}
+
+// The outer two pixels of a widget, as the screen shows it.
+std::vector<QRgb> Edge(const QImage& screen, const QWidget& widget, int inset) {
+  const QRect r = QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()).adjusted(inset, inset, -inset, -inset);
+  std::vector<QRgb> edge;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+      if (x <= r.left() + 1 || x >= r.right() - 1 || y <= r.top() + 1 || y >= r.bottom() - 1) {
+        edge.push_back(screen.pixel(x, y));
+      }
+    }
+  }
+  return edge;
+}
+
+std::size_t Differing(const std::vector<QRgb>& a, const std::vector<QRgb>& b) {
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) differing += a[i] != b[i] ? 1 : 0;
+  return differing;
+}
+
+// « Échelle logarithmique » on and with the focus keeps its pressed look: its sunken frame is
+// what it is without the focus, unlike the released button's, and the focus ring shows inside.
+TEST_F(ChartViewTest, TheSwitchKeepsItsPressedLookWithTheFocus) {
+  ShowWindow();
+  Run("1000");
+  test_support::Settle();
+  QWidget& log = Widget(*window->BoutonLogarithme);
+  const auto grab = [&](bool focused) {
+    (focused ? log : Widget(*window->Edit1)).setFocus(Qt::TabFocusReason);
+    test_support::Settle();
+    return test_support::ScreenOf(Window(*window));
+  };
+  const QImage upFocused = grab(true);
+  Press(window->BoutonLogarithme);
+  ASSERT_TRUE(window->BoutonLogarithme->Down());
+  const QImage down = grab(false);
+  const QImage downFocused = grab(true);
+  EXPECT_EQ(Edge(downFocused, log, 0), Edge(down, log, 0)) << "the sunken frame shows with the focus";
+  const std::vector<QRgb> frame = Edge(downFocused, log, 0);
+  EXPECT_GT(Differing(frame, Edge(upFocused, log, 0)) * 2, frame.size()) << "pressed, not released";
+  const std::vector<QRgb> ring = Edge(downFocused, log, 2);
+  EXPECT_GT(Differing(ring, Edge(down, log, 2)) * 10, ring.size() * 9) << "the focus shows";
 }
 
 }  // namespace

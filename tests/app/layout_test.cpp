@@ -223,19 +223,20 @@ TEST_F(MainWindowTest, TheScreenShowsTheWindowsColourAroundTheControls) {
 }
 
 // The chart comes after the design's order, so that the keyboard reaches its menu and its keys,
-// then the view's buttons.
+// then the view's buttons, passing by those that would do nothing (at the real size, « Taille
+// réelle » and « Zoom avant »).
 TEST_F(MainWindowTest, TabCyclesThroughTheFieldsAndButtonsInTheirOrderThenTheChartAndItsButtons) {
   ShowWindow();
   std::vector<std::string> visited;
-  for (int i = 0; i < 23; ++i) {
+  for (int i = 0; i < 21; ++i) {
     visited.push_back(QApplication::focusWidget()->objectName().toStdString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   const std::vector<std::string> expected = {"Edit1",  "Edit2",  "Button1", "Button2", "Edit3", "Edit4",
                                              "Edit5",  "Edit6",  "Edit7",   "Edit8",   "Edit9", "Edit10",
                                              "Edit11", "Edit12", "Button4", "Button5", "BoiteDessin",
-                                             "BoutonVueEnsemble", "BoutonTailleReelle", "BoutonLogarithme",
-                                             "BoutonZoomAvant", "BoutonZoomArriere", "Edit1"};
+                                             "BoutonVueEnsemble", "BoutonLogarithme", "BoutonZoomArriere",
+                                             "Edit1"};
   EXPECT_EQ(visited, expected);
 }
 

@@ -210,6 +210,11 @@ check_equal "the delay field at start" "1" "$(field "durée tirage milliseconde(
 check_equal "the fields' names on the accessibility bus" \
   "FACE|FACE(%)|Nombre de lancers|PILE|PILE (%)|Pourcentage de FACE|Pourcentage de PILE|Résultat : FACE|Résultat : PILE|TOTAL|TOTAL(%)|durée tirage milliseconde(s)" \
   "$(probe names | LC_ALL=C sort | paste -sd '|')"
+# At the real size « Taille réelle » and « Zoom avant » would do nothing: a screen reader hears
+# them unavailable.
+check_equal "the buttons on the accessibility bus" \
+  "Départ|Départ|Stop|Stop|Taille réelle (indisponible)|Vue d'ensemble|Zoom arrière|Zoom avant (indisponible)|Échelle logarithmique" \
+  "$(probe buttons | LC_ALL=C sort | paste -sd '|')"
 
 # ---------------------------------------------------------------------------------------------
 # The first run after start, 100 tosses: its results are always the same

@@ -5,6 +5,8 @@ closes its window as a window manager would.
   quildra_probe.py field NAME        prints the text of the edit field named NAME
   quildra_probe.py focus             prints the name of the edit field that has the focus
   quildra_probe.py names             prints the name of every edit field, one a line
+  quildra_probe.py buttons           prints the name of every button (a switch included), one a
+                                     line, followed by " (indisponible)" when it is not sensitive
   quildra_probe.py description NAME  prints the description of the control named NAME
   quildra_probe.py alert TITLE       prints the text, then the buttons, of the message box TITLE
   quildra_probe.py close WINDOW_ID   asks the window to close (WM_DELETE_WINDOW)
@@ -78,6 +80,16 @@ def focus():
     fail("no edit field has the focus")
 
 
+def buttons():
+    import pyatspi
+    for accessible in descendants(program()):
+        # Qt gives a switch (a checkable button) the role of a check box.
+        if accessible.getRoleName() not in ("push button", "toggle button", "check box"):
+            continue
+        sensitive = accessible.getState().contains(pyatspi.STATE_SENSITIVE)
+        print(accessible.name + ("" if sensitive else " (indisponible)"))
+
+
 def description(name):
     for accessible in descendants(program()):
         if accessible.name == name:
@@ -139,8 +151,8 @@ def listen(path):
     pyatspi.Registry.start()
 
 
-COMMANDS = {"field": (field, 1), "names": (names, 0), "focus": (focus, 0), "description": (description, 1),
-            "alert": (alert, 1), "close": (close, 1), "listen": (listen, 1)}
+COMMANDS = {"field": (field, 1), "names": (names, 0), "buttons": (buttons, 0), "focus": (focus, 0),
+            "description": (description, 1), "alert": (alert, 1), "close": (close, 1), "listen": (listen, 1)}
 
 if __name__ == "__main__":
     if len(sys.argv) < 2 or sys.argv[1] not in COMMANDS \

@@ -42,6 +42,7 @@ class RecordingControl : public Peer, public ControlRecord, protected HeldState 
   void BoundsChanged() override { Schedule(kBounds); }
   void AppearanceChanged() override {}
   void AccessibleNameChanged() override {}
+  void EnabledChanged() override { shown.enabled = control_.Enabled(); }
   void Repaint() override { ShowHeld(); }
 
  protected:

@@ -35,6 +35,8 @@ struct ShownControl {
   bool whole = true;
   // A button that is a switch: whether it shows pressed.
   bool down = false;
+  // Whether it shows enabled, or greyed.
+  bool enabled = true;
 };
 
 // What a window's peer shows.

@@ -1,5 +1,7 @@
 """The program's page (quildra.html) checked by axe-core, the accessibility checker, in Chromium:
-no violation of its rules before a run, during a run, after a run and with the error box open.
+no violation of its rules before a run, during a run, after a run, in each of the chart's views
+(the overview, the logarithmic scale, a zoom, with their disabled buttons) and with the error box
+open.
 
 Usage: axe_test.py PAGE AXE [TEST ...], AXE being axe-core's axe.min.js (scripts/install-deps.sh
 web puts it in tests/web/node_modules). Exits with 77 (skipped) when PAGE, AXE, Chromium,
@@ -55,6 +57,25 @@ class AxeTest(unittest.TestCase):
     def test_no_violation_after_a_run(self):
         self.page.run("100")
         self.assertEqual(self.violations(), [])
+
+    def test_no_violation_in_any_of_the_chart_s_views(self):
+        """The chart's views after a run: « Taille réelle » with its disabled buttons, the
+        overview, the logarithmic scale, a zoom; each button disabled where it would do nothing."""
+        page = self.page
+        page.run("1000")
+        disabled = lambda: self.browser.script(
+            "return Array.from(document.querySelectorAll('.quildra-button:disabled'), (e) => e.id)")
+        for state, button, expected in (
+                ("Taille réelle", None, ["BoutonTailleReelle", "BoutonZoomAvant"]),
+                ("Vue d'ensemble", "BoutonVueEnsemble", ["BoutonVueEnsemble", "BoutonZoomArriere"]),
+                ("échelle logarithmique", "BoutonLogarithme", ["BoutonVueEnsemble", "BoutonZoomArriere"]),
+                ("zoom", "BoutonZoomAvant", [])):
+            with self.subTest(state=state):
+                if button:
+                    self.browser.element(button).click()
+                    page.settle()
+                self.assertEqual(sorted(disabled()), sorted(expected))
+                self.assertEqual(self.violations(), [])
 
     def test_no_violation_with_the_error_box_open(self):
         page = self.page

@@ -30,11 +30,19 @@ FILE_NAME = "intervalle-de-fluctuation-100-lancers.csv"
 IMAGE_NAME = "intervalle-de-fluctuation-100-lancers.png"
 SCALE = os.environ.get("DEVICE_SCALE_FACTOR", "1")
 
-# The whole picture of the chart's canvas, row after row, as RGBA bytes.
+# The picture of the chart's canvas that the screen shows, row after row, as RGBA bytes: the
+# canvas stands at the top-left corner of the chart's part in view and only grows, so what lies
+# past the box or the client area's view is hidden.
 CANVAS = """
-const canvas = document.querySelector('#BoiteDessin canvas');
-return [canvas.width, canvas.height,
-        Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data)];
+const box = document.getElementById('BoiteDessin');
+const canvas = box.querySelector('canvas');
+const client = box.closest('.quildra-client');
+const ratio = canvas.width / parseFloat(canvas.style.width);
+const c = canvas.getBoundingClientRect(), b = box.getBoundingClientRect(), v = client.getBoundingClientRect();
+const right = Math.min(c.right, b.right, v.left + client.clientLeft + client.clientWidth);
+const bottom = Math.min(c.bottom, b.bottom, v.top + client.clientTop + client.clientHeight);
+const width = Math.round((right - c.left) * ratio), height = Math.round((bottom - c.top) * ratio);
+return [width, height, Array.from(canvas.getContext('2d').getImageData(0, 0, width, height).data)];
 """
 
 READ_IMAGE = """

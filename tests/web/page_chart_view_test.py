@@ -3,7 +3,8 @@ view's buttons kept at the right end of the chart's part in view while the clien
 « Vue d'ensemble » fitting the whole run into the visible width, with curves across it and no
 scrolling sideways; the focused chart's keys; Ctrl + wheel and two fingers zooming around the
 pointer, the toss under it staying there, the page's own zoom left alone elsewhere; the views in
-the chart's menu, the logarithmic scale heard as a switch; the funnel growing while a run goes.
+the chart's menu, the logarithmic scale heard as a switch; the funnel growing while a run goes;
+the chart taking the focus with the buttons in sight; a button that would do nothing disabled.
 
 Usage: page_chart_view_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
 chromium-driver or Selenium is missing.
@@ -257,6 +258,83 @@ class ChartViewTest(unittest.TestCase):
         self.assertIn({"role": "button", "name": "Échelle logarithmique"}, nodes)
         self.press("BoutonLogarithme")
         self.assertEqual(pressed(), "false")
+
+    def in_sight(self, id):
+        """Whether the whole element lies in the client area's view."""
+        view = self.page.client("const r = client.getBoundingClientRect();"
+                                "return {left: r.left + client.clientLeft, top: r.top + client.clientTop,"
+                                " right: r.left + client.clientLeft + client.clientWidth,"
+                                " bottom: r.top + client.clientTop + client.clientHeight}")
+        r = self.rect(id)
+        return (view["left"] <= r["left"] and r["right"] <= view["right"] and view["top"] <= r["top"]
+                and r["bottom"] <= view["bottom"])
+
+    def active(self):
+        return self.browser.script("return document.activeElement.id")
+
+    def test_the_chart_taking_the_focus_keeps_the_view_s_buttons_in_sight_and_tab_reaches_them(self):
+        from selenium.webdriver.common.keys import Keys
+        self.page.run("1000")
+        self.focus_chart()
+        self.page.settle()
+        chart, client = self.rect("BoiteDessin"), self.page.client("return client.getBoundingClientRect().toJSON()")
+        self.assertGreaterEqual(chart["top"], client["top"])
+        for id in VIEW_BUTTONS:
+            self.assertTrue(self.in_sight(id), id)
+        # At the real size « Taille réelle » and « Zoom avant » would do nothing: Tab passes them by.
+        for id in ("BoutonVueEnsemble", "BoutonLogarithme", "BoutonZoomArriere", "Edit1"):
+            self.keys(Keys.TAB)
+            self.page.settle()
+            self.assertEqual(self.active(), id)
+            self.assertTrue(self.in_sight(id), id)
+
+    def darkest_caption(self, id):
+        """The darkest pixel of a button's caption on the screen, as the sum of its channels."""
+        r = self.rect(id)
+        pixels = self.browser.screen_pixels(r["left"] + 4, r["top"] + 4, r["width"] - 8, r["height"] - 8)
+        return min(sum(p) for p in pixels)
+
+    def disabled_buttons_heard(self):
+        """The names of the buttons that the accessibility tree says are unavailable."""
+        tree = self.browser.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})
+        return sorted(node["name"]["value"] for node in tree["nodes"]
+                      if not node.get("ignored") and node.get("role", {}).get("value") == "button"
+                      and any(p["name"] == "disabled" and p["value"]["value"] for p in node.get("properties", [])))
+
+    def test_a_button_that_would_do_nothing_is_disabled_greyed_and_does_nothing(self):
+        from selenium.webdriver.common.keys import Keys
+        self.page.run("1000")
+        disabled = lambda: self.browser.script(
+            "return Array.from(document.querySelectorAll('.quildra-button:disabled'), (e) => e.id).sort()")
+        # At the real size.
+        self.assertEqual(disabled(), ["BoutonTailleReelle", "BoutonZoomAvant"])
+        self.assertEqual(self.disabled_buttons_heard(), ["Taille réelle", "Zoom avant"])
+        for id in ("BoutonTailleReelle", "BoutonZoomAvant"):
+            self.assertGreaterEqual(self.darkest_caption(id), 3 * 100, f"{id} shows greyed")
+        for id in ("BoutonVueEnsemble", "BoutonLogarithme", "BoutonZoomArriere"):
+            self.assertLessEqual(self.darkest_caption(id), 3 * 40, f"{id} shows black")
+        # A click as a person makes it, and + on the focused chart: nothing happens.
+        r = self.rect("BoutonZoomAvant")
+        for kind in ("mousePressed", "mouseReleased"):
+            self.browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": kind, "x": r["left"] + r["width"] / 2, "y": r["top"] + r["height"] / 2,
+                "button": "left", "clickCount": 1})
+        self.page.settle()
+        self.focus_chart()
+        self.keys("+")
+        self.page.settle()
+        self.assertEqual(self.chart_width(), 10 * 1000)
+        # « Vue d'ensemble » pressed from the keyboard has nothing more to do: the focus goes on
+        # to « Taille réelle », which now has.
+        self.keys(Keys.TAB)
+        self.assertEqual(self.active(), "BoutonVueEnsemble")
+        self.keys(Keys.ENTER)
+        self.page.settle()
+        self.assertTrue(self.chart_fits())
+        self.assertEqual(disabled(), ["BoutonVueEnsemble", "BoutonZoomArriere"])
+        self.assertEqual(self.active(), "BoutonTailleReelle")
+        self.assertTrue(self.in_sight("BoutonTailleReelle"))
+        self.assertLessEqual(self.darkest_caption("BoutonTailleReelle"), 3 * 40)
 
     def test_the_funnel_grows_on_the_screen_while_a_run_goes_in_the_overview(self):
         self.press("BoutonVueEnsemble")

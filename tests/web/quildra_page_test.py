@@ -350,16 +350,19 @@ class KeyboardTest(PageTest):
     def test_tab_goes_round_the_fields_and_buttons_selecting_each_field_s_text(self):
         from selenium.webdriver.common.keys import Keys
         from selenium.webdriver.common.action_chains import ActionChains
+        # At the real size « Taille réelle » and « Zoom avant » would do nothing: disabled, they
+        # are passed by.
+        stops = [id for id in TAB_ORDER if id not in ("BoutonTailleReelle", "BoutonZoomAvant")]
         visited = [self.active()[0]]
-        for _ in TAB_ORDER:
+        for _ in stops:
             self.keys(Keys.TAB)
             id, selected, length = self.active()
             visited.append(id)
             if length is not None:
                 self.assertEqual(selected, length, id)
-        self.assertEqual(visited, TAB_ORDER + ["Edit1"])
+        self.assertEqual(visited, stops + ["Edit1"])
         ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-        self.assertEqual(self.active()[0], TAB_ORDER[-1])
+        self.assertEqual(self.active()[0], stops[-1])
 
     def test_a_click_places_the_caret_and_coming_back_to_the_page_keeps_the_selection(self):
         self.page.click("Edit2")
@@ -380,15 +383,25 @@ class KeyboardTest(PageTest):
     def test_every_control_shows_its_focus_without_moving_anything(self):
         from selenium.webdriver.common.keys import Keys
         page = self.page
-        # Each control's place in the window's content: the chart, taller than the view, scrolls
-        # the view as it takes the focus, which moves every control alike.
+        # The view's buttons are seen zoomed, where each of them has something to do.
+        page.run("1000")
+        for id in ("BoutonVueEnsemble", "BoutonZoomAvant"):
+            self.browser.element(id).click()
+            page.settle()
+        # Each control's place in the window's content, and the view's buttons' in the view.
         rects = ("const origin = document.getElementById('Label1').getBoundingClientRect();"
                  "return Array.from(document.querySelectorAll('.quildra-content > *'), (e) => {"
                  " const r = e.getBoundingClientRect();"
                  " return [e.id, r.left - origin.left, r.top - origin.top, r.width, r.height]; })")
-        layout = self.browser.script(rects)
-        for id in TAB_ORDER[:-len(VIEW_BUTTONS)]:
+        for id in TAB_ORDER:
             with self.subTest(id=id):
+                # From the stop before, by the keyboard: the window brings it into view.
+                self.browser.script(
+                    "const stops = arguments[0], i = stops.indexOf(arguments[1]);"
+                    "document.getElementById(stops[(i + stops.length - 1) % stops.length]).focus()", TAB_ORDER, id)
+                self.keys(Keys.TAB)
+                page.settle()
+                self.assertEqual(self.active()[0], id)
                 left, top, right, bottom = self.browser.script(
                     "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
                     "return [r.left, r.top, r.right, r.bottom]", id)
@@ -401,15 +414,10 @@ class KeyboardTest(PageTest):
                 def shot():
                     pixels = self.browser.screen_pixels(left - edge, top - edge, width, height)
                     return [p for i, p in enumerate(pixels) if not inside(i % width, i // width)]
+                focused = shot()
+                layout = self.browser.script(rects)
                 self.browser.script("document.activeElement.blur()")
                 without = shot()
-                # From the stop before, by the keyboard.
-                self.browser.script(
-                    "const stops = arguments[0], i = stops.indexOf(arguments[1]);"
-                    "document.getElementById(stops[(i + stops.length - 1) % stops.length]).focus()", TAB_ORDER, id)
-                self.keys(Keys.TAB)
-                self.assertEqual(self.active()[0], id)
-                focused = shot()
                 changed = sum(max(abs(a - b) for a, b in zip(p, q)) >= 96 for p, q in zip(without, focused))
                 self.assertGreaterEqual(changed, 40, "the focus shows clearly")
                 self.assertEqual(self.browser.script(rects), layout, "nothing moves")

@@ -1,5 +1,5 @@
 // What the window and its controls keep and ask their home to show: places and sizes within
-// the largest extent, labels sized to their captions, the keyboard order.
+// the largest extent, labels sized to their captions, the keyboard order, a disabled button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +77,24 @@ TEST_F(ControlsTest, AnEditFieldTellsTheLatestTextWhileTheScreenWaitsForTheFrame
   EXPECT_EQ(edit->Text(), "12a");
   home.Frames().Release();
   EXPECT_EQ(home.Shown(*edit).text, "12a");
+}
+
+// A disabled button shows greyed and its click does nothing, whoever makes it; enabled again, it
+// works as before.
+TEST_F(ControlsTest, ADisabledButtonShowsGreyedAndItsClickDoesNothing) {
+  auto* button = form.CreateControl<platform::TButton>("BoutonZoomAvant");
+  int clicks = 0;
+  button->OnClick = [&](platform::TObject*) { ++clicks; };
+  EXPECT_TRUE(button->Enabled());
+  EXPECT_TRUE(home.Shown(*button).enabled);
+  button->SetEnabled(false);
+  EXPECT_FALSE(home.Shown(*button).enabled);
+  button->Click();
+  EXPECT_EQ(clicks, 0);
+  button->SetEnabled(true);
+  EXPECT_TRUE(home.Shown(*button).enabled);
+  button->Click();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlsTest, LabelsNameTheControlsTheyAreFor) {

@@ -237,3 +237,24 @@ TEST_F(ClientScroll, AControlKeptInViewStaysOverTheRightEndOfItsHostsPartInView)
   form.ScrollIntoView(*button);
   EXPECT_EQ(form.ScrollPosition().X, 3'000'000'000);
 }
+
+// A host the keyboard moves to is seen with the rows of the controls kept in view over it: the
+// buttons above a chart taller than the view stay in sight, and the view starts no lower than
+// they do. Without them, the chart's top.
+TEST_F(ClientScroll, AHostScrolledIntoViewBringsTheControlsKeptOverItWithIt) {
+  box->SetWidth(5'368'709'100);
+  form.ScrollTo(2'000'000'000, 353);
+  form.ScrollIntoView(*box);
+  EXPECT_EQ(form.ScrollPosition(), (platform::TPoint{13, 253}));
+  auto* button = form.CreateControl<platform::TButton>("Zoom");
+  button->SetBounds(0, 226, 80, 22);
+  button->KeepInView(*box, 4);
+  form.ScrollTo(2'000'000'000, 353);
+  form.ScrollIntoView(*box);
+  EXPECT_EQ(form.ScrollPosition(), (platform::TPoint{13, 226}));
+  EXPECT_EQ(button->VisiblePart(), (TRect{0, 0, 80, 22}));
+  // From above, the same: the buttons' row at the view's top, then as much of the box as fits.
+  form.ScrollTo(0, 0);
+  form.ScrollIntoView(*box);
+  EXPECT_EQ(form.ScrollPosition(), (platform::TPoint{13, 226}));
+}
