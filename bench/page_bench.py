@@ -235,12 +235,18 @@ def report_live_views(page):
         chromium.type_into("Edit2", "0")
         settle()
         idle_heap, idle_js = memory(chromium)
+        press("BoutonVueEnsemble")
         chromium.script(WATCH_LONG_TASKS)
+        started = chromium.script("return performance.now()")
         first = run("BoutonVueEnsemble")
-        tasks = [duration for _, duration in chromium.script(TAKE_LONG_TASKS)]
+        tasks = chromium.script(TAKE_LONG_TASKS)
         run_heap, run_js = memory(chromium)
+        longest = max((duration for _, duration in tasks), default=0)
         print(f"Page: longest run ({LONGEST:,} tosses) with the live overview: {first:.2f} s; tasks over 50 ms:"
-              f" {len(tasks)}, the longest {max(tasks, default=0):.0f} ms (goal: none)")
+              f" {len(tasks)}, the longest {longest:.0f} ms (goal: none)")
+        if tasks:
+            print("  at (s from the press on « Départ ») and lasting (ms): "
+                  + ", ".join(f"{(start - started) / 1000:.2f}: {duration:.0f}" for start, duration in tasks))
 
         spent = {name: [] for name, _ in VIEW_COMMANDS}
         chromium.script(WATCH_LONG_TASKS)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode and runs them: on the offscreen platform (toss
-# arithmetic, a run's speed through the window beside its bare arithmetic, how soon a long run
-# answers Stop and an uncovered window, chart repaints, peak memory of a long run, start-up
-# time), then the run's speed again on a real X server (Xvfb). Each figure stands beside a
+# arithmetic, a run's speed through the window beside its bare arithmetic, the longest run with
+# the live overview beside the same in « Taille réelle », how soon a long run answers Stop and an
+# uncovered window, chart repaints, the chart's views and their commands after the longest run,
+# peak memory of a long run with its views, start-up time), then the run's speed again on a real
+# X server (Xvfb). Each figure stands beside a
 # reference measured in the same run, since these machines are noisy.
 set -euo pipefail
 
