@@ -272,14 +272,27 @@ def report_live_views(page):
               f" +{(javascript - idle_js) / mib:.1f} MiB, together {above:.1f} MiB (goal: at most 64 MiB, ratio"
               f" {above / 64:.2f})")
 
+        # The same runs' long tasks, in both views: a busy processor stretches every task.
         real_size, overview, ratios = [], [], []
+        long_tasks = {"BoutonTailleReelle": [], "BoutonVueEnsemble": []}
+
+        def watched_run(view):
+            chromium.script(WATCH_LONG_TASKS)
+            seconds = run(view)
+            long_tasks[view] += [duration for _, duration in chromium.script(TAKE_LONG_TASKS)]
+            return seconds
+
         for _ in range(PAIRS):
-            real_size.append(run("BoutonTailleReelle"))
-            overview.append(run("BoutonVueEnsemble"))
+            real_size.append(watched_run("BoutonTailleReelle"))
+            overview.append(watched_run("BoutonVueEnsemble"))
             ratios.append(overview[-1] / real_size[-1])
         print(f"Page: longest run with the live overview {statistics.median(overview):.2f} s against"
               f" « Taille réelle » {statistics.median(real_size):.2f} s (medians of {PAIRS} pairs): ratio"
               f" {statistics.median(ratios):.2f} (goal: at most 1.25)")
+        for name, view in (("the live overview", "BoutonVueEnsemble"), ("« Taille réelle »", "BoutonTailleReelle")):
+            tasks = long_tasks[view]
+            print(f"  tasks over 50 ms in these runs with {name}: {len(tasks) / PAIRS:.0f} a run,"
+                  f" the longest {max(tasks, default=0):.0f} ms")
 
 
 def main():
