@@ -95,12 +95,15 @@ return new Promise((done) => {
 });
 """
 
-# Records the tasks over 50 ms from now on, with their start in milliseconds since the page opened.
+# Records the tasks over 50 ms from now on, with their start in milliseconds since the page opened
+# (one observer for the page, made the first time).
 WATCH_LONG_TASKS = """
+if (!window.quildraLongTasks) {
+  new PerformanceObserver((list) => {
+    for (const task of list.getEntries()) window.quildraLongTasks.push([task.startTime, task.duration]);
+  }).observe({type: 'longtask'});
+}
 window.quildraLongTasks = [];
-new PerformanceObserver((list) => {
-  for (const task of list.getEntries()) window.quildraLongTasks.push([task.startTime, task.duration]);
-}).observe({type: 'longtask'});
 """
 # The long tasks recorded so far, then none again; after a moment for the last one's report.
 TAKE_LONG_TASKS = """
