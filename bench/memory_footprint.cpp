@@ -1,6 +1,7 @@
 // Peak memory of a run through the window above the program's idle footprint, its checkpoints
-// and ranges, and of reading an overview's columns after it, against the goal of 64 MiB for
-// any admitted count. The estimate for the longest run, 536,870,910 tosses: 131,073 checkpoints
+// and ranges, with the live overview showing, then its logarithmic scale, a zoom step and the
+// real size shown, and an overview's columns at full-HD width read after it, against the goal of
+// 64 MiB for any admitted count. The estimate for the longest run, 536,870,910 tosses: 131,073 checkpoints
 // of 84 bytes (10.5 MiB) and the ranges of 524,292 blocks of 1,024 tosses and of their groups
 // of 8, 64 …, 599,197 nodes of 40 bytes (22.9 MiB): 33.4 MiB (TossRecord::StorageFor).
 #include <QByteArray>
@@ -39,9 +40,16 @@ int main(int argc, char** argv) {
 
   const long long idle = StatusBytes("VmRSS");
   std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
+  // The run with the live overview showing, then its other views, each painted.
+  const auto shown = [](TButton* view) {
+    view->Click();
+    for (int i = 0; i < 5; ++i) platform::Application->ProcessMessages();
+  };
+  shown(Form1->BoutonVueEnsemble);
   Form1->Edit1->SetText(std::to_string(tosses));
   Form1->Edit2->SetText("0");
   Form1->Button1->Click();
+  for (TButton* view : {Form1->BoutonLogarithme, Form1->BoutonZoomAvant, Form1->BoutonTailleReelle}) shown(view);
   // An overview at full-HD width, read as its repaint reads it.
   constexpr std::int64_t kColumns = 1900;
   std::int32_t checksum = 0;

@@ -56,6 +56,19 @@ class SummaryReporter : public benchmark::ConsoleReporter {
       Row("Window uncovered to chart repainted, longest run (ms) vs a frame", uncover * 1e3,
           kFrameMilliseconds, "<= one frame");
     }
+    const std::string live = "BM_LiveOverviewAgainstRealSize/536870910/iterations:5/manual_time ";
+    if (Counter(live + "ratio") > 0) {
+      Row("Longest run, live overview vs « Taille réelle » (s)", Counter(live + "overview_s"),
+          Counter(live + "real_size_s"), Counter(live + "ratio"), "ratio <= 1.25");
+    }
+    const std::string commands = "BM_ViewCommandsAfterALongRun/536870910/iterations:7/manual_time ";
+    for (const char* command : {"overview_ms", "logarithmic_ms", "zoom_step_ms", "scroll_ms"}) {
+      const double spent = Counter(commands + command);
+      if (spent > 0) {
+        Row(std::string("After the longest run, to painted: ") + command + " vs a frame", spent, kFrameMilliseconds,
+            "<= one frame");
+      }
+    }
     const std::string ranged = "BM_RunWithRanges/10000000/iterations:7/manual_time ";
     if (Counter(ranged + "ratio") > 0) {
       Row("Tosses of 10000000 with ranges vs checkpoints only (s)", Counter(ranged + "with_ranges_s"),

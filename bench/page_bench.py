@@ -1,15 +1,22 @@
-"""The program's page in headless Chromium: its opening, a run of 10,000,000 tosses at delay 0
-through the page's window, and the chart's repaint when it is scrolled, after a run of 100
-tosses and after one of 10,000,000 (a chart of a hundred million pixels, whose scroll bar is
-scaled).
+"""The program's page in headless Chromium: its opening, the live views of the longest run, a
+run of 10,000,000 tosses at delay 0 through the page's window, and the chart's repaint when it
+is scrolled, after a run of 100 tosses and after one of 10,000,000 (a chart of a hundred million
+pixels, whose scroll bar is scaled).
 
 The opening is measured from the page's first byte to the first frame that shows the window,
 at a desktop's size and on a phone: the time the window is shown and the tasks longer than 50 ms
 before it (the browser's long tasks, which freeze the page), the median of a few openings.
 
-Usage: page_bench.py [--opening] PAGE [DESKTOP_SECONDS]. Prints one line per figure; given the
-desktop window's time for the same run, also the page's time against it. With --opening, only
-the opening.
+The live views: during the longest run (536,870,910 tosses) at delay 0 with the live overview,
+the tasks over 50 ms and the page's memory above the idle page (the WebAssembly heap, which holds
+all the program allocates, and the JavaScript heap; a file's page is not isolated enough for
+performance.measureUserAgentSpecificMemory); after it, « Vue d'ensemble », « Échelle
+logarithmique », « Zoom avant » and a scroll, each from the command to the canvas painted; and
+the run with the live overview against the same in « Taille réelle ».
+
+Usage: page_bench.py [--opening|--views] PAGE [DESKTOP_SECONDS]. Prints one line per figure;
+given the desktop window's time for the same run, also the page's time against it. With
+--opening, only the opening; with --views, only the live views.
 """
 
 import os
@@ -56,6 +63,52 @@ return (async () => {
 })();
 """
 
+# Gives a command of the user (a click on the element `id`, or with `id` null a scroll of the
+# client area by `step` pixels) and resolves with two figures in milliseconds: until the program
+# has handled it and waits again, its picture written to the canvas, and until the browser's
+# task that makes the next frame, which paints that canvas, is over (as the opening's window is
+# seen shown). The program is woken in a microtask after the command; a message task, never
+# clamped, looks again until it waits.
+TIMED_COMMAND = """
+const [id, step] = arguments;
+const idle = () => Boolean(QuildraPage.waiting) && QuildraPage.queue.length === 0;
+return new Promise((done) => {
+  const look = new MessageChannel();
+  const start = performance.now();
+  look.port1.onmessage = () => {
+    if (!idle()) { look.port2.postMessage(null); return; }
+    const handled = performance.now() - start;
+    requestAnimationFrame(() => {
+      const frameMade = new MessageChannel();
+      frameMade.port1.onmessage = () => done([handled, performance.now() - start]);
+      frameMade.port2.postMessage(null);
+    });
+  };
+  if (id) {
+    document.getElementById(id).click();
+  } else {
+    const client = document.querySelector('.quildra-client');
+    client.scrollLeft += step;
+    client.dispatchEvent(new Event('scroll'));
+  }
+  look.port2.postMessage(null);
+});
+"""
+
+# Records the tasks over 50 ms from now on, with their start in milliseconds since the page opened
+# (one observer for the page, made the first time).
+WATCH_LONG_TASKS = """
+if (!window.quildraLongTasks) {
+  new PerformanceObserver((list) => {
+    for (const task of list.getEntries()) window.quildraLongTasks.push([task.startTime, task.duration]);
+  }).observe({type: 'longtask'});
+}
+window.quildraLongTasks = [];
+"""
+# The long tasks recorded so far, then none again; after a moment for the last one's report.
+TAKE_LONG_TASKS = """
+return new Promise((done) => setTimeout(() => done(window.quildraLongTasks.splice(0)), 200));
+"""
 
 # Evaluated in every new document before its own scripts: records the long tasks, and the time
 # the first frame in which the window (the element Form1) is visible has been made, both in
@@ -137,20 +190,131 @@ def report_openings(page):
 
 
 RUN = 10_000_000
+LONGEST = 536_870_910
+FRAME_MS = 1000 / 60
+PAIRS = 3
+# The view commands after the longest run, in this order, each timed: the element clicked, or
+# None for the client area scrolled by 100 pixels.
+VIEW_COMMANDS = (("Vue d'ensemble", "BoutonVueEnsemble"), ("Échelle logarithmique", "BoutonLogarithme"),
+                 ("Zoom avant", "BoutonZoomAvant"), ("défilement de 100 pixels", None))
+VIEW_ROUNDS = 7
+
+
+def memory(chromium):
+    """The page's memory now, in bytes: the WebAssembly heap (everything the program allocates,
+    never given back once grown) and the JavaScript heap in use after a garbage collection."""
+    chromium.driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+    metrics = chromium.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    javascript = next(m["value"] for m in metrics if m["name"] == "JSHeapUsedSize")
+    return chromium.script("return HEAPU8.buffer.byteLength"), javascript
+
+
+def report_live_views(page):
+    """The longest run with the live overview in a fresh page: the tasks over 50 ms during it and
+    the page's memory above the idle page; then the view commands after it; then the run with the
+    live overview against the same in « Taille réelle », in pairs in the same page."""
+    mib = 1024 * 1024
+    print(f"Live views: the processors' load {os.getloadavg()[0]:.1f} ({os.cpu_count()} processors)")
+    with browser.Browser() as chromium:
+        chromium.driver.execute_cdp_cmd("Performance.enable", {})
+        chromium.driver.set_script_timeout(600)  # the page's longest run lasts tens of seconds
+
+        def settle():
+            chromium.wait_until(lambda: chromium.script(IDLE), timeout=600, what="the program waiting")
+
+        def press(id):
+            chromium.script("document.getElementById(arguments[0]).click()", id)
+            settle()
+
+        def run(view):
+            press(view)
+            milliseconds = chromium.script(TIMED_RUN, str(LONGEST))
+            settle()
+            return milliseconds / 1000
+
+        chromium.open(page.as_uri())
+        settle()
+        chromium.type_into("Edit1", str(LONGEST))
+        chromium.type_into("Edit2", "0")
+        settle()
+        idle_heap, idle_js = memory(chromium)
+        press("BoutonVueEnsemble")
+        chromium.script(WATCH_LONG_TASKS)
+        started = chromium.script("return performance.now()")
+        first = run("BoutonVueEnsemble")
+        tasks = chromium.script(TAKE_LONG_TASKS)
+        run_heap, run_js = memory(chromium)
+        longest = max((duration for _, duration in tasks), default=0)
+        print(f"Page: longest run ({LONGEST:,} tosses) with the live overview: {first:.2f} s; tasks over 50 ms:"
+              f" {len(tasks)}, the longest {longest:.0f} ms (goal: none)")
+        if tasks:
+            print("  at (s from the press on « Départ ») and lasting (ms): "
+                  + ", ".join(f"{(start - started) / 1000:.2f}: {duration:.0f}" for start, duration in tasks))
+
+        spent = {name: [] for name, _ in VIEW_COMMANDS}
+        chromium.script(WATCH_LONG_TASKS)
+        for _ in range(VIEW_ROUNDS):
+            press("BoutonTailleReelle")
+            for name, id in VIEW_COMMANDS:
+                spent[name].append(chromium.script(TIMED_COMMAND, id, 100))
+                settle()
+        tasks = [duration for _, duration in chromium.script(TAKE_LONG_TASKS)]
+        for name, _ in VIEW_COMMANDS:
+            handled = statistics.median(h for h, _ in spent[name])
+            painted = statistics.median(p for _, p in spent[name])
+            print(f"Page: after the longest run, « {name} »: handled and on the canvas in {handled:.1f} ms, its"
+                  f" frame made {painted:.1f} ms after the command (median of {VIEW_ROUNDS}; a frame:"
+                  f" {FRAME_MS:.1f} ms, goal: at most one)")
+        print(f"Page: tasks over 50 ms during the view commands: {len(tasks)}"
+              f"{', the longest ' + format(max(tasks), '.0f') + ' ms' if tasks else ''}")
+        views_heap, views_js = memory(chromium)
+        heap, javascript = max(run_heap, views_heap), max(run_js, views_js)
+        above = (heap - idle_heap + javascript - idle_js) / mib
+        print(f"Page: memory above the idle page ({idle_heap / mib:.1f} MiB of WebAssembly heap, {idle_js / mib:.1f}"
+              f" MiB of JavaScript heap): WebAssembly heap +{(heap - idle_heap) / mib:.1f} MiB, JavaScript heap"
+              f" +{(javascript - idle_js) / mib:.1f} MiB, together {above:.1f} MiB (goal: at most 64 MiB, ratio"
+              f" {above / 64:.2f})")
+
+        # The same runs' long tasks, in both views: a busy processor stretches every task.
+        real_size, overview, ratios = [], [], []
+        long_tasks = {"BoutonTailleReelle": [], "BoutonVueEnsemble": []}
+
+        def watched_run(view):
+            chromium.script(WATCH_LONG_TASKS)
+            seconds = run(view)
+            long_tasks[view] += [duration for _, duration in chromium.script(TAKE_LONG_TASKS)]
+            return seconds
+
+        for _ in range(PAIRS):
+            real_size.append(watched_run("BoutonTailleReelle"))
+            overview.append(watched_run("BoutonVueEnsemble"))
+            ratios.append(overview[-1] / real_size[-1])
+        print(f"Page: longest run with the live overview {statistics.median(overview):.2f} s against"
+              f" « Taille réelle » {statistics.median(real_size):.2f} s (medians of {PAIRS} pairs): ratio"
+              f" {statistics.median(ratios):.2f} (goal: at most 1.25)")
+        for name, view in (("the live overview", "BoutonVueEnsemble"), ("« Taille réelle »", "BoutonTailleReelle")):
+            tasks = long_tasks[view]
+            print(f"  tasks over 50 ms in these runs with {name}: {len(tasks) / PAIRS:.0f} a run,"
+                  f" the longest {max(tasks, default=0):.0f} ms")
 
 
 def main():
     arguments = sys.argv[1:]
     opening_only = arguments[:1] == ["--opening"]
-    if opening_only:
+    views_only = arguments[:1] == ["--views"]
+    if opening_only or views_only:
         arguments = arguments[1:]
     if len(arguments) not in (1, 2):
         sys.exit(__doc__)
     page = pathlib.Path(arguments[0]).resolve()
     desktop = float(arguments[1]) if len(arguments) == 2 else None
+    if views_only:
+        report_live_views(page)
+        return
     report_openings(page)
     if opening_only:
         return
+    report_live_views(page)
     with browser.Browser() as chromium:
         def settle():
             chromium.wait_until(lambda: chromium.script(IDLE), timeout=600, what="the program waiting")

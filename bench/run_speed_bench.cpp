@@ -1,5 +1,6 @@
-// A run at delay 0 through the window beside the bare arithmetic of the same run, and how soon
-// the window answers during a long run: a press on "Stop", a window uncovered.
+// A run at delay 0 through the window beside the bare arithmetic of the same run, the longest
+// run with the live overview beside the same in « Taille réelle », and how soon the window
+// answers during a long run: a press on "Stop", a window uncovered.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench::WindowReadyFor;
 using platform::qt::test_hook::Widget;
 
 // The bare generator loop: per toss, twenty steps of the generator, one after the other, and
@@ -47,14 +49,6 @@ void BareGeneratorLoop(std::int32_t tosses) {
   }
   benchmark::DoNotOptimize(ones);
   benchmark::DoNotOptimize(seed);
-}
-
-// A new main window, shown, with the count and a delay of 0 typed in.
-std::unique_ptr<TForm1> WindowReadyFor(std::int64_t tosses) {
-  auto window = bench::ShownWindow();
-  window->Edit1->SetText(std::to_string(tosses));
-  window->Edit2->SetText("0");
-  return window;
 }
 
 // The window the run-speed benchmark keeps from one run to the next.
@@ -167,6 +161,34 @@ void BM_WindowAgainstProbe(benchmark::State& state) {
   state.counters["cpu_ratio"] = bench::Median(processorRatios);
 }
 
+// The same run at delay 0 in « Taille réelle » (its chart drawn at the end) and with the live
+// overview showing (the chart drawn at every display frame, up to the latest toss), one right
+// after the other at every iteration, in one window. Reports the medians of both, and the median
+// of the iterations' ratios.
+void BM_LiveOverviewAgainstRealSize(benchmark::State& state) {
+  auto window = WindowReadyFor(state.range(0));
+  const auto tosses = static_cast<std::int32_t>(state.range(0));
+  std::vector<double> realSize, overview, ratios;
+  const auto timedRun = [&](TButton* view, std::vector<double>& seconds) {
+    view->Click();
+    QCoreApplication::processEvents();
+    seconds.push_back(SecondsOf([&] { window->Button1->Click(); }));
+    QCoreApplication::processEvents();
+    return window->runState.tosses.Done() == tosses;
+  };
+  for (auto _ : state) {
+    if (!timedRun(window->BoutonTailleReelle, realSize) || !timedRun(window->BoutonVueEnsemble, overview)) {
+      state.SkipWithError("the run did not make every toss");
+      return;
+    }
+    ratios.push_back(overview.back() / realSize.back());
+    state.SetIterationTime(realSize.back() + overview.back());
+  }
+  state.counters["real_size_s"] = bench::Median(realSize);
+  state.counters["overview_s"] = bench::Median(overview);
+  state.counters["ratio"] = bench::Median(ratios);
+}
+
 // Once the run is well under way (its first pass of the event loop, then 100 ms of tossing),
 // does `act` from another thread, where the X server's input comes from, and notes when.
 class DuringTheRun {
@@ -258,6 +280,11 @@ BENCHMARK(BM_WindowAgainstBare)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowAgainstProbe)
     ->Arg(10'000'000)
+    ->Arg(536'870'910)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveOverviewAgainstRealSize)
     ->Arg(536'870'910)
     ->Iterations(5)
     ->UseManualTime()

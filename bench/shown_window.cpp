@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <stdexcept>
+#include <string>
 
 #include "platform/qt/test_hook.h"
 
@@ -22,6 +23,13 @@ std::unique_ptr<TForm1> ShownWindow() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   QCoreApplication::processEvents();
+  return window;
+}
+
+std::unique_ptr<TForm1> WindowReadyFor(std::int64_t tosses) {
+  auto window = ShownWindow();
+  window->Edit1->SetText(std::to_string(tosses));
+  window->Edit2->SetText("0");
   return window;
 }
 

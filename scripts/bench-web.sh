@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The program's page beside the desktop: the page's opening (the window shown, and the tasks over
-# 50 ms before it, on a desktop's size and a phone's), a run of 10,000,000 tosses at delay 0
-# through the window, on Qt's offscreen platform and then in headless Chromium, the page's time
-# against the desktop's, and the page's chart scrolled after 100 and after 10,000,000 tosses.
+# 50 ms before it, on a desktop's size and a phone's), the live views of the longest run (its
+# tasks over 50 ms and its memory above the idle page with the live overview, the view commands
+# after it to the canvas painted, the live overview against « Taille réelle »), a run of
+# 10,000,000 tosses at delay 0 through the window, on Qt's offscreen platform and then in
+# headless Chromium, the page's time against the desktop's, and the page's chart scrolled after
+# 100 and after 10,000,000 tosses.
 # Builds the page (web preset) and the desktop's benchmarks (bench preset) first.
 set -euo pipefail
 

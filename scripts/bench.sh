@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode and runs them: on the offscreen platform (toss
 # arithmetic, the toss kernels, a run's speed through the window beside its bare arithmetic and
-# beside the probe of the machine's limit (bench/tosses_limit.c), how soon a long run
-# answers Stop and an uncovered window, chart repaints, peak memory of a long run, start-up
-# time), then the run's speed again on a real X server (Xvfb). Each figure stands beside a
+# beside the probe of the machine's limit (bench/tosses_limit.c), the longest run with the live
+# overview beside the same in « Taille réelle », how soon a long run answers Stop and an
+# uncovered window, chart repaints, the chart's views and their commands after the longest run,
+# peak memory of a long run with its views, start-up time), then the run's speed again on a real
+# X server (Xvfb). Each figure stands beside a
 # reference measured in the same run, since these machines are noisy.
 set -euo pipefail
 

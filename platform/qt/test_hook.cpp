@@ -1,5 +1,7 @@
 #include "platform/qt/test_hook.h"
 
+#include <utility>
+
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_paint_box.h"
@@ -52,6 +54,15 @@ ScopedEventPassAtEveryCall::ScopedEventPassAtEveryCall(TApplication& application
 
 ScopedEventPassAtEveryCall::~ScopedEventPassAtEveryCall() {
   application_.SetEventPassInterval(QtApplication::kEventPassInterval);
+}
+
+ScopedFrameClock::ScopedFrameClock(TApplication& application)
+    : frames_(dynamic_cast<QtApplication&>(application.Peer()).Frames()),
+      home_(frames_.ReplaceClock([this] { return now_; })),
+      now_(home_()) {}
+
+ScopedFrameClock::~ScopedFrameClock() {
+  frames_.ReplaceClock(std::move(home_));
 }
 
 void Uncover(TPaintBox& box) {

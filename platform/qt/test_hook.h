@@ -5,8 +5,10 @@
 // includes this.
 
 #include <QRect>
+#include <chrono>
 
 #include "platform/view/canvas.h"
+#include "platform/window/frames.h"
 
 class QAbstractScrollArea;
 class QWidget;
@@ -47,6 +49,25 @@ class ScopedEventPassAtEveryCall {
 
  private:
   QtApplication& application_;
+};
+
+// While it lives, the desktop's display frames go by when the test says (`NextFrame`), not with
+// the real clock: what a run shows is held until then, and the next event pass shows the state of
+// that moment. For tests that look at the frames a run shows.
+class ScopedFrameClock {
+ public:
+  explicit ScopedFrameClock(TApplication& application);
+  ~ScopedFrameClock();
+  ScopedFrameClock(const ScopedFrameClock&) = delete;
+  ScopedFrameClock& operator=(const ScopedFrameClock&) = delete;
+
+  // The next event pass shows a frame.
+  void NextFrame() { now_ += kFrameInterval; }
+
+ private:
+  Frames& frames_;
+  Frames::Clock home_;
+  std::chrono::nanoseconds now_;
 };
 
 // As when the window is uncovered: the box's visible part is drawn afresh by OnPaint at the

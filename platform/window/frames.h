@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,7 +26,7 @@ class HeldChange {
 // (`AtNextFrame`); `Release` shows everything held back at once and lets changes through until
 // the frames hold again. The home says when that is: on the desktop, only between the event
 // passes of a handler that goes on (a run); in the page, always but for the moment the page is
-// written. The clock is the home's.
+// written. The clock is the home's, or one a test drives.
 class Frames {
  public:
   using Clock = std::function<std::chrono::nanoseconds()>;
@@ -33,6 +34,9 @@ class Frames {
   explicit Frames(Clock clock) : clock_(std::move(clock)) {}
   Frames(const Frames&) = delete;
   Frames& operator=(const Frames&) = delete;
+
+  // Paces the frames by `clock` from now on; returns the clock it replaces.
+  Clock ReplaceClock(Clock clock) { return std::exchange(clock_, std::move(clock)); }
 
   bool Holding() const { return holding_; }
   void Hold() { holding_ = true; }

@@ -15,6 +15,8 @@
 #include <regex>
 #include <vector>
 
+#include "chart/chart_geometry.h"
+#include "chart/toss_scale.h"
 #include "chart/view_choice.h"
 
 #include "tests/app/main_window_fixture.h"
@@ -71,15 +73,15 @@ class ChartViewTest : public MainWindowTest {
   // interval's, which lie on one another at 50 % after many tosses.
   static int ColumnsWithCurves(const QImage& image, const QImage& empty) {
     int columns = 0;
-    for (int x = 0; x < std::min(image.width(), empty.width()); ++x) {
-      for (int y = 30; y < std::min({image.height(), empty.height(), 540}); ++y) {
-        if (image.pixel(x, y) != empty.pixel(x, y)) {
-          ++columns;
-          break;
-        }
-      }
-    }
+    for (int x = 0; x < std::min(image.width(), empty.width()); ++x) columns += ShowsTheRun(image, empty, x);
     return columns;
+  }
+  // Whether column x of `image` shows the run, as ColumnsWithCurves counts it.
+  static bool ShowsTheRun(const QImage& image, const QImage& empty, int x) {
+    for (int y = 30; y < std::min({image.height(), empty.height(), 540}); ++y) {
+      if (image.pixel(x, y) != empty.pixel(x, y)) return true;
+    }
+    return false;
   }
 };
 
@@ -424,5 +426,108 @@ TEST_F(ChartViewTest, TheSwitchKeepsItsPressedLookWithTheFocus) {
   const std::vector<QRgb> ring = Edge(downFocused, log, 2);
   EXPECT_GT(Differing(ring, Edge(down, log, 2)) * 10, ring.size() * 9) << "the focus shows";
 }
+
+// A picture of the chart the screen showed during a run, and the tosses done when its frame came.
+struct ShownFrame {
+  int tosses;
+  QImage chart;
+};
+
+// The live funnel, in the overview (false) and on the logarithmic scale (true).
+class LiveFunnelTest : public ChartViewTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  // Where the chart puts toss k of a run of `count` tosses, on the axis under test.
+  std::int64_t TossX(std::int32_t count, std::int64_t k) const {
+    const std::int64_t width = window->BoiteDessin->Width();
+    const chart::TossScale scale =
+        GetParam() ? chart::TossScale::Logarithmic(count, width) : chart::TossScale::Linear(count, width);
+    return scale.X(k);
+  }
+
+  // The pixels of `colour` in columns first to last of `image` where it differs from `empty`.
+  static int NewPixelsOf(QRgb colour, const QImage& image, const QImage& empty, int first, int last) {
+    int pixels = 0;
+    for (int x = first; x <= last; ++x) {
+      for (int y = 30; y < 540; ++y) pixels += image.pixel(x, y) != empty.pixel(x, y) && image.pixel(x, y) == colour;
+    }
+    return pixels;
+  }
+};
+
+// While the run goes, the funnel fills from the left: the frame shown when the run had made n
+// tosses is, up to toss n's column, the finished run's chart (the curves in black, the interval
+// in red, on the axis of the count asked for), and shows nothing of the run past it; once the run
+// is over it is drawn whole. The frames go by when the test says (after a quarter and after half
+// of the run), not with the clock, so what each shows is known toss for toss.
+TEST_P(LiveFunnelTest, EachFrameOfARunShowsTheFunnelUpToTheLatestToss) {
+  constexpr int kCount = 1000000;
+  ShowWideWindow();
+  Press(GetParam() ? window->BoutonLogarithme : window->BoutonVueEnsemble);
+  const QImage empty = ChartOnScreen();
+
+  platform::qt::test_hook::ScopedFrameClock frames(*platform::Application);
+  const int framesAfter[] = {kCount / 4, kCount / 2};
+  std::vector<ShownFrame> shown;
+  bool frameAsked = false;
+  int frameTosses = 0;  // the tosses done at the pass that showed the frame asked for
+  // At delay 0 the run passes once per batch of tosses: a frame asked at one pass is shown at
+  // the next, and the screen still shows it at the one after, the frames holding meanwhile.
+  OnEveryToss([&](int n) {
+    if (shown.size() == std::size(framesAfter)) return;
+    if (frameTosses > 0) {
+      shown.push_back({frameTosses, ChartOnScreen()});
+      frameAsked = false;
+      frameTosses = 0;
+    } else if (frameAsked) {
+      frameTosses = n;
+    } else if (n >= framesAfter[shown.size()]) {
+      frames.NextFrame();
+      frameAsked = true;
+    }
+  });
+  Run(std::to_string(kCount));
+  StopWatching();
+
+  ASSERT_EQ(shown.size(), std::size(framesAfter));
+  test_support::Settle();
+  const QImage whole = ChartOnScreen();
+  ASSERT_EQ(whole.size(), empty.size());
+  const int first = chart::TossScale::kFirstTossX;
+  const int pen = chart::kCurvePenWidth;
+  int lastShown = 0;
+  for (const ShownFrame& frame : shown) {
+    SCOPED_TRACE("frame after " + std::to_string(frame.tosses) + " tosses");
+    ASSERT_LT(frame.tosses, kCount);
+    ASSERT_EQ(frame.chart.size(), empty.size());
+    const int latest = static_cast<int>(TossX(kCount, frame.tosses));
+    ASSERT_GT(latest, lastShown);  // frame after frame, further to the right
+    ASSERT_LT(latest, frame.chart.width() - pen);
+    lastShown = latest;
+    // Up to the column before toss n's stroke, the frame is the finished run's chart: the axis
+    // is the same, and so are the tosses drawn there. Past its pen, nothing of the run.
+    const QImage before = frame.chart.copy(0, 0, latest - pen + 1, frame.chart.height());
+    EXPECT_TRUE(before == whole.copy(0, 0, before.width(), before.height()))
+        << "the columns up to " << latest << " differ from the finished run's";
+    std::vector<int> drawnBeyond;
+    for (int x = latest + pen; x < frame.chart.width(); ++x) {
+      if (ShowsTheRun(frame.chart, empty, x)) drawnBeyond.push_back(x);
+    }
+    EXPECT_TRUE(drawnBeyond.empty()) << drawnBeyond.size() << " columns drawn past " << latest << ", the first "
+                                     << drawnBeyond[0];
+    EXPECT_GT(NewPixelsOf(qRgb(0, 0, 0), frame.chart, empty, first, latest), 0);
+    EXPECT_GT(NewPixelsOf(qRgb(255, 0, 0), frame.chart, empty, first, latest), latest - first);
+  }
+  // The end of the run draws the rest, up to the last toss's column.
+  std::vector<int> blank;
+  for (int x = lastShown + pen; x <= TossX(kCount, kCount); ++x) {
+    if (!ShowsTheRun(whole, empty, x)) blank.push_back(x);
+  }
+  EXPECT_TRUE(blank.empty()) << blank.size() << " blank columns at the end, the first " << blank[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(OverviewAndLogarithmicScale, LiveFunnelTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& axis) {
+                           return axis.param ? "Logarithmic" : "Overview";
+                         });
 
 }  // namespace
