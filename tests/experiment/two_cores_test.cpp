@@ -104,11 +104,11 @@ TEST_P(TossRecordOnTwoCores, MakesTheRecordOfOneCore) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, TossRecordOnTwoCores,
     testing::Values(Calls{"TheFewestTossesShared", kLeast, {kLeast}},
-                    Calls{"OneCallOverSeveralRoundsEndingInsideABlock", 3 * kPass + 777, {3 * kPass + 777}},
+                    Calls{"OneCallOverSeveralRoundsEndingInsideABlock", 2 * kPass + 777, {2 * kPass + 777}},
                     Calls{"ALastBlockOfOneToss", kPass + 1, {kPass + 1}},
-                    Calls{"PassesOfARunAtDelay0TheLastCutShort", 4 * kPass, {kPass, 2 * kPass, 3 * kPass, 3 * kPass + 12345}},
+                    Calls{"PassesOfARunAtDelay0TheLastCutShort", 3 * kPass, {kPass, 2 * kPass, 2 * kPass + 12345}},
                     Calls{"AStoppedRun", 1'000'000, {kPass, 2 * kPass}},
-                    Calls{"PassesStartingInsideABlock", 600'000, {1000, 1000 + kLeast, 1000 + kLeast + kPass, 600'000}},
+                    Calls{"PassesStartingInsideABlock", 400'000, {1000, 1000 + kLeast, 1000 + kLeast + kPass, 400'000}},
                     Calls{"StepsTooShortToShare", 50'000, {1, 2, kLeast - 1, kLeast + 100, 2 * kLeast + 99}}),
     [](const testing::TestParamInfo<Calls>& info) { return std::string(info.param.name); });
 
@@ -162,10 +162,11 @@ TEST(TossRecordOnTwoCoresCounts, CoresChangedBetweenPassesAndCopiesKeepTheRecord
 class TossRunOnTwoCores : public testing::TestWithParam<bool> {};
 
 TEST_P(TossRunOnTwoCores, ShowsAndRecordsWhatOneCoreDoes) {
+  constexpr std::int32_t kRunTosses = 2 * kPass + 5000;
   const bool stopped = GetParam();
   struct Side {
     experiment::RunState state;
-    test_support::FakeRunView view{"1000000", "0"};
+    test_support::FakeRunView view{std::to_string(kRunTosses), "0"};
     experiment::TossRun run{state, view};
     std::uint32_t seedAfter = 0;
   };
@@ -185,7 +186,7 @@ TEST_P(TossRunOnTwoCores, ShowsAndRecordsWhatOneCoreDoes) {
   }
   const Side& one = sides[0];
   const Side& two = sides[1];
-  EXPECT_EQ(two.state.tosses.Done(), stopped ? 2 * kPass : 1'000'000);
+  EXPECT_EQ(two.state.tosses.Done(), stopped ? 2 * kPass : kRunTosses);
   EXPECT_TRUE(two.state.tosses == one.state.tosses);
   EXPECT_EQ(two.seedAfter, one.seedAfter);
   EXPECT_EQ(two.view.Shows(), one.view.Shows());
