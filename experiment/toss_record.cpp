@@ -35,8 +35,6 @@ std::uint64_t StorageOf(std::int64_t checkpoints) {
 TossRecord::TossRecord(platform::MemorySource& memory)
     : memory_(memory), cores_(platform::Worker::Useful() ? Cores::kTwo : Cores::kOne) {}
 
-TossRecord::~TossRecord() = default;
-
 std::uint64_t TossRecord::StorageFor(std::int32_t tosses) {
   return StorageOf(CheckpointsFor(tosses));
 }

@@ -44,7 +44,6 @@ class TossRecord {
   enum class Cores { kOne, kTwo };
 
   explicit TossRecord(platform::MemorySource& memory = platform::PlatformMemory());
-  ~TossRecord();
   TossRecord(const TossRecord&) = delete;
   TossRecord& operator=(const TossRecord&) = delete;
 
