@@ -105,7 +105,8 @@ bool TForm1::LiveChart() const {
 }
 
 std::int32_t TForm1::TossesBetweenPasses() const {
-  return kTossesBetweenPasses;
+  return runState.tosses.TossingCores() == experiment::TossRecord::Cores::kTwo ? kTossesBetweenPassesOnTwoCores
+                                                                                : kTossesBetweenPasses;
 }
 
 // The run is over, whether or not its pass can be drawn (the count read again from Edit1 may

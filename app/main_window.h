@@ -82,6 +82,9 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   // microseconds of tossing, far less than the event loop's shortest wait (a clock tick on
   // the desktop, a display frame in the page).
   static constexpr std::int32_t kTossesBetweenPasses = 4096;
+  // The same where the run's record draws on two cores: as many as it draws together at most,
+  // so that waking its worker costs little beside them, a millisecond or less of tossing.
+  static constexpr std::int32_t kTossesBetweenPassesOnTwoCores = experiment::PassDraws::kMostTosses;
 
   // "Départ": a whole run.
   void experience_et_tableau_frequences(TObject* Sender);

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,7 +27,9 @@
 #include "bench/median.h"
 #include "bench/shown_window.h"
 #include "experiment/run_state.h"
+#include "experiment/toss_record.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/worker.h"
 #include "platform/qt/test_hook.h"
 #include "platform/window/application.h"
 
@@ -161,6 +164,42 @@ void BM_WindowAgainstProbe(benchmark::State& state) {
   state.counters["cpu_ratio"] = bench::Median(processorRatios);
 }
 
+// A run of `tosses` at delay 0 through the window on one core (passes of
+// TForm1::kTossesBetweenPasses, as on a machine of one core) beside the same run on two, one
+// right after the other at every iteration, each from the generator's first state. Reports the
+// medians of both, of the processor time of each, and the median of the iterations' ratios.
+void BM_WindowOnTwoCoresAgainstOne(benchmark::State& state) {
+  using Cores = experiment::TossRecord::Cores;
+  if (!keptWindow) keptWindow = WindowReadyFor(0);
+  TForm1& window = *keptWindow;
+  const auto tosses = static_cast<std::int32_t>(state.range(0));
+  window.Edit1->SetText(std::to_string(tosses));
+
+  std::vector<double> one, two, oneCpu, twoCpu, ratios;
+  const auto runOn = [&](Cores cores, std::vector<double>& wall, std::vector<double>& cpu) {
+    window.runState.tosses.SetTossingCores(cores);
+    platform::RandSeed = 0;
+    const std::clock_t cpuStart = std::clock();
+    wall.push_back(SecondsOf([&] { window.Button1->Click(); }));
+    cpu.push_back(static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+    return window.runState.tosses.Done() == tosses && window.runState.tosses.TossingCores() == cores;
+  };
+  for (auto _ : state) {
+    if (!runOn(Cores::kOne, one, oneCpu) || !runOn(Cores::kTwo, two, twoCpu)) {
+      state.SkipWithError("a run did not make every toss on the cores asked");
+      return;
+    }
+    ratios.push_back(two.back() / one.back());
+    state.SetIterationTime(one.back() + two.back());
+  }
+  window.runState.tosses.SetTossingCores(platform::Worker::Useful() ? Cores::kTwo : Cores::kOne);
+  state.counters["one_core_s"] = bench::Median(one);
+  state.counters["two_cores_s"] = bench::Median(two);
+  state.counters["one_core_cpu_s"] = bench::Median(oneCpu);
+  state.counters["two_cores_cpu_s"] = bench::Median(twoCpu);
+  state.counters["ratio"] = bench::Median(ratios);
+}
+
 // The same run at delay 0 in « Taille réelle » (its chart drawn at the end) and with the live
 // overview showing (the chart drawn at every display frame, up to the latest toss), one right
 // after the other at every iteration, in one window. Reports the medians of both, and the median
@@ -279,6 +318,12 @@ BENCHMARK(BM_WindowAgainstBare)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowAgainstProbe)
+    ->Arg(10'000'000)
+    ->Arg(536'870'910)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowOnTwoCoresAgainstOne)
     ->Arg(10'000'000)
     ->Arg(536'870'910)
     ->Iterations(5)

@@ -92,4 +92,12 @@ void RangePyramid::CopyFrom(const RangePyramid& from, std::int64_t blocks) {
   }
 }
 
+bool RangePyramid::SameAs(const RangePyramid& other, std::int64_t blocks) const {
+  for (int level = 0; level < std::min(levelCount_, other.levelCount_); ++level) {
+    const std::int64_t used = NodesOver(blocks, level);
+    if (!std::equal(levels_[level], levels_[level] + used, other.levels_[level])) return false;
+  }
+  return true;
+}
+
 }  // namespace experiment

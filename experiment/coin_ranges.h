@@ -38,6 +38,8 @@ struct CoinRanges {
 
   // Whether coin `coin` keeps one percentage over these tosses.
   bool Steady(int coin) const { return lowest[coin] == highest[coin]; }
+
+  friend bool operator==(const CoinRanges&, const CoinRanges&) = default;
 };
 
 // The ranges of blocks of tosses and of groups of them, for the ranges over any run of blocks
@@ -66,6 +68,10 @@ class RangePyramid {
 
   // The nodes over the first `blocks` blocks copied from `from`, which has room for as many.
   void CopyFrom(const RangePyramid& from, std::int64_t blocks);
+
+  // Whether the nodes over the first `blocks` blocks are those of `other`, on the levels both
+  // have.
+  bool SameAs(const RangePyramid& other, std::int64_t blocks) const;
 
  private:
   static constexpr int kMostLevels = 24;

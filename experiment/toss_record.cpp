@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <new>
+#include <system_error>
 
 #include "experiment/whole_percent.h"
 #include "platform/runtime/errors.h"
@@ -29,6 +31,9 @@ std::uint64_t StorageOf(std::int64_t checkpoints) {
 }
 
 }  // namespace
+
+TossRecord::TossRecord(platform::MemorySource& memory)
+    : memory_(memory), cores_(platform::Worker::Useful() ? Cores::kTwo : Cores::kOne) {}
 
 std::uint64_t TossRecord::StorageFor(std::int32_t tosses) {
   return StorageOf(CheckpointsFor(tosses));
@@ -83,16 +88,71 @@ void TossRecord::TossUpTo(std::int32_t last) {
     latest_ = {platform::RandSeed, {}};
     checkpoints_[0] = latest_;
   }
-  // Drawn one block at most at a time, its ranges added, each checkpoint span's end kept.
+  // Drawn one block at most at a time, or many blocks from a block's start on two cores.
   while (done_ < last) {
-    const std::int32_t span = std::min(last - done_, kRangeBlock - done_ % kRangeBlock);
+    const std::int32_t ahead = last - done_;
+    if (done_ % kRangeBlock == 0 && ahead >= kLeastSharedTosses && SharedDraws() != nullptr) {
+      TossOnTwoCores(std::min(ahead, PassDraws::kMostTosses));
+      continue;
+    }
+    const std::int32_t span = std::min(ahead, kRangeBlock - done_ % kRangeBlock);
     const TossState before = latest_;
     latest_.seed = DrawTosses(latest_.seed, latest_.ones, span, coin1LatestOne_);
-    AddRanges(before, done_ + 1, done_ + span);
-    done_ += span;
-    if (done_ % kCheckpointSpacing == 0) checkpoints_[done_ / kCheckpointSpacing] = latest_;
+    Record(before, span);
   }
   platform::RandSeed = latest_.seed;
+}
+
+void TossRecord::TossOnTwoCores(std::int32_t tosses) {
+  PassDraws& draws = *sharedDraws_;
+  draws.Draw(latest_.seed, tosses);
+  for (std::int32_t b = 0; b < draws.BlockCount(); ++b) {
+    const PassDraws::Block& block = draws[b];
+    const TossState before = latest_;
+    for (int k = 0; k < kCoins; ++k) latest_.ones[k] += block.ones[k];
+    latest_.seed = block.seedAfter;
+    coin1LatestOne_ = block.coin1One;
+    Record(before, std::min(kRangeBlock, tosses - b * kRangeBlock));
+  }
+}
+
+PassDraws* TossRecord::SharedDraws() {
+  if (cores_ == Cores::kTwo && !sharedDraws_) {
+    try {
+      sharedDraws_ = std::make_unique<PassDraws>();
+    } catch (const std::system_error&) {
+      cores_ = Cores::kOne;
+    } catch (const std::bad_alloc&) {
+      cores_ = Cores::kOne;
+    }
+  }
+  return sharedDraws_.get();
+}
+
+void TossRecord::SetTossingCores(Cores cores) {
+  cores_ = cores;
+  if (cores == Cores::kOne) sharedDraws_.reset();
+}
+
+void TossRecord::Record(const TossState& before, std::int32_t span) {
+  AddRanges(before, done_ + 1, done_ + span);
+  done_ += span;
+  if (done_ % kCheckpointSpacing == 0) checkpoints_[done_ / kCheckpointSpacing] = latest_;
+}
+
+bool operator==(const TossRecord& a, const TossRecord& b) {
+  if (a.done_ != b.done_ || a.latest_.seed != b.latest_.seed || a.latest_.ones != b.latest_.ones ||
+      a.coin1LatestOne_ != b.coin1LatestOne_) {
+    return false;
+  }
+  if (a.done_ == 0) return true;
+  const std::int64_t checkpoints = CheckpointsFor(a.done_);
+  for (std::int64_t c = 0; c < checkpoints; ++c) {
+    if (a.checkpoints_[c].seed != b.checkpoints_[c].seed || a.checkpoints_[c].ones != b.checkpoints_[c].ones) {
+      return false;
+    }
+  }
+  return a.ranges_.SameAs(b.ranges_, BlocksUpTo(a.done_));
 }
 
 void TossRecord::AddRanges(const TossState& before, std::int32_t first, std::int32_t last) {

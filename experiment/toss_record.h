@@ -7,6 +7,7 @@
 
 #include "experiment/block_percents.h"
 #include "experiment/coin_ranges.h"
+#include "experiment/pass_draws.h"
 #include "experiment/toss_draws.h"
 #include "platform/runtime/memory.h"
 
@@ -30,12 +31,19 @@ using PercentSpans = std::array<PercentSpan, kCoins>;
 // kRangeBlock tosses and over groups of blocks, from which a view of many tosses to a column
 // reads its columns without drawing the run again. Its storage comes from the memory it is
 // given, which must outlive it.
+//
+// Where the machine has two cores, many tosses asked at once are drawn on both (PassDraws), a
+// worker's thread drawing some of their blocks, and then recorded block after block as on one
+// core: the record is the same, bit for bit.
 class TossRecord {
  public:
   static constexpr std::int32_t kCheckpointSpacing = 4096;
   static_assert(kCheckpointSpacing % kRangeBlock == 0, "a checkpoint starts a block");
 
-  explicit TossRecord(platform::MemorySource& memory = platform::PlatformMemory()) : memory_(memory) {}
+  // The cores a record draws its tosses on.
+  enum class Cores { kOne, kTwo };
+
+  explicit TossRecord(platform::MemorySource& memory = platform::PlatformMemory());
   TossRecord(const TossRecord&) = delete;
   TossRecord& operator=(const TossRecord&) = delete;
 
@@ -58,7 +66,21 @@ class TossRecord {
 
   // Tosses Done() + 1 to `last`, twenty draws each, from the program's generator, which is
   // left where the last draw leaves it. The caller keeps `last` within what Reserve allowed.
+  // On two cores, whole blocks of kLeastSharedTosses or more are drawn on both.
   void TossUpTo(std::int32_t last);
+
+  // Two cores by default where the machine has them and the build threads (platform::Worker).
+  // Two cores on a machine of one still give the same record, the two threads taking turns.
+  // The worker's thread is started at the first tosses drawn on two cores; when it cannot be,
+  // the record goes on with one core.
+  Cores TossingCores() const { return cores_; }
+  void SetTossingCores(Cores cores);
+  // Fewer tosses than this are drawn on one core: the worker's waking up would cost more.
+  static constexpr std::int32_t kLeastSharedTosses = 16 * kRangeBlock;
+
+  // Whether two records hold the same tosses: the same checkpoints, ranges and latest counts
+  // and draw, whatever the cores they were drawn on.
+  friend bool operator==(const TossRecord& a, const TossRecord& b);
 
   std::int32_t Done() const { return done_; }
   // The counts after the latest toss, and coin 1's latest draw.
@@ -79,6 +101,14 @@ class TossRecord {
     void operator()(void* p) const noexcept { std::free(p); }
   };
 
+  // The next `tosses` tosses, all of them in whole blocks but the last, drawn on two cores and
+  // recorded one block after the other.
+  void TossOnTwoCores(std::int32_t tosses);
+  // The draws on two cores, the worker started at the first call; nullptr on one core.
+  PassDraws* SharedDraws();
+  // The `span` tosses after Done(), drawn from `before` up to latest_, recorded: their ranges,
+  // and the checkpoint they reach.
+  void Record(const TossState& before, std::int32_t span);
   // The ranges of tosses first .. last, one block's, drawn from `before`, added to the
   // pyramid; their draws are made again only for the coins whose percentage they may change.
   void AddRanges(const TossState& before, std::int32_t first, std::int32_t last);
@@ -98,6 +128,8 @@ class TossRecord {
   Checkpoint latest_;
   bool coin1LatestOne_ = false;
   std::int32_t done_ = 0;
+  Cores cores_;
+  std::unique_ptr<PassDraws> sharedDraws_;
 
   // The counts of tosses first .. first + kWindow - 1 (those done), drawn anew from the
   // checkpoint before them: a pass reads a few hundred neighbouring tosses of every coin.

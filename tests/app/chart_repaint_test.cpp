@@ -2,6 +2,7 @@
 // and red interval curves once coin 1 has shown PILE by its tenth toss.
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "chart/chart_passes.h"
 #include "tests/app/main_window_fixture.h"
@@ -139,7 +140,9 @@ TEST_F(ChartRepaintTest, EditingTheCountChangesTheChartAtTheNextRepaint) {
 
 TEST_F(ChartRepaintTest, AWindowUncoveredDuringAFastRunIsRepaintedAtTheNextPass) {
   // At delay 0 the run's own changes are shown once a display frame; an uncovered chart is
-  // drawn at the next pass of the event handling, without waiting for the frame.
+  // drawn at the next pass of the event handling, without waiting for the frame. A pass makes
+  // the tosses of one core's pass or, on a machine of two, of a round shared by both.
+  const std::int32_t pass = std::max(TForm1::kTossesBetweenPasses, TForm1::kTossesBetweenPassesOnTwoCores);
   int uncoveredAt = 0;
   int repaintedAt = 0;
   window->BoiteDessin->OnPaint = [&](platform::TObject* sender) {
@@ -153,15 +156,15 @@ TEST_F(ChartRepaintTest, AWindowUncoveredDuringAFastRunIsRepaintedAtTheNextPass)
     }
     if (repaintedAt != 0) window->Button2->Click();
   });
-  Run("1000000");
+  Run("10000000");
   StopWatching();
   ASSERT_GT(uncoveredAt, 0);
   EXPECT_GE(repaintedAt, uncoveredAt);
-  EXPECT_LE(repaintedAt, uncoveredAt + 2 * TForm1::kTossesBetweenPasses);
-  EXPECT_LT(repaintedAt, 1000000);
+  EXPECT_LE(repaintedAt, uncoveredAt + 2 * pass);
+  EXPECT_LT(repaintedAt, 10000000);
 }
 
-// The widest run, stopped after a few thousand tosses and scrolled to its far end with the bars:
+// The widest run, stopped at one of its first passes and scrolled to its far end with the bars:
 // the chart there lies 5,368,709,100 pixels from its start, and shows the axis, the grid and the
 // curves lying on the axis (the tosses after the stop read zero), the red interval drawn last.
 TEST_F(ChartRepaintTest, TheFarEndOfTheWidestChartIsInReachAndShowsTheCurvesOnTheAxis) {
@@ -171,7 +174,7 @@ TEST_F(ChartRepaintTest, TheFarEndOfTheWidestChartIsInReachAndShowsTheCurvesOnTh
   });
   Run("536870910");
   StopWatching();
-  ASSERT_LT(window->runState.tosses.Done(), 100'000);
+  ASSERT_LE(window->runState.tosses.Done(), TForm1::kTossesBetweenPassesOnTwoCores);
   ASSERT_EQ(window->BoiteDessin->Width(), kWidth);
   for (QScrollBar* bar : {ScrollArea(*window).horizontalScrollBar(), ScrollArea(*window).verticalScrollBar()}) {
     bar->setValue(bar->maximum());

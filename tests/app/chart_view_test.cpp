@@ -460,7 +460,8 @@ class LiveFunnelTest : public ChartViewTest, public ::testing::WithParamInterfac
 // is over it is drawn whole. The frames go by when the test says (after a quarter and after half
 // of the run), not with the clock, so what each shows is known toss for toss.
 TEST_P(LiveFunnelTest, EachFrameOfARunShowsTheFunnelUpToTheLatestToss) {
-  constexpr int kCount = 1000000;
+  // Long enough for several passes of the run on two cores, which make 262,144 tosses a pass.
+  constexpr int kCount = 4000000;
   ShowWideWindow();
   Press(GetParam() ? window->BoutonLogarithme : window->BoutonVueEnsemble);
   const QImage empty = ChartOnScreen();

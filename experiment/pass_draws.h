@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "experiment/coin_ranges.h"
+#include "experiment/toss_draws.h"
+#include "platform/runtime/worker.h"
+
+namespace experiment {
+
+// The draws of a run of blocks of kRangeBlock tosses, made side by side on two cores, the
+// caller's and a worker's. Each block starts from the generator state before the first block
+// jumped ahead by the draws of the blocks before it, and counts its draws of 1 from zero: no
+// block waits for another, and the counts after a block are the counts before the first plus
+// the blocks' up to it.
+class PassDraws {
+ public:
+  // The blocks drawn together at most.
+  static constexpr std::int32_t kMostBlocks = 256;
+  static constexpr std::int32_t kMostTosses = kMostBlocks * kRangeBlock;
+
+  // What a block drew: every coin's draws of 1, coin 1's last draw, and the generator's state
+  // after it. One cache line each or more, as the two cores write neighbouring blocks.
+  struct alignas(64) Block {
+    std::uint32_t seedBefore = 0;
+    std::uint32_t seedAfter = 0;
+    CoinCounts ones{};
+    bool coin1One = false;
+  };
+
+  // Starts the worker: throws std::system_error when it cannot be started.
+  PassDraws() = default;
+
+  // `tosses` tosses from generator state `seed`, 1 ≤ tosses ≤ kMostTosses: blocks of
+  // kRangeBlock tosses, the last one holding the rest.
+  void Draw(std::uint32_t seed, std::int32_t tosses);
+
+  // The blocks of the last Draw, in order.
+  std::int32_t BlockCount() const { return blockCount_; }
+  const Block& operator[](std::int32_t block) const { return blocks_[static_cast<std::size_t>(block)]; }
+
+ private:
+  platform::Worker worker_;
+  std::int32_t blockCount_ = 0;
+  std::array<Block, kMostBlocks> blocks_{};
+};
+
+}  // namespace experiment
