@@ -1,15 +1,17 @@
 """The program's page in headless Chromium: its opening, a run of 10,000,000 tosses at delay 0
-through the page's window, and the chart's repaint when it is scrolled, after a run of 100
-tosses and after one of 10,000,000 (a chart of a hundred million pixels, whose scroll bar is
-scaled).
+through the page's window, the longest run (536,870,910 tosses) in the page's two builds of the
+program, with WebAssembly SIMD and without, and the chart's repaint when it is scrolled, after a
+run of 100 tosses and after one of 10,000,000 (a chart of a hundred million pixels, whose scroll
+bar is scaled).
 
 The opening is measured from the page's first byte to the first frame that shows the window,
 at a desktop's size and on a phone: the time the window is shown and the tasks longer than 50 ms
 before it (the browser's long tasks, which freeze the page), the median of a few openings.
 
-Usage: page_bench.py [--opening] PAGE [DESKTOP_SECONDS]. Prints one line per figure; given the
-desktop window's time for the same run, also the page's time against it. With --opening, only
-the opening.
+Usage: page_bench.py [--opening|--longest] PAGE [DESKTOP_SECONDS DESKTOP_LONGEST_SECONDS]. Prints
+one line per figure; given the desktop window's times for the same runs (10,000,000 tosses and
+the longest), also the page's times against them. With --opening, only the opening; with
+--longest, only the longest runs.
 """
 
 import os
@@ -137,19 +139,58 @@ def report_openings(page):
 
 
 RUN = 10_000_000
+LONGEST = 536_870_910
+# The page's two builds of the program, as what is taken from Chromium before the page's scripts
+# run: a browser without WebAssembly SIMD validates no module that uses it, and gets the build
+# without (page_shell.html.in).
+BUILDS = (("SIMD", ""), ("scalar", "WebAssembly.validate = () => false;"))
+LONGEST_PAIRS = 3
+
+
+def timed_run(page, count, taken=""):
+    """Opens the page in a new browser, from which `taken` is taken first, and returns the
+    seconds a run of `count` tosses at delay 0 takes through its window."""
+    with browser.Browser() as chromium:
+        if taken:
+            chromium.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": taken})
+        chromium.open(page.as_uri())
+        chromium.wait_until(lambda: chromium.script(IDLE), timeout=60, what="the program waiting")
+        chromium.type_into("Edit1", str(count))
+        chromium.type_into("Edit2", "0")
+        return chromium.script(TIMED_RUN, str(count)) / 1000
+
+
+def report_longest_runs(page, desktop):
+    """The longest run in the page's two builds, one right after the other, a few times."""
+    print(f"Page: the longest run: the processors' load {os.getloadavg()[0]:.1f} ({os.cpu_count()} processors)")
+    times = {name: [] for name, _ in BUILDS}
+    for _ in range(LONGEST_PAIRS):
+        for name, taken in BUILDS:
+            times[name].append(timed_run(page, LONGEST, taken))
+    for name, _ in BUILDS:
+        seconds = statistics.median(times[name])
+        print(f"Page ({name} build): run of {LONGEST:,} tosses at delay 0, through the window: {seconds:.2f} s"
+              f" (median of {LONGEST_PAIRS}: {', '.join(f'{t:.2f}' for t in times[name])})")
+        if desktop:
+            print(f"Page ({name} build) against the desktop window ({desktop:.2f} s): {seconds / desktop:.2f}"
+                  " (goal: at most 2)")
+    ratios = [scalar / simd for simd, scalar in zip(times["SIMD"], times["scalar"])]
+    print(f"Page: the scalar build's time against the SIMD build's: {statistics.median(ratios):.2f} (median of the pairs)")
+    print(f"Page: the processors' load after the longest runs {os.getloadavg()[0]:.1f}")
 
 
 def main():
     arguments = sys.argv[1:]
-    opening_only = arguments[:1] == ["--opening"]
-    if opening_only:
-        arguments = arguments[1:]
-    if len(arguments) not in (1, 2):
+    only = arguments.pop(0) if arguments[:1] in (["--opening"], ["--longest"]) else None
+    if len(arguments) not in (1, 3):
         sys.exit(__doc__)
     page = pathlib.Path(arguments[0]).resolve()
-    desktop = float(arguments[1]) if len(arguments) == 2 else None
-    report_openings(page)
-    if opening_only:
+    desktop, desktop_longest = (float(a) for a in arguments[1:]) if len(arguments) == 3 else (None, None)
+    if only != "--longest":
+        report_openings(page)
+    if only != "--opening":
+        report_longest_runs(page, desktop_longest)
+    if only:
         return
     with browser.Browser() as chromium:
         def settle():
