@@ -108,6 +108,5 @@ function(quildra_add_simd_build name folder)
     PREFIX ${CMAKE_CURRENT_BINARY_DIR}/${name}
     CMAKE_ARGS ${arguments}
     INSTALL_COMMAND ""
-    BUILD_ALWAYS ON
-    USES_TERMINAL_BUILD OFF)
+    BUILD_ALWAYS ON)
 endfunction()
