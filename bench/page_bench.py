@@ -1,7 +1,8 @@
 """The program's page in headless Chromium: its opening, the live views of the longest run, a
-run of 10,000,000 tosses at delay 0 through the page's window, and the chart's repaint when it
-is scrolled, after a run of 100 tosses and after one of 10,000,000 (a chart of a hundred million
-pixels, whose scroll bar is scaled).
+run of 10,000,000 tosses at delay 0 through the page's window, the longest run (536,870,910
+tosses) in the page's two builds of the program, with WebAssembly SIMD and without, and the
+chart's repaint when it is scrolled, after a run of 100 tosses and after one of 10,000,000 (a
+chart of a hundred million pixels, whose scroll bar is scaled).
 
 The opening is measured from the page's first byte to the first frame that shows the window,
 at a desktop's size and on a phone: the time the window is shown and the tasks longer than 50 ms
@@ -14,9 +15,10 @@ performance.measureUserAgentSpecificMemory); after it, « Vue d'ensemble », « 
 logarithmique », « Zoom avant » and a scroll, each from the command to the canvas painted; and
 the run with the live overview against the same in « Taille réelle ».
 
-Usage: page_bench.py [--opening|--views] PAGE [DESKTOP_SECONDS]. Prints one line per figure;
-given the desktop window's time for the same run, also the page's time against it. With
---opening, only the opening; with --views, only the live views.
+Usage: page_bench.py [--opening|--views|--longest] PAGE [DESKTOP_SECONDS DESKTOP_LONGEST_SECONDS].
+Prints one line per figure; given the desktop window's times for the same runs (10,000,000
+tosses and the longest), also the page's times against them. With --opening, only the opening;
+with --views, only the live views; with --longest, only the longest runs.
 """
 
 import os
@@ -298,23 +300,60 @@ def report_live_views(page):
                   f" the longest {max(tasks, default=0):.0f} ms")
 
 
+# The page's two builds of the program, as what is taken from Chromium before the page's scripts
+# run: a browser without WebAssembly SIMD validates no module that uses it, and gets the build
+# without (page_shell.html.in).
+BUILDS = (("SIMD", ""), ("scalar", "WebAssembly.validate = () => false;"))
+LONGEST_PAIRS = 3
+
+
+def timed_run(page, count, taken=""):
+    """Opens the page in a new browser, from which `taken` is taken first, and returns the
+    seconds a run of `count` tosses at delay 0 takes through its window."""
+    with browser.Browser() as chromium:
+        if taken:
+            chromium.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": taken})
+        chromium.open(page.as_uri())
+        chromium.wait_until(lambda: chromium.script(IDLE), timeout=60, what="the program waiting")
+        chromium.type_into("Edit1", str(count))
+        chromium.type_into("Edit2", "0")
+        return chromium.script(TIMED_RUN, str(count)) / 1000
+
+
+def report_longest_runs(page, desktop):
+    """The longest run in the page's two builds, one right after the other, a few times."""
+    print(f"Page: the longest run: the processors' load {os.getloadavg()[0]:.1f} ({os.cpu_count()} processors)")
+    times = {name: [] for name, _ in BUILDS}
+    for _ in range(LONGEST_PAIRS):
+        for name, taken in BUILDS:
+            times[name].append(timed_run(page, LONGEST, taken))
+    for name, _ in BUILDS:
+        seconds = statistics.median(times[name])
+        print(f"Page ({name} build): run of {LONGEST:,} tosses at delay 0, through the window: {seconds:.2f} s"
+              f" (median of {LONGEST_PAIRS}: {', '.join(f'{t:.2f}' for t in times[name])})")
+        if desktop:
+            print(f"Page ({name} build) against the desktop window ({desktop:.2f} s): {seconds / desktop:.2f}"
+                  " (goal: at most 2)")
+    ratios = [scalar / simd for simd, scalar in zip(times["SIMD"], times["scalar"])]
+    print(f"Page: the scalar build's time against the SIMD build's: {statistics.median(ratios):.2f} (median of the pairs)")
+    print(f"Page: the processors' load after the longest runs {os.getloadavg()[0]:.1f}")
+
+
 def main():
     arguments = sys.argv[1:]
-    opening_only = arguments[:1] == ["--opening"]
-    views_only = arguments[:1] == ["--views"]
-    if opening_only or views_only:
-        arguments = arguments[1:]
-    if len(arguments) not in (1, 2):
+    only = arguments.pop(0) if arguments[:1] in (["--opening"], ["--views"], ["--longest"]) else None
+    if len(arguments) not in (1, 3):
         sys.exit(__doc__)
     page = pathlib.Path(arguments[0]).resolve()
-    desktop = float(arguments[1]) if len(arguments) == 2 else None
-    if views_only:
+    desktop, desktop_longest = (float(a) for a in arguments[1:]) if len(arguments) == 3 else (None, None)
+    if only in (None, "--opening"):
+        report_openings(page)
+    if only in (None, "--views"):
         report_live_views(page)
+    if only in (None, "--longest"):
+        report_longest_runs(page, desktop_longest)
+    if only:
         return
-    report_openings(page)
-    if opening_only:
-        return
-    report_live_views(page)
     with browser.Browser() as chromium:
         def settle():
             chromium.wait_until(lambda: chromium.script(IDLE), timeout=600, what="the program waiting")

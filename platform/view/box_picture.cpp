@@ -23,8 +23,8 @@ std::optional<VisiblePicture::Move> BoxPicture::Follow(const TRect& area, double
   return move;
 }
 
-TRect BoxPicture::PaintStale(TColor background, const Painter& paint) {
-  const std::vector<TRect> stale = account_.Stale();
+TRect BoxPicture::PaintStale(TColor background, const Painter& paint, std::int64_t rows) {
+  const std::vector<TRect> stale = account_.StaleBand(rows);
   if (stale.empty()) return {};
   std::vector<TRect> device;
   TRect bounds;
@@ -34,7 +34,7 @@ TRect BoxPicture::PaintStale(TColor background, const Painter& paint) {
   }
   pixels_.SetClip(device);
   for (const TRect& part : device) pixels_.Fill(part, background);
-  account_.Painting();
+  account_.Painting(bounds);
   paint(stale, bounds);
   pixels_.ClipToWhole();
   return Intersect(mapping_.ToDevice(bounds), {0, 0, pixels_.Width(), pixels_.Height()});

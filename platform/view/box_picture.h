@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -23,9 +25,12 @@ class BoxPicture {
 
   // Fills every stale part with `background`, keeps drawing inside those parts and runs `paint`
   // with them and their bounds, in the box's pixels (OnPaint draws them). Returns the device
-  // pixels that may have changed; empty when nothing was stale.
+  // pixels that may have changed; empty when nothing was stale. Given `rows`, a picture stale
+  // below some row is drawn in bands of that many of the box's rows, one band per call
+  // (VisiblePicture::StaleBand).
   using Painter = std::function<void(const std::vector<TRect>& parts, const TRect& bounds)>;
-  TRect PaintStale(TColor background, const Painter& paint);
+  TRect PaintStale(TColor background, const Painter& paint,
+                   std::int64_t rows = std::numeric_limits<std::int64_t>::max());
 
   VisiblePicture& Account() { return account_; }
   const VisiblePicture& Account() const { return account_; }

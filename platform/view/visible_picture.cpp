@@ -34,4 +34,19 @@ std::vector<TRect> VisiblePicture::Stale() const {
   return Subtract(area_, upToDate_);
 }
 
+std::vector<TRect> VisiblePicture::StaleBand(std::int64_t rows) const {
+  std::vector<TRect> stale = Stale();
+  if (stale.size() != 1) return stale;
+  const TRect& below = stale.front();
+  if (below.Left != area_.Left || below.Right != area_.Right || below.Bottom != area_.Bottom ||
+      below.Bottom - below.Top <= rows) {
+    return stale;
+  }
+  return {{below.Left, below.Top, below.Right, below.Top + rows}};
+}
+
+void VisiblePicture::Painting(const TRect& bounds) {
+  upToDate_ = Intersect(Union(upToDate_, bounds), area_);
+}
+
 }  // namespace platform

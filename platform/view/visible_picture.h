@@ -39,9 +39,16 @@ class VisiblePicture {
   // The parts of the area shown that OnPaint has not drawn since they became stale or came
   // into view: at most four rectangles.
   std::vector<TRect> Stale() const;
+  // The stale parts when a large picture is drawn in bands of at most `rows` of the box's rows,
+  // one after the other: while what is stale is every row of the area below those up to date
+  // (all of them at first), its next `rows`; otherwise every stale part.
+  std::vector<TRect> StaleBand(std::int64_t rows) const;
   // OnPaint is about to draw every stale part: the whole area is up to date, unless OnPaint
   // itself makes it stale again (by resizing the box).
   void Painting() { upToDate_ = area_; }
+  // OnPaint is about to draw the stale parts within `bounds`, all of them or a band: those are
+  // up to date.
+  void Painting(const TRect& bounds);
 
  private:
   TRect area_;

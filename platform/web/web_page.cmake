@@ -1,4 +1,5 @@
-# quildra_add_web_page(<target> TITLE <title> [NAME <name>] [ICON <png file>] [BODY <html file>])
+# quildra_add_web_page(<target> TITLE <title> [NAME <name>] [ICON <png file>] [BODY <html file>]
+#                      [SIMD])
 #
 # Links the executable <target> into one self-contained page, <name>.html (<target>.html by
 # default), which works opened from the disk (file://) as well as from any static host: the
@@ -10,6 +11,13 @@
 # by default); BODY holds the page's own markup, placed before the program's script. Like every
 # program of the browser build, the page's memory grows on demand up to 4 GiB
 # (cmake/EmscriptenToolchain.cmake).
+#
+# With SIMD, the page carries the program's code twice: as this build compiles it, and as a build
+# of its own with WebAssembly SIMD compiles it (QUILDRA_WASM_SIMD, in <build>/simd, the program
+# only, through the same compiler cache), gzipped; the page's script instantiates the second where
+# the browser has SIMD, the first elsewhere. Such a page is written at the top of the build
+# folder, in both builds; in the build with SIMD the function only links the program, whose
+# script and code the other build's page takes.
 
 set(QUILDRA_FONT_DIR /usr/share/fonts/truetype/liberation CACHE PATH
   "Where Debian's fonts-liberation puts Liberation Sans and Liberation Sans Narrow")
@@ -26,7 +34,7 @@ function(quildra_base64 variable file)
 endfunction()
 
 function(quildra_add_web_page target)
-  cmake_parse_arguments(PARSE_ARGV 1 page "" "TITLE;NAME;ICON;BODY" "")
+  cmake_parse_arguments(PARSE_ARGV 1 page "SIMD" "TITLE;NAME;ICON;BODY" "")
   if(NOT page_NAME)
     set(page_NAME ${target})
   endif()
@@ -61,8 +69,44 @@ function(quildra_add_web_page target)
     -sENVIRONMENT=web
     -sMINIFY_HTML=0
     "SHELL:--shell-file ${shell}")
+  set(simd_arguments "")
+  if(page_SIMD)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+    if(QUILDRA_WASM_SIMD)
+      return()
+    endif()
+    set(simd_build ${CMAKE_BINARY_DIR}/simd)
+    quildra_add_simd_build(${target}_simd ${simd_build})
+    add_dependencies(${target} ${target}_simd)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${simd_build}/${page_NAME}.wasm)
+    set(simd_arguments -DSIMD_SCRIPT=${simd_build}/${page_NAME}.js -DSIMD_CODE=${simd_build}/${page_NAME}.wasm)
+  endif()
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DPAGE=$<TARGET_FILE:${target}>
+    COMMAND ${CMAKE_COMMAND} -DPAGE=$<TARGET_FILE:${target}> ${simd_arguments}
             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page_inline.cmake
     VERBATIM)
+endfunction()
+
+# quildra_add_simd_build(<name> <folder>): the target <name> configures this source tree in
+# <folder> with WebAssembly SIMD, the program only (no tests), and builds it there at every build
+# (a no-op when nothing changed), through the build's own make (sharing its jobs) and compiler
+# cache.
+function(quildra_add_simd_build name folder)
+  include(ExternalProject)
+  set(arguments
+    -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}
+    -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+    -DQUILDRA_WINDOW_LAYER=web
+    -DQUILDRA_BUILD_TESTS=OFF
+    -DQUILDRA_WASM_SIMD=ON)
+  if(CMAKE_CXX_COMPILER_LAUNCHER)
+    list(APPEND arguments -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
+  ExternalProject_Add(${name}
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${folder}
+    PREFIX ${CMAKE_CURRENT_BINARY_DIR}/${name}
+    CMAKE_ARGS ${arguments}
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON)
 endfunction()

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -111,12 +113,12 @@ const BoxPicture& WebPaintBox::ShownPicture() {
 
 void WebPaintBox::ViewChanged() {
   Follow();
-  PaintStale();
+  PaintStale(Whole::kInBands);
 }
 
 void WebPaintBox::PaintRequested() {
   Follow();
-  PaintStale();
+  PaintStale(Whole::kInBands);
 }
 
 void WebPaintBox::AccessibleDescriptionChanged(bool announce) {
@@ -153,14 +155,22 @@ void WebPaintBox::Follow() {
   if (!picture_.Account().Stale().empty()) application_.RequestPaint(Element());
 }
 
-void WebPaintBox::PaintStale() {
-  const TRect painted =
-      picture_.PaintStale(box_.Color(), [this](const std::vector<TRect>&, const TRect& bounds) {
+void WebPaintBox::PaintStale(Whole whole) {
+  std::int64_t rows = std::numeric_limits<std::int64_t>::max();
+  if (whole == Whole::kInBands && picture_.HasPixels()) {
+    const double rowPixels = picture_.Pixels().Width() * picture_.Mapping().ratio;
+    rows = std::max<std::int64_t>(1, static_cast<std::int64_t>(static_cast<double>(kBandPixels) / rowPixels));
+  }
+  const TRect painted = picture_.PaintStale(
+      box_.Color(),
+      [this](const std::vector<TRect>&, const TRect& bounds) {
         canvas_->BeginPaint(bounds);
         box_.Paint();
         canvas_->EndPaint();
-      });
+      },
+      rows);
   if (!painted.IsEmpty()) Changed(painted);
+  if (!picture_.Account().Stale().empty()) application_.RequestPaint(Element());
 }
 
 void WebPaintBox::Changed(const TRect& device) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/view/box_picture.h"
@@ -47,13 +48,19 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
   class PageCanvas;
   static constexpr unsigned kPicture = kFirstHomeBit;
   static constexpr unsigned kRepaint = kFirstHomeBit << 1;  // the whole box drawn afresh
+  // The device pixels of a band: a phone's chart at three device pixels, some two million
+  // pixels, takes the browser tens of milliseconds to draw and show; in bands, each pass of the
+  // event loop stays well under the 50 ms that freeze a page.
+  static constexpr std::int64_t kBandPixels = std::int64_t{1} << 20;
 
   // The part of the box its element covers, in the box's pixels.
   TRect ElementPart() const;
   // The picture follows the part of the box in view.
   void Follow();
-  // Clears what is not up to date and has OnPaint draw it.
-  void PaintStale();
+  // Clears what is not up to date and has OnPaint draw it; in bands, a large picture's next band
+  // only, the next pass of the event loop drawing the band after it.
+  enum class Whole { kAtOnce, kInBands };
+  void PaintStale(Whole whole = Whole::kAtOnce);
   // Device pixels of the picture changed: they show at the next frame.
   void Changed(const TRect& device);
 

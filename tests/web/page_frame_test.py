@@ -576,6 +576,20 @@ class PixelRatioTest(FrameTest):
         # The curves are drawn again too.
         self.assertEqual(page.box_pixel(600, 222), page_test.RED)
 
+    def test_on_a_phone_at_three_device_pixels_the_first_picture_is_whole_down_to_its_last_band(self):
+        # Some two million device pixels: the picture is drawn in bands, one pass of the program
+        # each; the 20 % grid line (y = 480) lies in the last.
+        page = self.page
+        page.viewport(390, 844, 3)
+        page.open(page_test.PAGE.as_uri())
+        for y in (60, 480):
+            for x in (100, 250):
+                with self.subTest(x=x, y=y):
+                    column = self.browser.canvas_pixels_of("#BoiteDessin canvas", 3 * x, 3 * y - 3, 1, 7)
+                    colours = [p[:3] for p in column]
+                    self.assertEqual(colours.count(page_test.BLACK), 1, colours)
+                    self.assertEqual(colours.count(page_test.BACKGROUND), 6, colours)
+
     def test_a_new_pixel_ratio_draws_the_chart_again_with_one_pixel_lines(self):
         self.page.run("100")
         for ratio in (2, 1.5, 1.25):

@@ -86,6 +86,39 @@ TEST(VisiblePicture, StaleIsWhatOnPaintHasNotDrawnSinceItCameIntoView) {
   EXPECT_EQ(picture.Stale(), (std::vector<TRect>{{101, 0, 401, 200}}));
 }
 
+// A large picture drawn afresh is drawn in bands from the top, each band up to date once
+// OnPaint draws it, until none is left; what is stale otherwise, or fits a band, is drawn at once.
+TEST(VisiblePicture, ALargeStalePictureIsDrawnInBandsFromTheTop) {
+  VisiblePicture picture;
+  picture.FollowSize(1000, 700);
+  picture.Follow({0, 0, 300, 700}, 3);
+  std::vector<std::vector<TRect>> bands;
+  for (auto band = picture.StaleBand(300); !band.empty(); band = picture.StaleBand(300)) {
+    bands.push_back(band);
+    picture.Painting(band.front());
+    ASSERT_LE(bands.size(), 3u);
+  }
+  EXPECT_EQ(bands, (std::vector<std::vector<TRect>>{
+                       {{0, 0, 300, 300}}, {{0, 300, 300, 600}}, {{0, 600, 300, 700}}}));
+
+  // Scrolled by 100 and down by 50: an L of two parts, drawn at once.
+  picture.Follow({100, 50, 400, 750}, 3);
+  const std::vector<TRect> stale = picture.Stale();
+  ASSERT_EQ(stale.size(), 2u);
+  EXPECT_EQ(picture.StaleBand(300), stale);
+  picture.Painting({100, 50, 400, 750});
+  EXPECT_TRUE(picture.Stale().empty());
+
+  // Stale but for a band in its middle: its parts at once.
+  picture.MakeStale();
+  picture.Painting({100, 300, 400, 400});
+  EXPECT_EQ(picture.StaleBand(300), picture.Stale());
+  EXPECT_EQ(picture.StaleBand(300).size(), 2u);
+  // A picture lower than a band, at once.
+  picture.MakeStale();
+  EXPECT_EQ(picture.StaleBand(700), (std::vector<TRect>{{100, 50, 400, 750}}));
+}
+
 TEST(Rectangles, WhatIsLeftOfARectangleCoversItExceptTheHole) {
   const TRect from{0, 0, 40, 30};
   const TRect holes[] = {
