@@ -100,6 +100,10 @@ void TForm1::ProcessMessages() {
   platform::Application->ProcessMessages();
 }
 
+bool TForm1::FrameDue() const {
+  return platform::Application->FrameDue();
+}
+
 bool TForm1::LiveChart() const {
   return view_.View() != chart::ChartViewChoice::Kind::RealSize || view_.Logarithmic();
 }

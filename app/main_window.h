@@ -132,6 +132,7 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   void RefreshChart() override;
   void Pause(std::int32_t milliseconds) override;
   void ProcessMessages() override;
+  bool FrameDue() const override;
   std::int32_t TossesBetweenPasses() const override;
   void DrawEndOfRun() override;
 

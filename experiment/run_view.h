@@ -38,6 +38,9 @@ class RunView {
   virtual void Pause(std::int32_t milliseconds) = 0;
   // Lets the window handle every pending event (stop, repaints, typing, closing).
   virtual void ProcessMessages() = 0;
+  // Whether the next call of ProcessMessages shows a frame: what a run shows between two
+  // frames is never seen, so it is set only then.
+  virtual bool FrameDue() const = 0;
   // How many tosses a run at full speed may make between two calls of ProcessMessages: as
   // many as take well under the time between two passes of the window's event loop.
   virtual std::int32_t TossesBetweenPasses() const = 0;

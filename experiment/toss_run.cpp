@@ -40,16 +40,23 @@ void TossRun::Perform() {
   // are made together, as many as the window lets go between two passes; with a pause, one
   // at a time. The bound is read again before every toss (a repaint may store another
   // count), and the run never goes past the entries the series really have.
+  // Coin 1's displays are set when a frame will show them (a pause shows every toss), and
+  // once more at the end, so that the finished run shows its last toss.
   const std::int32_t together = delay > 0 ? 1 : std::max(view_.TossesBetweenPasses(), 1);
+  std::int32_t shown = state_.tosses.Done();
   for (;;) {
     const std::int32_t done = state_.tosses.Done();
     const std::int32_t bound = std::min(state_.nombre_lancers, state_.StoredTosses());
     if (done >= bound || state_.arret) break;
     state_.tosses.TossUpTo(done + std::min(together, bound - done));
-    ShowLatestToss();
+    if (delay > 0 || view_.FrameDue()) {
+      ShowLatestToss();
+      shown = state_.tosses.Done();
+    }
     view_.Pause(delay);
     view_.ProcessMessages();
   }
+  if (state_.tosses.Done() != shown) ShowLatestToss();
   view_.DrawEndOfRun();
 }
 

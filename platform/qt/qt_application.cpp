@@ -90,6 +90,11 @@ void QtApplication::ProcessMessages() {
   lastPass_ = CoarseNow();
 }
 
+// A pass is due, and the frames let it show what they hold.
+bool QtApplication::FrameDue() const {
+  return CoarseNow() - lastPass_ >= passInterval_ && frames_.FrameDue();
+}
+
 // The thread sleeps: nothing is drawn or handled until the pause is over.
 void QtApplication::Pause(std::int32_t milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

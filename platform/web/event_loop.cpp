@@ -56,6 +56,10 @@ void EventLoop::ProcessMessages() {
   }
 }
 
+bool EventLoop::TurnDue() const {
+  return (calls_ + 1) % kCallsPerClockRead == 0 && emscripten_get_now() - lastTurn_ >= kFrameMilliseconds;
+}
+
 void EventLoop::Post(std::function<void()> action) {
   posted_.push_back(std::move(action));
 }

@@ -42,6 +42,9 @@ class EventLoop {
   // display frame has gone by since it last could (the clock is read at every 16th call).
   // Otherwise, with nothing queued, it costs next to nothing.
   void ProcessMessages();
+  // Whether the next ProcessMessages() lets the browser paint: the clock is read only when
+  // that call is one that reads it.
+  bool TurnDue() const;
 
   // Makes Run() return once the event being dispatched, and every one it is nested in, is done.
   void Quit() { quitting_ = true; }

@@ -15,6 +15,21 @@ mergeInto(LibraryManager.library, {
     keyboardFocus: false,  // the next focus comes from Tab or Shift+Tab
     measuring: null,  // the 2D context texts are measured with
     cells: null,      // the 2D context a paint box's text cells are drawn with
+    // Edit fields whose new text is to show from its start. Their scroll is reset once the
+    // fields of a frame are all written: a scroll written forces the page's layout, and one
+    // layout then does for every field rather than one a field.
+    fieldsToScroll: [],
+
+    // Shows `element`'s text from its start before the browser paints.
+    scrollToStart: (element) => {
+      const fields = QuildraWindow.fieldsToScroll;
+      if (fields.length === 0) {
+        queueMicrotask(() => {
+          for (const field of fields.splice(0)) field.scrollLeft = 0;
+        });
+      }
+      if (!fields.includes(element)) fields.push(element);
+    },
 
     // What each kind of control's element (QuildraProtocol.elementKind, one per kind of control) is in
     // the page: `create` makes the element; `setText` shows the control's caption on it, absent
@@ -528,7 +543,7 @@ mergeInto(LibraryManager.library, {
     if (text && element.value !== UTF8ToString(text)) {
       element.value = UTF8ToString(text);
       if (document.activeElement === element) element.setSelectionRange(0, 0);
-      element.scrollLeft = 0;
+      QuildraWindow.scrollToStart(element);
     }
     if (whole) {
       element.removeAttribute('title');

@@ -81,6 +81,10 @@ void WebApplication::ProcessMessages() {
   loop_.ProcessMessages();
 }
 
+bool WebApplication::FrameDue() const {
+  return loop_.TurnDue();
+}
+
 void WebApplication::HandlersReturned() {
   ShowPending();
 }

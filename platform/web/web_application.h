@@ -71,6 +71,7 @@ class WebApplication : public ApplicationPeer {
   void WatchRegionalSettings(std::function<void()> changed) override;
   void Run(TForm& mainForm) override;
   void ProcessMessages() override;
+  bool FrameDue() const override;
   void Pause(std::int32_t milliseconds) override;
   void HandlersReturned() override;
   void ShowErrorBox(const std::string& caption, const std::string& text) override;

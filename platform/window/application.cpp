@@ -67,6 +67,10 @@ void TApplication::ProcessMessages() {
   peer_->ProcessMessages();
 }
 
+bool TApplication::FrameDue() const {
+  return peer_->FrameDue();
+}
+
 void TApplication::Pause(std::int32_t milliseconds) {
   if (pause_) {
     pause_(milliseconds);

@@ -51,6 +51,9 @@ class TApplication : public TObject {
   // nothing to handle, and the window repaints at most once per display frame, showing the
   // latest state.
   void ProcessMessages();
+  // Whether the next ProcessMessages shows a frame. Until then what a handler that goes on
+  // changes is not seen: it may wait for this answer to set its displays.
+  bool FrameDue() const;
   // The pause after a toss, `milliseconds` long, as the home makes it: on the desktop the
   // thread sleeps, nothing drawn or handled meanwhile; in the page the browser goes on.
   // Returns at once for 0 or less.

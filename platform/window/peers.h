@@ -47,6 +47,8 @@ class ApplicationPeer {
   // Shows the main window and handles events until Quit.
   virtual void Run(TForm& mainForm) = 0;
   virtual void ProcessMessages() = 0;
+  // Whether the next ProcessMessages shows a frame; it costs next to nothing while none is due.
+  virtual bool FrameDue() const = 0;
   // The pause after a toss, `milliseconds` > 0 long: the desktop suspends the thread, the page
   // lets the browser go on.
   virtual void Pause(std::int32_t milliseconds) = 0;

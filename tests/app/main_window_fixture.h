@@ -64,7 +64,8 @@ class MainWindowTest : public ::testing::Test {
     window->Button1->Click();
   }
 
-  // Calls `action` with the tosses done so far at every pass of the event handling that a run
+  // Calls `action` with the tosses done so far (the run's, which the displays show only when a
+  // frame comes) at every pass of the event handling that a run
   // makes, until StopWatching() or the end of the test. A run with a pause makes one after
   // every toss (the pauses are recorded, not slept); at delay 0 one after the tosses the
   // window lets go together.
@@ -72,12 +73,12 @@ class MainWindowTest : public ::testing::Test {
     everyCall_.emplace(*platform::Application);
     watch_ = std::make_unique<QTimer>();
     QObject::connect(watch_.get(), &QTimer::timeout,
-                     [this, action] { action(std::stoi(window->Edit9->Text())); });
+                     [this, action] { action(window->runState.tosses.Done()); });
     watch_->start(0);
   }
   // The same, once per toss.
   void OnEveryToss(std::function<void(int)> action) {
-    auto lastSeen = std::make_shared<int>(std::stoi(window->Edit9->Text()));
+    auto lastSeen = std::make_shared<int>(window->runState.tosses.Done());
     DuringTheRun([action, lastSeen](int n) {
       if (n != *lastSeen) action(*lastSeen = n);
     });

@@ -409,6 +409,63 @@ TEST_P(TossRunTogether, StopsAtThePassThatSeesStop) {
 
 INSTANTIATE_TEST_SUITE_P(Tosses, TossRunTogether, testing::Values(7, 50, 100, 4096));
 
+// Coin 1's displays are set only for the passes that show a frame, and once more when the run
+// ends between two frames: whatever the frames, the finished run shows its last toss.
+struct RareFrames {
+  int everyPass;  // a frame every so many passes; 0: none during the run
+  std::vector<std::string> shownTosses;
+};
+
+std::ostream& operator<<(std::ostream& out, const RareFrames& c) {
+  return out << "a frame every " << c.everyPass << " passes";
+}
+
+class TossRunRareFrames : public TossRunTest, public testing::WithParamInterface<RareFrames> {};
+
+TEST_P(TossRunRareFrames, ShowsTheTossOfEachFrameThenTheLast) {
+  const RareFrames& c = GetParam();
+  view.SetTossesBetweenPasses(7);
+  view.SetFrames([&](int pass) { return c.everyPass > 0 && pass % c.everyPass == 0; });
+  StartWith("100");
+
+  EXPECT_EQ(view.ShownOn(Display::kTossesDone), c.shownTosses);
+  EXPECT_EQ(view.ProcessMessagesCalls(), 15);
+  EXPECT_EQ(view.Last(Display::kPileCount), std::to_string(kFirstRunEnd.piles));
+  EXPECT_EQ(view.Last(Display::kPilePercentage), std::to_string(kFirstRunEnd.pilePercentage));
+  EXPECT_EQ(view.Last(Display::kFaceSide), kFirstRunEnd.faceSide);
+  EXPECT_EQ(view.PileBarWidths().back(), kFirstRunEnd.pileBar);
+  EXPECT_EQ(view.FaceBarWidths().back(), kFirstRunEnd.faceBar);
+  EXPECT_EQ(view.PileBarWidths().size(), c.shownTosses.size());
+  ExpectSeriesOf(state, SimulateRun(0, 100), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, TossRunRareFrames,
+                         testing::Values(RareFrames{1, {"7", "14", "21", "28", "35", "42", "49", "56", "63", "70",
+                                                        "77", "84", "91", "98", "100"}},
+                                         RareFrames{3, {"21", "42", "63", "84", "100"}},
+                                         RareFrames{4, {"28", "56", "84", "100"}},
+                                         RareFrames{0, {"100"}}));
+
+// "Stop" is seen at the next pass, frame or not, and the run then shows where it stopped.
+TEST_F(TossRunTest, StopSeenBetweenFramesShowsTheTossWhereTheRunStopped) {
+  view.SetTossesBetweenPasses(7);
+  view.SetFrames([](int) { return false; });
+  view.SetOnProcessMessages([&](int pass) {
+    if (pass == 2) run.RequestStop();
+  });
+  StartWith("100");
+  EXPECT_EQ(view.ProcessMessagesCalls(), 2);
+  EXPECT_EQ(view.ShownOn(Display::kTossesDone), std::vector<std::string>{"14"});
+  ExpectSeriesOf(state, SimulateRun(0, 100), 14);
+}
+
+// A pause lets the page paint while it lasts: every toss is shown, frame or not.
+TEST_F(TossRunTest, APauseShowsEveryTossWithoutFrames) {
+  view.SetFrames([](int) { return false; });
+  StartWith("5", "1");
+  EXPECT_EQ(view.ShownOn(Display::kTossesDone), Numbers(1, 5));
+}
+
 // A pause makes every toss a pass of its own, whatever the window would let go together.
 TEST_F(TossRunTest, APauseLetsEventsThroughAfterEveryToss) {
   view.SetTossesBetweenPasses(4096);

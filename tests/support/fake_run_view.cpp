@@ -68,6 +68,10 @@ void FakeRunView::ProcessMessages() {
   if (onProcessMessages_) onProcessMessages_(processMessagesCalls_);
 }
 
+bool FakeRunView::FrameDue() const {
+  return !frameAtPass_ || frameAtPass_(processMessagesCalls_ + 1);
+}
+
 void FakeRunView::DrawEndOfRun() {
   events_.push_back({"draw end of run", ""});
   ++drawEndOfRunCalls_;

@@ -49,10 +49,15 @@ class FakeRunView : public experiment::RunView {
   void Pause(std::int32_t milliseconds) override;
   void ProcessMessages() override;
   std::int32_t TossesBetweenPasses() const override { return tossesBetweenPasses_; }
+  // True unless a test has frames come only at some passes.
+  bool FrameDue() const override;
   void DrawEndOfRun() override;
 
   // Tosses a run at delay 0 makes between two calls of ProcessMessages: 1 unless set.
   void SetTossesBetweenPasses(std::int32_t tosses) { tossesBetweenPasses_ = tosses; }
+  // Frames come only at the passes (1-based, as ProcessMessages's callback counts them) for
+  // which `frameAtPass` is true.
+  void SetFrames(std::function<bool(int)> frameAtPass) { frameAtPass_ = std::move(frameAtPass); }
 
   // Callbacks run at each call; ProcessMessages's is given the 1-based number of the call,
   // which is the number of tosses done when the run lets events through after every toss.
@@ -101,6 +106,7 @@ class FakeRunView : public experiment::RunView {
   std::function<void()> onRefreshChart_;
   std::function<void(int)> onProcessMessages_;
   std::function<void()> onDrawEndOfRun_;
+  std::function<bool(int)> frameAtPass_;
 };
 
 }  // namespace test_support

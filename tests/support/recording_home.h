@@ -85,6 +85,8 @@ class RecordingHome : public platform::ApplicationPeer {
   // An event pass: the frames let what they hold through when one is due; then what was
   // posted runs, and every event queued by `Queue`.
   void ProcessMessages() override;
+  // A frame is due on the clock `Advance` moves.
+  bool FrameDue() const override { return frames_.FrameDue(); }
   // A pause: recorded, and nothing waits.
   void Pause(std::int32_t milliseconds) override { pauses_.push_back(milliseconds); }
   void HandlersReturned() override;
