@@ -88,15 +88,22 @@ void TForm1::SetFaceBarWidth(int width) {
 void TForm1::RefreshChart() {
   DescribeChart();
   BoiteDessin->Refresh();
+  liveColumnsFrom_ = 0;
 }
 
 void TForm1::Pause(std::int32_t milliseconds) {
   platform::Application->Pause(milliseconds);
 }
 
-// In a squeezed view the chart follows the run, one picture a frame.
+// In a squeezed view the chart follows the run, one picture a frame: the columns the tosses made
+// since the last pass reach are drawn afresh, the rest of the chart staying as it is.
 void TForm1::ProcessMessages() {
-  if (LiveChart()) BoiteDessin->Invalidate();
+  if (LiveChart()) {
+    const std::int32_t latest = runState.tosses.Done();
+    BoiteDessin->Invalidate(
+        chart::LiveColumns(chart::ShownScale(runState, view_), liveColumnsFrom_, latest, BoiteDessin->Height()));
+    liveColumnsFrom_ = latest;
+  }
   platform::Application->ProcessMessages();
 }
 
@@ -110,8 +117,10 @@ std::int32_t TForm1::TossesBetweenPasses() const {
 }
 
 // The run is over, whether or not its pass can be drawn (the count read again from Edit1 may
-// have become wrong): its summary is announced first.
+// have become wrong): its summary is announced first. A live chart is then drawn whole once, as
+// a repaint draws it, the frames having drawn only their new columns.
 void TForm1::DrawEndOfRun() {
   BoiteDessin->SetAccessibleDescription(ViewSentence(), true);
+  if (LiveChart()) BoiteDessin->Invalidate();
   chart::EndOfRunPass(runState, *Edit1, *BoiteDessin, ViewInWindow(false));
 }

@@ -62,6 +62,15 @@ TossScale ShownScale(const experiment::RunState& state, const ChartViewChoice& c
   return choice.Scale(state.nombre_lancers, state.largeur);
 }
 
+platform::TRect LiveColumns(const TossScale& scale, std::int32_t from, std::int32_t to, std::int64_t height) {
+  if (to <= from) return {};
+  // A toss's stroke and the segments to it are within a pen's width of its column; toss 0 is the
+  // corner of the axes.
+  constexpr std::int64_t kReach = kCurvePenWidth + 1;
+  const std::int64_t left = from < 1 ? 0 : scale.X(from) - kReach;
+  return {left, 0, scale.X(to) + kReach, height};
+}
+
 bool CurvesShownOnRepaint(const experiment::RunState& state) {
   const experiment::SeriesView& coin1 = state.courbe[0];
   const std::int32_t toss = std::min(kGuardToss, coin1.Length() - 1);

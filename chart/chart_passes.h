@@ -47,6 +47,12 @@ void RepaintPass(experiment::RunState& state, const platform::TTextField& countF
 // `largeur`: for reading the tosses under the pointer.
 TossScale ShownScale(const experiment::RunState& state, const ChartViewChoice& choice);
 
+// The part of a squeezed view's chart that changes while a run goes on from toss `from` to toss
+// `to` (from 0, its start): the columns from toss `from`'s to toss `to`'s, with a curve's pen on
+// either side, all the chart's height. The axis being that of the count asked for, the repaint
+// draws everything else as it was.
+platform::TRect LiveColumns(const TossScale& scale, std::int32_t from, std::int32_t to, std::int64_t height);
+
 // Whether the repaint draws the curves: coin 1's entry for its tenth toss is not zero, that
 // is, coin 1 fell on PILE at least once in its first ten tosses. For a run of fewer tosses,
 // its last stored toss stands in for the tenth.
