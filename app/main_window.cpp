@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <utility>
+
 #include "chart/chart_passes.h"
 #include "chart/chart_summary.h"
 #include "platform/window/application.h"
@@ -87,8 +89,8 @@ void TForm1::SetFaceBarWidth(int width) {
 // A run starts: the chart is cleared, and its description says a run is under way.
 void TForm1::RefreshChart() {
   DescribeChart();
-  BoiteDessin->Refresh();
   liveColumnsFrom_ = 0;
+  BoiteDessin->Refresh();
 }
 
 void TForm1::Pause(std::int32_t milliseconds) {
@@ -96,13 +98,14 @@ void TForm1::Pause(std::int32_t milliseconds) {
 }
 
 // In a squeezed view the chart follows the run, one picture a frame: the columns the tosses made
-// since the last pass reach are drawn afresh, the rest of the chart staying as it is.
+// since the last pass reach are drawn afresh, the rest of the chart staying as it is. A repaint
+// while the run goes draws up to the toss of the latest pass (a view chosen during the run too).
 void TForm1::ProcessMessages() {
+  const std::int32_t from = std::exchange(liveColumnsFrom_, runState.tosses.Done());
   if (LiveChart()) {
-    const std::int32_t latest = runState.tosses.Done();
+    // Set first: a repaint at once, while the frames let it through, draws up to the latest toss.
     BoiteDessin->Invalidate(
-        chart::LiveColumns(chart::ShownScale(runState, view_), liveColumnsFrom_, latest, BoiteDessin->Height()));
-    liveColumnsFrom_ = latest;
+        chart::LiveColumns(chart::ShownScale(runState, view_), from, liveColumnsFrom_, BoiteDessin->Height()));
   }
   platform::Application->ProcessMessages();
 }

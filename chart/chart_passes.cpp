@@ -27,7 +27,7 @@ namespace {
 
 // The tosses a squeezed view draws: up to the latest while the run goes on.
 std::int32_t SqueezedPoints(const experiment::RunState& state, std::int32_t points, const ViewInWindow& view) {
-  return view.runUnderWay ? std::min(points, state.tosses.Done()) : points;
+  return view.runUnderWay ? std::min({points, state.tosses.Done(), view.latestToss}) : points;
 }
 
 }  // namespace

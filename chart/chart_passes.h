@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "chart/view_choice.h"
 #include "experiment/run_state.h"
@@ -25,6 +26,11 @@ struct ViewInWindow {
   // frame. Once it is over, and in the end-of-run pass whatever this says, they go on to the
   // count, a stopped run's tail lying on the bottom axis.
   bool runUnderWay = false;
+  // The latest toss a live view's repaint draws while the run goes on: the latest whose columns
+  // the window has asked to have drawn (LiveColumns). The record may hold later ones, made since;
+  // their columns are drawn when the window asks for them, so that what a frame shows is the
+  // chart whole at one toss.
+  std::int32_t latestToss = std::numeric_limits<std::int32_t>::max();
 };
 
 // At the window's creation: the frame and twenty flat curves over 100 tosses.
