@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <utility>
+
 #include "chart/chart_passes.h"
 #include "chart/chart_summary.h"
 #include "platform/window/application.h"
@@ -87,6 +89,7 @@ void TForm1::SetFaceBarWidth(int width) {
 // A run starts: the chart is cleared, and its description says a run is under way.
 void TForm1::RefreshChart() {
   DescribeChart();
+  liveColumnsFrom_ = 0;
   BoiteDessin->Refresh();
 }
 
@@ -94,9 +97,16 @@ void TForm1::Pause(std::int32_t milliseconds) {
   platform::Application->Pause(milliseconds);
 }
 
-// In a squeezed view the chart follows the run, one picture a frame.
+// In a squeezed view the chart follows the run, one picture a frame: the columns the tosses made
+// since the last pass reach are drawn afresh, the rest of the chart staying as it is. A repaint
+// while the run goes draws up to the toss of the latest pass (a view chosen during the run too).
 void TForm1::ProcessMessages() {
-  if (LiveChart()) BoiteDessin->Invalidate();
+  const std::int32_t from = std::exchange(liveColumnsFrom_, runState.tosses.Done());
+  if (LiveChart()) {
+    // Set first: a repaint at once, while the frames let it through, draws up to the latest toss.
+    BoiteDessin->Invalidate(
+        chart::LiveColumns(chart::ShownScale(runState, view_), from, liveColumnsFrom_, BoiteDessin->Height()));
+  }
   platform::Application->ProcessMessages();
 }
 
@@ -114,8 +124,10 @@ std::int32_t TForm1::TossesBetweenPasses() const {
 }
 
 // The run is over, whether or not its pass can be drawn (the count read again from Edit1 may
-// have become wrong): its summary is announced first.
+// have become wrong): its summary is announced first. A live chart is then drawn whole once, as
+// a repaint draws it, the frames having drawn only their new columns.
 void TForm1::DrawEndOfRun() {
   BoiteDessin->SetAccessibleDescription(ViewSentence(), true);
+  if (LiveChart()) BoiteDessin->Invalidate();
   chart::EndOfRunPass(runState, *Edit1, *BoiteDessin, ViewInWindow(false));
 }

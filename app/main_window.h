@@ -146,6 +146,9 @@ class TForm1 : public platform::TForm, private experiment::RunView {
   platform::TAction* zoomOut_ = nullptr;
   // The view the user chose; it stays for later runs until changed.
   chart::ChartViewChoice view_;
+  // The latest toss of a run at a pass: the live chart was told to draw its columns, and a repaint
+  // during the run draws up to it.
+  std::int32_t liveColumnsFrom_ = 0;
   platform::TPopupMenu chartMenu_{*this};
 };
 

@@ -78,7 +78,7 @@ void TForm1::ShowViewState() {
 }
 
 chart::ViewInWindow TForm1::ViewInWindow(bool runUnderWay) const {
-  return {view_, FitWidth(), runUnderWay};
+  return {view_, FitWidth(), runUnderWay, liveColumnsFrom_};
 }
 
 // The width the chart has in view when the client area is scrolled to its left end: the view's

@@ -27,7 +27,7 @@ namespace {
 
 // The tosses a squeezed view draws: up to the latest while the run goes on.
 std::int32_t SqueezedPoints(const experiment::RunState& state, std::int32_t points, const ViewInWindow& view) {
-  return view.runUnderWay ? std::min(points, state.tosses.Done()) : points;
+  return view.runUnderWay ? std::min({points, state.tosses.Done(), view.latestToss}) : points;
 }
 
 }  // namespace
@@ -60,6 +60,15 @@ void RepaintPass(experiment::RunState& state, const platform::TTextField& countF
 
 TossScale ShownScale(const experiment::RunState& state, const ChartViewChoice& choice) {
   return choice.Scale(state.nombre_lancers, state.largeur);
+}
+
+platform::TRect LiveColumns(const TossScale& scale, std::int32_t from, std::int32_t to, std::int64_t height) {
+  if (to <= from) return {};
+  // A toss's stroke and the segments to it are within a pen's width of its column; toss 0 is the
+  // corner of the axes.
+  constexpr std::int64_t kReach = kCurvePenWidth + 1;
+  const std::int64_t left = from < 1 ? 0 : scale.X(from) - kReach;
+  return {left, 0, scale.X(to) + kReach, height};
 }
 
 bool CurvesShownOnRepaint(const experiment::RunState& state) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "chart/view_choice.h"
 #include "experiment/run_state.h"
@@ -25,6 +26,11 @@ struct ViewInWindow {
   // frame. Once it is over, and in the end-of-run pass whatever this says, they go on to the
   // count, a stopped run's tail lying on the bottom axis.
   bool runUnderWay = false;
+  // The latest toss a live view's repaint draws while the run goes on: the latest whose columns
+  // the window has asked to have drawn (LiveColumns). The record may hold later ones, made since;
+  // their columns are drawn when the window asks for them, so that what a frame shows is the
+  // chart whole at one toss.
+  std::int32_t latestToss = std::numeric_limits<std::int32_t>::max();
 };
 
 // At the window's creation: the frame and twenty flat curves over 100 tosses.
@@ -46,6 +52,12 @@ void RepaintPass(experiment::RunState& state, const platform::TTextField& countF
 // The toss axis of the chart the last repaint drew, after it stored `nombre_lancers` and
 // `largeur`: for reading the tosses under the pointer.
 TossScale ShownScale(const experiment::RunState& state, const ChartViewChoice& choice);
+
+// The part of a squeezed view's chart that changes while a run goes on from toss `from` to toss
+// `to` (from 0, its start): the columns from toss `from`'s to toss `to`'s, with a curve's pen on
+// either side, all the chart's height. The axis being that of the count asked for, the repaint
+// draws everything else as it was.
+platform::TRect LiveColumns(const TossScale& scale, std::int32_t from, std::int32_t to, std::int64_t height);
 
 // Whether the repaint draws the curves: coin 1's entry for its tenth toss is not zero, that
 // is, coin 1 fell on PILE at least once in its first ten tosses. For a run of fewer tosses,

@@ -74,6 +74,7 @@ class QtPaintBox::ScreenCanvas : public PictureCanvas {
     const QFontMetrics metrics(font_);
     const QRect cell(static_cast<int>(x), static_cast<int>(y), metrics.horizontalAdvance(s),
                      metrics.height());
+    if (!cell.intersects(target)) return;
     QImage picture = box_.PictureImage();
     {
       QPainter p(&picture);
@@ -136,11 +137,20 @@ const BoxPicture& QtPaintBox::ShownPicture() {
   return picture_;
 }
 
-// The frame has come: the box is drawn afresh and shown now, as a refresh does.
+void QtPaintBox::Invalidate(const TRect& part) {
+  picture_.Account().Invalidate(part);
+  Schedule(kRepaint);
+}
+
+// The frame has come: what is stale of the box is drawn afresh and shown now, as a refresh does,
+// the rest of the picture shown as it is.
 void QtPaintBox::ShowOwn(unsigned what) {
   if (!(what & kRepaint)) return;
-  picture_.Account().MakeStale();
-  repaint();
+  FollowShownPart();
+  TRect stale;
+  for (const TRect& part : picture_.Account().Stale()) stale = Union(stale, part);
+  if (stale.IsEmpty()) return;
+  repaint(InPicture(stale, {placed_.Left, placed_.Top}));
 }
 
 void QtPaintBox::InvalidateScreen() {

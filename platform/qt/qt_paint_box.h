@@ -26,7 +26,7 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
   void Repaint() override;
   void AccessibleDescriptionChanged(bool announce) override;
   const BoxPicture& ShownPicture() override;
-  void Invalidate() override { Schedule(kRepaint); }
+  void Invalidate(const TRect& part) override;
 
   // Makes the whole box be drawn afresh by OnPaint at its next repaint.
   void InvalidateScreen();
@@ -54,7 +54,7 @@ class QtPaintBox : public QtControl<QWidget, PaintBoxPeer> {
 
  private:
   class ScreenCanvas;
-  static constexpr unsigned kRepaint = kFirstHomeBit;  // the whole box drawn afresh
+  static constexpr unsigned kRepaint = kFirstHomeBit;  // the invalidated parts drawn afresh
 
   // The picture follows the part shown.
   void FollowShownPart();

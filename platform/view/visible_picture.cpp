@@ -19,6 +19,7 @@ std::optional<VisiblePicture::Move> VisiblePicture::Follow(const TRect& area, do
   area_ = area;
   ratio_ = ratio;
   upToDate_ = Intersect(upToDate_, move.kept);
+  invalid_ = Intersect(invalid_, upToDate_);
   return move;
 }
 
@@ -30,8 +31,14 @@ bool VisiblePicture::FollowSize(std::int64_t width, std::int64_t height) {
   return true;
 }
 
+void VisiblePicture::Invalidate(const TRect& part) {
+  invalid_ = Intersect(Union(invalid_, Intersect(part, area_)), upToDate_);
+}
+
 std::vector<TRect> VisiblePicture::Stale() const {
-  return Subtract(area_, upToDate_);
+  std::vector<TRect> stale = Subtract(area_, upToDate_);
+  if (!invalid_.IsEmpty()) stale.push_back(invalid_);
+  return stale;
 }
 
 std::vector<TRect> VisiblePicture::StaleBand(std::int64_t rows) const {
@@ -47,6 +54,9 @@ std::vector<TRect> VisiblePicture::StaleBand(std::int64_t rows) const {
 
 void VisiblePicture::Painting(const TRect& bounds) {
   upToDate_ = Intersect(Union(upToDate_, bounds), area_);
+  TRect rest;
+  for (const TRect& part : Subtract(invalid_, bounds)) rest = Union(rest, part);
+  invalid_ = rest;
 }
 
 }  // namespace platform

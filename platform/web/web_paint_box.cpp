@@ -179,13 +179,17 @@ void WebPaintBox::Changed(const TRect& device) {
   Schedule(kPicture);
 }
 
-// The canvas stands over the part of the box the picture shows, wherever the element is.
+void WebPaintBox::Invalidate(const TRect& part) {
+  picture_.Account().Invalidate(part);
+  Schedule(kRepaint);
+}
+
+// The canvas stands over the part of the box the picture shows, wherever the element is; it
+// keeps its pixels, and only those that changed are put on it again.
 void WebPaintBox::Show(unsigned what) {
   if (what & kRepaint) {
     Follow();
-    picture_.Account().MakeStale();
     PaintStale();
-    what |= kPicture;
   }
   if (what & kBounds) {
     const TRect part = ElementPart();

@@ -27,7 +27,7 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
   void ViewChanged() override;
   void AccessibleDescriptionChanged(bool announce) override;
   const BoxPicture& ShownPicture() override;
-  void Invalidate() override { Schedule(kRepaint); }
+  void Invalidate(const TRect& part) override;
 
  protected:
   void PaintRequested() override;
@@ -47,7 +47,7 @@ class WebPaintBox : public WebControl<PaintBoxPeer> {
  private:
   class PageCanvas;
   static constexpr unsigned kPicture = kFirstHomeBit;
-  static constexpr unsigned kRepaint = kFirstHomeBit << 1;  // the whole box drawn afresh
+  static constexpr unsigned kRepaint = kFirstHomeBit << 1;  // the invalidated parts drawn afresh
   // The device pixels of a band: a phone's chart at three device pixels, some two million
   // pixels, takes the browser tens of milliseconds to draw and show; in bands, each pass of the
   // event loop stays well under the 50 ms that freeze a page.

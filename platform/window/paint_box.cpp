@@ -71,7 +71,11 @@ double TPaintBox::WheelZoomFactor(double notches) {
 }
 
 void TPaintBox::Invalidate() {
-  peer_->Invalidate();
+  peer_->Invalidate({0, 0, Width(), Height()});
+}
+
+void TPaintBox::Invalidate(const TRect& part) {
+  if (!part.IsEmpty()) peer_->Invalidate(part);
 }
 
 }  // namespace platform

@@ -84,6 +84,11 @@ class TPaintBox : public TGraphicControl, public TSurface {
   // Has the whole box drawn afresh through OnPaint by the next display frame, however often it
   // is asked before: a picture that follows a run.
   void Invalidate();
+  // Has the box's pixels in `part` drawn afresh through OnPaint by the next display frame, the
+  // rest of its picture kept as it is: OnPaint's canvas is clipped to the parts asked for since
+  // the last frame (to the rectangle that holds them all). A picture that changes in one place
+  // as a run goes, such as the columns its latest tosses reach, costs that place only.
+  void Invalidate(const TRect& part);
 
   // The part of the box in view as the screen shows it, at the screen's pixel density
   // (paint_box_image.cpp).
@@ -107,9 +112,10 @@ class PaintBoxPeer : public ControlPeer {
   // The picture of the part of the box in view, as the screen shows it (its stale parts drawn
   // first): its pixels and their mapping from the box's pixels.
   virtual const BoxPicture& ShownPicture() = 0;
-  // The whole box is to be drawn afresh through OnPaint by the next frame (at once when the
-  // frames do not hold): a picture that changes as a run goes, one repaint per frame.
-  virtual void Invalidate() = 0;
+  // The box's pixels in `part` are to be drawn afresh through OnPaint by the next frame (at once
+  // when the frames do not hold), the rest kept: a picture that changes as a run goes, one
+  // repaint per frame of what changed.
+  virtual void Invalidate(const TRect& part) = 0;
 };
 std::unique_ptr<PaintBoxPeer> MakePaintBoxPeer(ApplicationPeer& application, TPaintBox& box);
 

@@ -526,6 +526,60 @@ TEST_P(LiveFunnelTest, EachFrameOfARunShowsTheFunnelUpToTheLatestToss) {
   EXPECT_TRUE(blank.empty()) << blank.size() << " blank columns at the end, the first " << blank[0];
 }
 
+// A frame of a live run draws only the columns its new tosses reach, the rest of the chart kept
+// on the screen as the frames before drew it: the picture each frame leaves is, pixel for pixel,
+// the chart drawn whole at that moment (a refresh right after it), frame after frame, and the
+// repaint that made it saw a clip no wider than those columns.
+TEST_P(LiveFunnelTest, EachFrameDrawsOnlyItsNewColumnsAndShowsTheWholeChart) {
+  constexpr int kCount = 4000000;
+  constexpr int kFrames = 6;
+  ShowWideWindow();
+  Press(GetParam() ? window->BoutonLogarithme : window->BoutonVueEnsemble);
+  platform::TPaintBox& box = *window->BoiteDessin;
+  std::vector<platform::TRect> clips;  // those the repaints saw since the last frame looked at
+  const platform::TNotifyEvent paint = box.OnPaint;
+  box.OnPaint = [&](platform::TObject* sender) {
+    clips.push_back(box.Canvas().ClipRect());
+    paint(sender);
+  };
+
+  platform::qt::test_hook::ScopedFrameClock frames(*platform::Application);
+  int looked = 0;
+  int drawnTo = 0;  // the tosses of the chart drawn whole last
+  bool frameAsked = false;
+  OnEveryToss([&](int n) {
+    if (looked == kFrames) return;
+    if (frameAsked) {
+      // The frame asked for came at this pass, before the test's turn: the screen shows it.
+      frameAsked = false;
+      ++looked;
+      SCOPED_TRACE("frame after " + std::to_string(n) + " tosses");
+      ASSERT_EQ(clips.size(), 1u);
+      const platform::TRect clip = clips.front();
+      const std::int64_t reach = 2 * chart::kCurvePenWidth;
+      EXPECT_GE(clip.Left, drawnTo == 0 ? 0 : TossX(kCount, drawnTo) - reach);
+      EXPECT_LE(clip.Right, TossX(kCount, n) + reach);
+      if (drawnTo > 0) {
+        EXPECT_LT(clip.Right - clip.Left, box.Width() / 4);
+      }
+      const QImage shown = ChartOnScreen();
+      box.Refresh();
+      const QImage whole = ChartOnScreen();
+      EXPECT_TRUE(shown == whole) << "the frame differs from the chart drawn whole";
+      clips.clear();
+      drawnTo = n;
+    } else if (n >= kCount / (kFrames + 2) * (looked + 1)) {
+      clips.clear();
+      frames.NextFrame();
+      frameAsked = true;
+    }
+  });
+  Run(std::to_string(kCount));
+  StopWatching();
+  box.OnPaint = paint;
+  EXPECT_EQ(looked, kFrames);
+}
+
 INSTANTIATE_TEST_SUITE_P(OverviewAndLogarithmicScale, LiveFunnelTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& axis) {
                            return axis.param ? "Logarithmic" : "Overview";

@@ -13,6 +13,7 @@
 #include "platform/window/paint_box.h"
 #include "platform/window/action.h"
 #include "platform/window/popup_menu.h"
+#include "platform/view/rectangles.h"
 #include "platform/runtime/errors.h"
 
 namespace test_support {
@@ -118,8 +119,12 @@ class RecordingPaintBox : public RecordingControl<platform::PaintBoxPeer> {
     ShowHeld();
     Paint();
   }
-  // Repainted through OnPaint when the frame comes, once however often asked.
-  void Invalidate() override { Schedule(kRepaintBit); }
+  // Repainted through OnPaint when the frame comes, once however often asked, clipped to the
+  // rectangle that holds every part asked for since.
+  void Invalidate(const platform::TRect& part) override {
+    invalid_ = platform::Union(invalid_, part);
+    Schedule(kRepaintBit);
+  }
 
   RecordingCanvas canvas;
   int repaints = 0;
@@ -127,19 +132,21 @@ class RecordingPaintBox : public RecordingControl<platform::PaintBoxPeer> {
  protected:
   void Show(unsigned what) override {
     RecordingControl::Show(what);
-    if (what & kRepaintBit) Paint();
+    if (what & kRepaintBit) Paint(std::exchange(invalid_, {}));
   }
 
  private:
   static constexpr unsigned kRepaintBit = kFirstHomeBit;
 
-  void Paint() {
+  void Paint(const platform::TRect& part) {
     ++repaints;
-    canvas.SetClipRect(box_.VisiblePart());
+    canvas.SetClipRect(platform::Intersect(part, box_.VisiblePart()));
     box_.Paint();
   }
+  void Paint() { Paint(box_.VisiblePart()); }
 
   platform::TPaintBox& box_;
+  platform::TRect invalid_;
   platform::BoxPicture picture_{platform::PixelOrder::RgbaBytes};
 };
 

@@ -4,7 +4,8 @@ view's buttons kept at the right end of the chart's part in view while the clien
 scrolling sideways; the focused chart's keys; Ctrl + wheel and two fingers zooming around the
 pointer, the toss under it staying there, the page's own zoom left alone elsewhere; the views in
 the chart's menu, the logarithmic scale heard as a switch; the funnel growing while a run goes;
-the chart taking the focus with the buttons in sight; a button that would do nothing disabled.
+the chart taking the focus with the buttons in sight; a button that would do nothing disabled; the
+live frames, which draw only their new columns, showing the chart a repaint draws whole.
 
 Usage: page_chart_view_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
 chromium-driver or Selenium is missing.
@@ -348,6 +349,38 @@ class ChartViewTest(unittest.TestCase):
         self.assertGreater(later, early)
         self.page.click("Button2")
         self.page.settle()
+
+    def chart_during_a_paced_run(self, tosses, before=None):
+        """The chart's canvas while a run of 3,000 tosses 600 ms apart on the logarithmic scale
+        rests after its toss `tosses`, in a fresh page (the generator as at the program's start):
+        a live frame for each toss. With `before`, called while the run rests after the toss
+        before."""
+        self.page.open(page_test.PAGE.as_uri())
+        self.press("BoutonLogarithme")
+        self.page.type_into("Edit1", "3000")
+        self.page.type_into("Edit2", "600")
+        self.page.click("Button1")
+        if before:
+            self.browser.wait_until(lambda: self.page.text("Edit9") == str(tosses - 1), what="the toss before")
+            before()
+        self.browser.wait_until(lambda: self.page.text("Edit9") == str(tosses), what=f"{tosses} tosses")
+        shown = self.browser.script("return document.querySelector('#BoiteDessin canvas').toDataURL('image/png')")
+        self.assertEqual(self.page.text("Edit9"), str(tosses), "the run rested while the chart was read")
+        self.page.click("Button2")
+        self.page.settle()
+        return shown
+
+    def test_the_live_frames_draw_the_chart_a_repaint_draws_whole(self):
+        # The frames draw only their new columns; the same run whose chart was drawn whole, by
+        # switching the scale off and on, a toss before, shows the same pixels.
+        live = self.chart_during_a_paced_run(12)
+
+        def repaint_whole():
+            self.browser.script("for (const id of ['BoutonLogarithme', 'BoutonLogarithme'])"
+                                " document.getElementById(id).click()")
+
+        whole = self.chart_during_a_paced_run(12, repaint_whole)
+        self.assertTrue(live == whole, "the live frames differ from the chart drawn whole")
 
 
 if __name__ == "__main__":

@@ -296,4 +296,20 @@ TEST_F(ActionsTest, AnInvalidatedBoxIsRepaintedOnceAtTheNextFrame) {
   EXPECT_EQ(paints, 2);
 }
 
+// Parts of a box invalidated before a frame are drawn afresh together at the frame, OnPaint's
+// canvas clipped to the rectangle that holds them; an empty part asks for nothing.
+TEST_F(ActionsTest, InvalidatedPartsAreDrawnTogetherAtTheNextFrameClippedToThem) {
+  std::vector<platform::TRect> clips;
+  box->OnPaint = [&](platform::TObject*) { clips.push_back(box->Canvas().ClipRect()); };
+  home.Frames().Hold();
+  box->Invalidate({30, 0, 40, 300});
+  box->Invalidate({38, 100, 52, 200});
+  box->Invalidate({60, 10, 60, 20});
+  EXPECT_TRUE(clips.empty());
+  home.Frames().Release();
+  EXPECT_EQ(clips, (std::vector<platform::TRect>{{30, 0, 52, 300}}));
+  box->Invalidate({5, 5, 5, 9});
+  EXPECT_EQ(clips.size(), 1u);
+}
+
 }  // namespace

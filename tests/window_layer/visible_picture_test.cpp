@@ -160,4 +160,47 @@ TEST(Rectangles, CommonPartAndBounds) {
   EXPECT_EQ(platform::Union({}, {5, 5, 20, 20}), (TRect{5, 5, 20, 20}));
 }
 
+// A part invalidated is drawn afresh alone, the rest of the picture kept: the columns a run's
+// latest tosses reach. Parts invalidated before a paint add up; a part out of view, or not yet
+// drawn anyway, adds nothing; a scroll keeps what is still invalid of the part still in view.
+TEST(VisiblePicture, AnInvalidatedPartIsAllThatIsDrawnAfresh) {
+  VisiblePicture picture;
+  picture.FollowSize(5000, 600);
+  picture.Follow({1000, 0, 2000, 600}, 1);
+  picture.Invalidate({1200, 0, 1210, 600});  // all stale already
+  EXPECT_EQ(picture.Stale(), (std::vector<TRect>{{1000, 0, 2000, 600}}));
+  picture.Painting({1000, 0, 2000, 600});
+  EXPECT_TRUE(picture.Stale().empty());
+
+  picture.Invalidate({1200, 0, 1210, 600});
+  picture.Invalidate({1205, 0, 1230, 600});
+  picture.Invalidate({3000, 0, 3100, 600});  // out of view
+  EXPECT_EQ(picture.Stale(), (std::vector<TRect>{{1200, 0, 1230, 600}}));
+  EXPECT_EQ(picture.StaleBand(100), picture.Stale());
+  picture.Painting({1200, 0, 1230, 600});
+  EXPECT_TRUE(picture.Stale().empty());
+
+  // Scrolled by 220 with a part invalid: the new strip and what of the part is still in view.
+  picture.Invalidate({1210, 0, 1240, 600});
+  picture.Follow({1220, 0, 2220, 600}, 1);
+  EXPECT_EQ(picture.Stale(), (std::vector<TRect>{{2000, 0, 2220, 600}, {1220, 0, 1240, 600}}));
+  picture.Painting({1220, 0, 2220, 600});
+  EXPECT_TRUE(picture.Stale().empty());
+
+  // A full-width part at the bottom drawn in bands, one after the other; a refresh forgets it.
+  picture.Invalidate({1220, 300, 2220, 600});
+  std::vector<TRect> bands;
+  for (auto band = picture.StaleBand(200); !band.empty(); band = picture.StaleBand(200)) {
+    ASSERT_EQ(band.size(), 1u);
+    bands.push_back(band.front());
+    picture.Painting(band.front());
+    ASSERT_LE(bands.size(), 2u);
+  }
+  EXPECT_EQ(bands, (std::vector<TRect>{{1220, 300, 2220, 500}, {1220, 500, 2220, 600}}));
+  picture.Invalidate({1300, 0, 1400, 600});
+  picture.MakeStale();
+  picture.Painting();
+  EXPECT_TRUE(picture.Stale().empty());
+}
+
 }  // namespace
