@@ -510,7 +510,8 @@ class RunTest(PageTest):
             "Object.defineProperty(document.getElementById('Edit9'), 'value', {configurable: true,"
             "  get() { return value.get.call(this); },"
             "  set(text) { window.writes++; value.set.call(this, text); }});")
-        for count, delay in (("300000", "0"), ("200", "1")):
+        # At delay 0 a run long enough to last several frames, at some 10 ns a toss.
+        for count, delay in (("20000000", "0"), ("200", "1")):
             with self.subTest(delay=delay):
                 writes = page.browser.script("return window.writes")
                 start = time.monotonic()
