@@ -15,10 +15,8 @@ import struct
 import zlib
 import pathlib
 import shutil
-import sys
 import tempfile
 import time
-import unittest
 
 import browser
 import quildra_page_test as page_test
@@ -176,20 +174,13 @@ def expected_file(tosses):
     return b"\xef\xbb\xbf" + "".join(line + "\r\n" for line in lines).encode()
 
 
-class ChartMenuTest(unittest.TestCase):
+class ChartMenuTest(page_test.PageTest):
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.mkdtemp(prefix="quildra-downloads-")
-        cls.browser = browser.Browser(downloads=cls.downloads, flags=(f"--force-device-scale-factor={SCALE}",))
-        cls.page = page_test.QuildraPage(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        shutil.rmtree(cls.downloads, ignore_errors=True)
-
-    def setUp(self):
-        self.page.open(page_test.PAGE.as_uri())
+        cls.addClassCleanup(shutil.rmtree, cls.downloads, ignore_errors=True)
+        cls.browser_options = {"downloads": cls.downloads, "flags": (f"--force-device-scale-factor={SCALE}",)}
+        super().setUpClass()
 
     def menu(self):
         return self.browser.script(MENU)
@@ -332,7 +323,7 @@ class ChartMenuTest(unittest.TestCase):
     def test_ctrl_c_on_the_chart_and_copy_image_put_the_canvas_s_pixels_on_the_clipboard(self):
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
-        page = pathlib.Path(page_test.PAGE)
+        page = pathlib.Path(browser.PAGE)
         with browser.static_server(str(page.parent)) as base:
             origin = base.rstrip("/")
             for permission in ({"name": "clipboard-read"}, {"name": "clipboard-write"}):
@@ -369,10 +360,5 @@ class ChartMenuTest(unittest.TestCase):
                 self.assertIsNone(self.page.message_box(), how)
 
 
-def main():
-    page_test.PAGE = browser.page_from_command_line(__doc__)
-    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
-
-
 if __name__ == "__main__":
-    main()
+    browser.main(__doc__)

@@ -12,9 +12,6 @@ chromium-driver or Selenium is missing.
 """
 
 import re
-import sys
-import time
-import unittest
 
 import browser
 import quildra_page_test as page_test
@@ -57,19 +54,7 @@ def tosses_in(hint):
     return int(m.group(1)), int(m.group(1))
 
 
-class ChartViewTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = browser.Browser(width=1280, height=900)
-        cls.page = page_test.QuildraPage(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-
-    def setUp(self):
-        self.page.open(page_test.PAGE.as_uri())
-
+class ChartViewTest(page_test.PageTest):
     def keys(self, *keys):
         from selenium.webdriver.common.action_chains import ActionChains
         ActionChains(self.browser.driver).send_keys(*keys).perform()
@@ -355,7 +340,7 @@ class ChartViewTest(unittest.TestCase):
         rests after its toss `tosses`, in a fresh page (the generator as at the program's start):
         a live frame for each toss. With `before`, called while the run rests after the toss
         before."""
-        self.page.open(page_test.PAGE.as_uri())
+        self.page.open(browser.PAGE.as_uri())
         self.press("BoutonLogarithme")
         self.page.type_into("Edit1", "3000")
         self.page.type_into("Edit2", "600")
@@ -384,5 +369,4 @@ class ChartViewTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    page_test.PAGE = browser.page_from_command_line(__doc__)
-    unittest.main(argv=[sys.argv[0], *sys.argv[2:]])
+    browser.main(__doc__)

@@ -9,15 +9,12 @@ chromium-driver or Selenium is missing.
 import os
 import pathlib
 import shutil
-import sys
 import tempfile
 import time
 import unittest
 import urllib.parse
 
 import browser
-
-PAGE = None  # the path of the page, from the command line
 
 WINDOW_CAPTION = "QUILDRA_INTERVALLE_DE_FLUCTUATION"
 # The application's title that the page's file name, quildra.html, gives: its first character
@@ -237,18 +234,19 @@ class QuildraPage:
         return False
 
 
-class PageTest(unittest.TestCase):
+class PageTest(browser.BrowserTest):
+    """Tests of the page in one browser, `self.page` being a `page_kind` in it: each opens the
+    page afresh."""
+
+    page_kind = QuildraPage
+
     @classmethod
     def setUpClass(cls):
-        cls.browser = browser.Browser()
-        cls.page = QuildraPage(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
+        super().setUpClass()
+        cls.page = cls.page_kind(cls.browser)
 
     def setUp(self):
-        self.page.open(PAGE.as_uri())
+        self.page.open(browser.PAGE.as_uri())
 
 
 class OpeningTest(PageTest):
@@ -918,7 +916,7 @@ class TitleTest(unittest.TestCase):
         try:
             cases = [("PROJET.Final.html", "Projet"), ("ÉCOLE.HTML", "École"), ("index.html", "index")]
             for name, _ in cases:
-                shutil.copy(PAGE, os.path.join(folder, name))
+                shutil.copy(browser.PAGE, os.path.join(folder, name))
             with browser.Browser() as chromium, browser.static_server(folder) as base:
                 page = QuildraPage(chromium)
                 for name, title in cases:
@@ -949,7 +947,7 @@ class OpeningWithoutNativeBase64Test(unittest.TestCase):
             chromium.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                             {"source": "delete Uint8Array.fromBase64;"})
             page = QuildraPage(chromium)
-            page.open(PAGE.as_uri())
+            page.open(browser.PAGE.as_uri())
             self.assertEqual(chromium.script("return typeof Uint8Array.fromBase64"), "undefined")
             loaded = chromium.script(
                 "return [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family)")
@@ -972,7 +970,7 @@ class DensePixelsTest(unittest.TestCase):
     def test_the_chart_is_sharp_and_solid_at_twice_the_pixels(self):
         with browser.Browser(flags=["--force-device-scale-factor=2"]) as chromium:
             page = QuildraPage(chromium)
-            page.open(PAGE.as_uri())
+            page.open(browser.PAGE.as_uri())
             page.run("100", "0")
             canvas = chromium.script(
                 "const c = document.querySelector('#BoiteDessin canvas');"
@@ -986,10 +984,5 @@ class DensePixelsTest(unittest.TestCase):
             self.assertEqual({p[:3] for p in block}, {BACKGROUND, BLACK, RED})
 
 
-def main():
-    global PAGE
-    PAGE = browser.page_from_command_line(__doc__)
-    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
-
 if __name__ == "__main__":
-    main()
+    browser.main(__doc__)
