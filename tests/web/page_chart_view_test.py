@@ -55,10 +55,6 @@ def tosses_in(hint):
 
 
 class ChartViewTest(page_test.PageTest):
-    def keys(self, *keys):
-        from selenium.webdriver.common.action_chains import ActionChains
-        ActionChains(self.browser.driver).send_keys(*keys).perform()
-
     def press(self, id):
         self.browser.element(id).click()
         self.page.settle()
@@ -77,11 +73,6 @@ class ChartViewTest(page_test.PageTest):
         chart = self.rect("BoiteDessin")
         return chart["left"] >= client["left"] and chart["right"] <= client["right"]
 
-    def shift_f10(self):
-        from selenium.webdriver.common.action_chains import ActionChains
-        from selenium.webdriver.common.keys import Keys
-        ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
-
     def chart_width(self):
         return self.page.width("BoiteDessin")
 
@@ -93,12 +84,6 @@ class ChartViewTest(page_test.PageTest):
 
     def curves(self):
         return self.browser.script(COLUMNS)
-
-    def focus_chart(self):
-        from selenium.webdriver.common.keys import Keys
-        self.browser.element("Button5").click()
-        self.keys(Keys.TAB)
-        self.assertEqual(self.browser.script("return document.activeElement.id"), "BoiteDessin")
 
     def wheel(self, x, y, delta_y, ctrl):
         """A turn of the mouse wheel at the chart's point (x, y), with Ctrl or without."""
@@ -150,29 +135,29 @@ class ChartViewTest(page_test.PageTest):
         self.page.run("10000")
         self.focus_chart()
         scroll_left = lambda: self.page.client("return client.scrollLeft")
-        self.keys(Keys.END)
+        self.page.keys(Keys.END)
         self.page.settle()
         self.assertEqual(scroll_left(), self.scroll_range())
-        self.keys(Keys.HOME)
+        self.page.keys(Keys.HOME)
         self.page.settle()
         self.assertEqual(scroll_left(), 0)
-        self.keys(Keys.ARROW_RIGHT)
+        self.page.keys(Keys.ARROW_RIGHT)
         self.page.settle()
         step = scroll_left()
         self.assertGreater(step, 0)
-        self.keys(Keys.PAGE_DOWN)
+        self.page.keys(Keys.PAGE_DOWN)
         self.page.settle()
         self.assertGreater(scroll_left(), 5 * step)
         real = self.chart_width()
-        self.keys("-")
+        self.page.keys("-")
         self.page.settle()
         out = self.chart_width()
         self.assertLess(out, real)
-        self.keys("+")
+        self.page.keys("+")
         self.page.settle()
         self.assertGreater(self.chart_width(), out)
         for _ in range(20):
-            self.keys("-")
+            self.page.keys("-")
         self.page.settle()
         self.assertTrue(self.chart_fits())
 
@@ -219,7 +204,7 @@ class ChartViewTest(page_test.PageTest):
             "return document.getElementById('BoutonLogarithme').getAttribute('aria-pressed')")
         self.assertEqual(pressed(), "false")
         self.focus_chart()
-        self.shift_f10()
+        self.page.shift_f10()
         menu = self.browser.wait_until(lambda: self.browser.script(
             "const m = document.querySelector('.quildra-menu'); return m && Array.from("
             "m.querySelectorAll('[role^=menuitem]'), (i) => [i.getAttribute('role'), i.firstChild.textContent,"
@@ -229,15 +214,15 @@ class ChartViewTest(page_test.PageTest):
         self.assertEqual(menu[5][3], "false")
         self.assertTrue(menu[4][2], "« Taille réelle » does nothing at the real size")
         # Chosen from the keyboard, the switch is on: the menu checks it, its button shows pressed.
-        self.keys(*[Keys.ARROW_DOWN] * 5, Keys.ENTER)
+        self.page.keys(*[Keys.ARROW_DOWN] * 5, Keys.ENTER)
         self.page.settle()
         self.assertEqual(pressed(), "true")
-        self.shift_f10()
+        self.page.shift_f10()
         checked = self.browser.wait_until(lambda: self.browser.script(
             "const i = document.querySelectorAll('.quildra-menu [role^=menuitem]')[5];"
             "return i && i.getAttribute('aria-checked')"), what="the menu")
         self.assertEqual(checked, "true")
-        self.keys(Keys.ESCAPE)
+        self.page.keys(Keys.ESCAPE)
         self.assertTrue(self.page.chart_description().startswith(
             "Vue d'ensemble de 1000 lancers, échelle logarithmique : "), self.page.chart_description())
         nodes = self.browser.accessibility_tree()
@@ -255,9 +240,6 @@ class ChartViewTest(page_test.PageTest):
         return (view["left"] <= r["left"] and r["right"] <= view["right"] and view["top"] <= r["top"]
                 and r["bottom"] <= view["bottom"])
 
-    def active(self):
-        return self.browser.script("return document.activeElement.id")
-
     def test_the_chart_taking_the_focus_keeps_the_view_s_buttons_in_sight_and_tab_reaches_them(self):
         from selenium.webdriver.common.keys import Keys
         self.page.run("1000")
@@ -269,9 +251,9 @@ class ChartViewTest(page_test.PageTest):
             self.assertTrue(self.in_sight(id), id)
         # At the real size « Taille réelle » and « Zoom avant » would do nothing: Tab passes them by.
         for id in ("BoutonVueEnsemble", "BoutonLogarithme", "BoutonZoomArriere", "Edit1"):
-            self.keys(Keys.TAB)
+            self.page.keys(Keys.TAB)
             self.page.settle()
-            self.assertEqual(self.active(), id)
+            self.assertEqual(self.page.active(), id)
             self.assertTrue(self.in_sight(id), id)
 
     def darkest_caption(self, id):
@@ -307,18 +289,18 @@ class ChartViewTest(page_test.PageTest):
                 "button": "left", "clickCount": 1})
         self.page.settle()
         self.focus_chart()
-        self.keys("+")
+        self.page.keys("+")
         self.page.settle()
         self.assertEqual(self.chart_width(), 10 * 1000)
         # « Vue d'ensemble » pressed from the keyboard has nothing more to do: the focus goes on
         # to « Taille réelle », which now has.
-        self.keys(Keys.TAB)
-        self.assertEqual(self.active(), "BoutonVueEnsemble")
-        self.keys(Keys.ENTER)
+        self.page.keys(Keys.TAB)
+        self.assertEqual(self.page.active(), "BoutonVueEnsemble")
+        self.page.keys(Keys.ENTER)
         self.page.settle()
         self.assertTrue(self.chart_fits())
         self.assertEqual(disabled(), ["BoutonVueEnsemble", "BoutonZoomArriere"])
-        self.assertEqual(self.active(), "BoutonTailleReelle")
+        self.assertEqual(self.page.active(), "BoutonTailleReelle")
         self.assertTrue(self.in_sight("BoutonTailleReelle"))
         self.assertLessEqual(self.darkest_caption("BoutonTailleReelle"), 3 * 40)
 

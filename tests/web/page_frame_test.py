@@ -92,9 +92,6 @@ class FramePage(page_test.QuildraPage):
         return self.client(
             "return [client.offsetWidth > client.clientWidth, client.offsetHeight > client.clientHeight]")
 
-    def active(self):
-        return self.browser.script("return document.activeElement.id")
-
     def view_rect(self):
         """The visible part of the window's client area on the page: [left, top, right, bottom]."""
         return self.client(

@@ -127,6 +127,21 @@ class QuildraPage:
         self.click("Button1")
         self.browser.wait_until(lambda: int(self.text("Edit9") or 0) > past, what="a started run")
 
+    def keys(self, *keys):
+        """Presses `keys` in turn, as a person types them, wherever the focus is."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.browser.driver).send_keys(*keys).perform()
+
+    def shift_f10(self):
+        """Shift + F10, the keyboard's way to a context menu."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
+
+    def active(self):
+        """The id of the element that has the focus."""
+        return self.browser.script("return document.activeElement.id")
+
     def width(self, id):
         return self.browser.script("return document.getElementById(arguments[0]).offsetWidth", id)
 
@@ -248,6 +263,14 @@ class PageTest(browser.BrowserTest):
     def setUp(self):
         self.page.open(browser.PAGE.as_uri())
 
+    def focus_chart(self):
+        """Gives the chart the focus from the keyboard: Tab from the last button before it."""
+        from selenium.webdriver.common.keys import Keys
+        self.browser.element("Button5").click()
+        self.page.keys(Keys.TAB)
+        self.assertEqual(self.page.active(), "BoiteDessin")
+        self.page.settle()
+
 
 class OpeningTest(PageTest):
     def test_the_window_opens_with_its_caption_size_controls_and_texts(self):
@@ -335,15 +358,13 @@ class OpeningTest(PageTest):
 
 
 class KeyboardTest(PageTest):
-    def active(self):
+    def focus(self):
+        """The focused element's id, and in a field how many characters are selected and its
+        text's length."""
         return self.browser.script(
             "const e = document.activeElement;"
             "return [e.id, e.tagName === 'INPUT' ? e.selectionEnd - e.selectionStart : null,"
             " e.tagName === 'INPUT' ? e.value.length : null]")
-
-    def keys(self, *keys):
-        from selenium.webdriver.common.action_chains import ActionChains
-        ActionChains(self.browser.driver).send_keys(*keys).perform()
 
     def test_tab_goes_round_the_fields_and_buttons_selecting_each_field_s_text(self):
         from selenium.webdriver.common.keys import Keys
@@ -351,23 +372,23 @@ class KeyboardTest(PageTest):
         # At the real size « Taille réelle » and « Zoom avant » would do nothing: disabled, they
         # are passed by.
         stops = [id for id in TAB_ORDER if id not in ("BoutonTailleReelle", "BoutonZoomAvant")]
-        visited = [self.active()[0]]
+        visited = [self.focus()[0]]
         for _ in stops:
-            self.keys(Keys.TAB)
-            id, selected, length = self.active()
+            self.page.keys(Keys.TAB)
+            id, selected, length = self.focus()
             visited.append(id)
             if length is not None:
                 self.assertEqual(selected, length, id)
         self.assertEqual(visited, stops + ["Edit1"])
         ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-        self.assertEqual(self.active()[0], stops[-1])
+        self.assertEqual(self.focus()[0], stops[-1])
 
     def test_a_click_places_the_caret_and_coming_back_to_the_page_keeps_the_selection(self):
         self.page.click("Edit2")
-        self.assertEqual(self.active(), ["Edit2", 0, 1])
+        self.assertEqual(self.focus(), ["Edit2", 0, 1])
         self.browser.script("document.getElementById('Edit1').setSelectionRange(1, 3)")
         self.page.click("Edit1")
-        self.assertEqual(self.active()[:2], ["Edit1", 0])
+        self.assertEqual(self.focus()[:2], ["Edit1", 0])
         self.browser.script("document.getElementById('Edit1').setSelectionRange(1, 3)")
         driver = self.browser.driver
         here = driver.current_window_handle
@@ -397,9 +418,9 @@ class KeyboardTest(PageTest):
                 self.browser.script(
                     "const stops = arguments[0], i = stops.indexOf(arguments[1]);"
                     "document.getElementById(stops[(i + stops.length - 1) % stops.length]).focus()", TAB_ORDER, id)
-                self.keys(Keys.TAB)
+                self.page.keys(Keys.TAB)
                 page.settle()
-                self.assertEqual(self.active()[0], id)
+                self.assertEqual(self.focus()[0], id)
                 left, top, right, bottom = self.browser.script(
                     "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
                     "return [r.left, r.top, r.right, r.bottom]", id)
