@@ -5,7 +5,8 @@ scrolling sideways; the focused chart's keys; Ctrl + wheel and two fingers zoomi
 pointer, the toss under it staying there, the page's own zoom left alone elsewhere; the views in
 the chart's menu, the logarithmic scale heard as a switch; the funnel growing while a run goes;
 the chart taking the focus with the buttons in sight; a button that would do nothing disabled; the
-live frames, which draw only their new columns, showing the chart a repaint draws whole.
+live frames, which draw only their new columns, showing the chart a repaint draws whole and
+measuring none of the texts outside those columns.
 
 Usage: page_chart_view_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
 chromium-driver or Selenium is missing.
@@ -34,6 +35,22 @@ for (let x = 0; x < w; ++x) {
 }
 return columns;
 """
+
+# From now on, counts the texts the page measures, by text, in window.measuredTexts.
+COUNT_MEASURED_TEXTS = """
+window.measuredTexts = {};
+if (!window.countingMeasuredTexts) {
+  window.countingMeasuredTexts = true;
+  const measure = CanvasRenderingContext2D.prototype.measureText;
+  CanvasRenderingContext2D.prototype.measureText = function (text) {
+    window.measuredTexts[text] = (window.measuredTexts[text] || 0) + 1;
+    return measure.call(this, text);
+  };
+}
+"""
+# The ordinates' texts, at the chart's left.
+ORDINATE_TEXTS = ("100%", "50%", "0%")
+CHART_PICTURE = "return document.querySelector('#BoiteDessin canvas').toDataURL('image/png')"
 
 
 def curve_columns(columns, empty):
@@ -348,6 +365,25 @@ class ChartViewTest(page_test.PageTest):
 
         whole = self.chart_during_a_paced_run(12, repaint_whole)
         self.assertTrue(live == whole, "the live frames differ from the chart drawn whole")
+
+    def test_the_live_frames_measure_no_text_outside_their_columns(self):
+        # On the logarithmic scale each live frame draws the columns of its tosses, far right of
+        # the ordinates' texts: the page measured those for the chart drawn whole, and not again.
+        self.press("BoutonLogarithme")
+        self.page.type_into("Edit1", "3000")
+        self.page.type_into("Edit2", "600")
+        self.page.click("Button1")
+        self.browser.wait_until(lambda: self.page.text("Edit9") == "10", what="10 tosses")
+        self.browser.script(COUNT_MEASURED_TEXTS)
+        before = self.browser.script(CHART_PICTURE)
+        self.browser.wait_until(lambda: self.page.text("Edit9") == "12", what="12 tosses")
+        measured = self.browser.script("return window.measuredTexts")
+        after = self.browser.script(CHART_PICTURE)
+        self.page.click("Button2")
+        self.page.settle()
+        self.assertNotEqual(after, before, "no live frame drew the new tosses")
+        self.assertEqual({text: measured.get(text, 0) for text in ORDINATE_TEXTS},
+                         dict.fromkeys(ORDINATE_TEXTS, 0))
 
 
 if __name__ == "__main__":
