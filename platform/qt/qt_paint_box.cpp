@@ -62,19 +62,16 @@ class QtPaintBox::ScreenCanvas : public PictureCanvas {
                       QPoint(high(device.Right) - 1, high(device.Bottom) - 1)));
   }
 
-  void DoTextOut(TPoint at, const std::string& text) override {
-    if (!Ready()) return;
+  // Texts are measured and written in the box's font as the last repaint found it.
+  TextCell MeasureCell(const std::string& text) override {
+    const QFontMetrics metrics(font_);
+    return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height(), metrics.ascent()};
+  }
+
+  void WriteCell(TPoint at, const TextCell& size, const std::string& text) override {
     const TPoint origin = Origin();
     const QRect target = InPicture(Painting() ? PaintedArea() : box_.picture_.Account().Area(), origin);
-    const std::int64_t x = at.X - origin.X;
-    const std::int64_t y = at.Y - origin.Y;
-    // A text far from the picture cannot reach it.
-    if (x > target.right() + 1 || y > target.bottom() + 1 || x < -(1 << 24) || y < -(1 << 24)) return;
-    const QString s = QString::fromStdString(text);
-    const QFontMetrics metrics(font_);
-    const QRect cell(static_cast<int>(x), static_cast<int>(y), metrics.horizontalAdvance(s),
-                     metrics.height());
-    if (!cell.intersects(target)) return;
+    const QRect cell(static_cast<int>(at.X - origin.X), static_cast<int>(at.Y - origin.Y), size.Width, size.Height);
     QImage picture = box_.PictureImage();
     {
       QPainter p(&picture);
@@ -82,7 +79,7 @@ class QtPaintBox::ScreenCanvas : public PictureCanvas {
       p.fillRect(cell, brush_);
       p.setFont(font_);
       p.setPen(textColor_);
-      p.drawText(QPoint(cell.left(), cell.top() + metrics.ascent()), s);
+      p.drawText(QPoint(cell.left(), cell.top() + size.Ascent), QString::fromStdString(text));
     }
     if (!Painting()) box_.update(cell & target);
   }

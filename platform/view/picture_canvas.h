@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/view/box_picture.h"
 #include "platform/view/canvas.h"
 
@@ -7,13 +9,22 @@ namespace platform {
 
 // The canvas of a paint box that keeps a picture of its part in view (BoxPicture): during a
 // repaint, drawing is clipped to the area being painted; outside one, to the part in view, once
-// the picture has followed the view. The lines are the shared raster's; each home writes the
-// texts' cells in its fonts and shows the pixels drawn.
+// the picture has followed the view. The lines are the shared raster's; each home measures and
+// writes the texts' cells in its fonts and shows the pixels drawn. A text is measured only when
+// it may meet the clip, and written only when it does.
 class PictureCanvas : public TCanvas {
  public:
   TRect ClipRect() const final;
 
  protected:
+  // A text's cell in the box's font, in the box's pixels: its extent, and its baseline's height
+  // below its top.
+  struct TextCell {
+    int Width = 0;
+    int Height = 0;
+    int Ascent = 0;
+  };
+
   explicit PictureCanvas(BoxPicture& picture) : picture_(picture) {}
 
   void BeginPaint(const TRect& area) {
@@ -35,9 +46,18 @@ class PictureCanvas : public TCanvas {
   // of the box in view).
   bool Ready();
 
+  // The home's part of writing a text: the extent of its cell in the box's font, then the cell
+  // drawn with its top-left corner at `at`, once it is known to meet the clip.
+  virtual TextCell MeasureCell(const std::string& text) = 0;
+  virtual void WriteCell(TPoint at, const TextCell& cell, const std::string& text) = 0;
+
   void DoLine(TPoint from, TPoint to) final;
+  void DoTextOut(TPoint at, const std::string& text) final;
 
  private:
+  // Where drawing shows, the picture having followed the view.
+  const TRect& Clip() const { return painting_ ? area_ : picture_.Account().Area(); }
+
   BoxPicture& picture_;
   bool painting_ = false;
   TRect area_;

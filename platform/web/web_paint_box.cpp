@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/view/picture_canvas.h"
@@ -20,6 +21,20 @@
 namespace platform {
 
 namespace web {
+
+namespace {
+
+// The value `map` keeps for `key`, made by `make` when it keeps none; a map that holds `kept`
+// values already starts afresh.
+template <class Map, class Make>
+const typename Map::mapped_type& KeptOrMade(Map& map, typename Map::key_type key, std::size_t kept, Make make) {
+  auto found = map.find(key);
+  if (found != map.end()) return found->second;
+  if (map.size() >= kept) map.clear();
+  return map.emplace(std::move(key), make()).first->second;
+}
+
+}  // namespace
 
 // The canvas of a paint box: the shared raster draws its lines on the box's picture, clipped to
 // the area being painted during a repaint, or else to the part in view; the page writes the
@@ -35,28 +50,34 @@ class WebPaintBox::PageCanvas : public PictureCanvas {
   void FollowView() const override { box_.Follow(); }
   void Drawn(const TRect& device) override { box_.Changed(device); }
 
+  // Every pass writes the same few texts, most of them outside the columns a live frame draws:
+  // the page measures each once, and a text is then known to be outside without asking it.
+  TextCell MeasureCell(const std::string& text) override {
+    const TFont& font = box_.box_.Font();
+    return KeptOrMade(extents_, {font.Name, font.Height, text}, kCellsKept, [&] {
+      const PageTextMetrics metrics = MeasureInPage(font, text);
+      return TextCell{metrics.Width, metrics.Height, metrics.Ascent};
+    });
+  }
+
   // The cell, in the box's font on the box's colour, is drawn by the page and copied onto the
   // picture. Every repaint writes the same few texts: their cells are drawn once.
-  void DoTextOut(TPoint at, const std::string& text) override {
-    if (!Ready()) return;
+  void WriteCell(TPoint at, const TextCell& size, const std::string& text) override {
     const TFont& font = box_.box_.Font();
-    const PageTextMetrics metrics = MeasureInPage(font, text);
     Raster& picture = box_.picture_.Pixels();
     const DeviceMapping& mapping = box_.picture_.Mapping();
-    const TRect cell = mapping.ToDevice({at.X, at.Y, at.X + metrics.Width, at.Y + metrics.Height});
+    const TRect cell = mapping.ToDevice({at.X, at.Y, at.X + size.Width, at.Y + size.Height});
     if (Intersect(cell, {0, 0, picture.Width(), picture.Height()}).IsEmpty()) return;
     const auto width = static_cast<int>(cell.Right - cell.Left);
     const auto height = static_cast<int>(cell.Bottom - cell.Top);
     const CellKey key{CssFont(font), text, font.Color, box_.box_.Color(), mapping.ratio, width, height};
-    auto found = cells_.find(key);
-    if (found == cells_.end()) {
-      if (cells_.size() >= kCellsKept) cells_.clear();
-      std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-      quildra_window_draw_text_cell(key.font.c_str(), text.c_str(), key.colour, key.background,
-                                    metrics.Ascent, key.ratio, pixels.data(), width, height);
-      found = cells_.emplace(key, std::move(pixels)).first;
-    }
-    picture.Blit(found->second.data(), cell);
+    const std::vector<std::uint32_t>& pixels = KeptOrMade(cells_, key, kCellsKept, [&] {
+      std::vector<std::uint32_t> drawn(static_cast<std::size_t>(width) * height);
+      quildra_window_draw_text_cell(key.font.c_str(), text.c_str(), key.colour, key.background, size.Ascent,
+                                    key.ratio, drawn.data(), width, height);
+      return drawn;
+    });
+    picture.Blit(pixels.data(), cell);
     box_.Changed(cell);
   }
 
@@ -76,9 +97,12 @@ class WebPaintBox::PageCanvas : public PictureCanvas {
                       other.height);
     }
   };
+  // A text's extent depends on its font's face and size only.
+  using ExtentKey = std::tuple<std::string, int, std::string>;
   static constexpr std::size_t kCellsKept = 64;
 
   WebPaintBox& box_;
+  std::map<ExtentKey, TextCell> extents_;
   std::map<CellKey, std::vector<std::uint32_t>> cells_;
 };
 

@@ -10,7 +10,6 @@ chromium-driver or Selenium is missing.
 
 import pathlib
 import sys
-import unittest
 
 import browser
 import quildra_page_test as page_test
@@ -18,19 +17,7 @@ import quildra_page_test as page_test
 AXE = None  # axe.min.js, from the command line
 
 
-class AxeTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = browser.Browser()
-        cls.page = page_test.QuildraPage(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-
-    def setUp(self):
-        self.page.open(page_test.PAGE.as_uri())
-
+class AxeTest(page_test.PageTest):
     def violations(self):
         """What axe-core finds against its rules in the page as it is: each rule broken, with
         the elements that break it."""
@@ -85,17 +72,17 @@ class AxeTest(unittest.TestCase):
         self.assertEqual(self.violations(), [])
 
 
-def main():
+def take_axe(arguments):
+    """Takes AXE, the first of the command line's arguments after the page; returns the rest."""
     global AXE
-    page_test.PAGE = browser.page_from_command_line(__doc__)
-    if len(sys.argv) < 3:
+    if not arguments:
         sys.exit(__doc__)
-    AXE = pathlib.Path(sys.argv[2])
+    AXE = pathlib.Path(arguments[0])
     if not AXE.is_file():
         print(f"Skipped: no axe-core at {AXE} (scripts/install-deps.sh web installs it)")
         sys.exit(77)
-    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[3:]])
+    return arguments[1:]
 
 
 if __name__ == "__main__":
-    main()
+    browser.main(__doc__, take_axe)

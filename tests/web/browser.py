@@ -1,4 +1,5 @@
-"""Debian's Chromium, headless, driven through chromium-driver and Selenium, for the page tests.
+"""Debian's Chromium, headless, driven through chromium-driver and Selenium, for the page tests:
+the browser, the test case whose tests share one, and the scripts' entry, `main`.
 
 Chromium runs as root on machines without network: no sandbox, no GPU, and none of the
 background connections that would otherwise end in a flood of refused ones. Each browser has a
@@ -15,6 +16,7 @@ import sys
 import tempfile
 import threading
 import time
+import unittest
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
@@ -29,6 +31,8 @@ CHROMIUM_FLAGS = [
     "--disable-sync",
 ]
 
+PAGE = None  # the page the tests open, named first on the command line (main)
+
 
 def missing_tools():
     """What this machine lacks to run the page tests, as a sentence; empty when nothing."""
@@ -38,6 +42,20 @@ def missing_tools():
     except ImportError:
         missing.append("the Python module selenium (python3-selenium)")
     return ", ".join(missing)
+
+
+def main(usage, take_arguments=None):
+    """Runs the calling script's tests, verbosely: PAGE is the page named first on the command
+    line, the tests named after it are run, or all of them. `take_arguments`, when given, takes
+    the arguments that follow the page and returns those it leaves. Exits with `usage` when no
+    page is named, and with 77 (skipped) when it, Chromium, chromium-driver or Selenium is
+    missing."""
+    global PAGE
+    PAGE = page_from_command_line(usage)
+    arguments = sys.argv[2:]
+    if take_arguments:
+        arguments = take_arguments(arguments)
+    unittest.main(argv=[sys.argv[0], "-v", *arguments])
 
 
 def page_from_command_line(usage):
@@ -182,6 +200,18 @@ class Browser:
                 "name": node.get("name", {}).get("value", ""),
             })
         return nodes
+
+
+class BrowserTest(unittest.TestCase):
+    """Tests that share one browser, `self.browser`: started before the first, closed after the
+    last, and also when the case's set-up fails. `browser_options` are the Browser's arguments."""
+
+    browser_options = {}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser(**cls.browser_options)
+        cls.addClassCleanup(cls.browser.close)
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):

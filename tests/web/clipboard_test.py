@@ -5,13 +5,11 @@ Usage: clipboard_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chr
 chromium-driver or Selenium is missing.
 """
 
-import sys
 import unittest
 
 import browser
 import quildra_page_test as page_test
 
-PAGE = None
 
 READ_TEXT = "const done = arguments[0]; navigator.clipboard.readText().then(done, (e) => done('refusé: ' + e.name));"
 READ_IMAGE = """
@@ -39,12 +37,12 @@ class ClipboardTest(unittest.TestCase):
                 "permission": permission, "setting": setting, "origin": origin})
 
     def test_text_and_image_reach_the_clipboard_and_a_refusal_is_told(self):
-        with browser.Browser() as chromium, browser.static_server(str(PAGE.parent)) as base:
+        with browser.Browser() as chromium, browser.static_server(str(browser.PAGE.parent)) as base:
             self.chromium = chromium
             page = page_test.QuildraPage(chromium)
             origin = base.rstrip("/")
             self.permission("granted", origin)
-            chromium.open(base + PAGE.name)
+            chromium.open(base + browser.PAGE.name)
             chromium.wait_until(lambda: chromium.script("return document.getElementById('Texte')"),
                                 what="the page's window")
             page.settle()
@@ -68,11 +66,5 @@ class ClipboardTest(unittest.TestCase):
             self.assertIn("Le navigateur n'a pas permis d'utiliser le presse-papiers.", box.text)
 
 
-def main():
-    global PAGE
-    PAGE = browser.page_from_command_line(__doc__)
-    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
-
-
 if __name__ == "__main__":
-    main()
+    browser.main(__doc__)

@@ -4,27 +4,16 @@ Usage: event_loop_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Ch
 chromium-driver or Selenium is missing.
 """
 
-import os
 import sys
-import unittest
 
 import browser
 
-PAGE = None  # the path of the test page, from the command line
 ENDLESS = "100000000"  # tosses enough for a run that only "Stop" ends
 
 
-class EventLoopPageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = browser.Browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-
+class EventLoopPageTest(browser.BrowserTest):
     def setUp(self):
-        self.open(PAGE.as_uri())
+        self.open(browser.PAGE.as_uri())
 
     def open(self, url):
         self.browser.open(url)
@@ -51,8 +40,8 @@ class EventLoopPageTest(unittest.TestCase):
             what="the message box")
 
     def test_opens_in_french_from_the_disk_and_from_a_static_host(self):
-        with browser.static_server(str(PAGE.parent)) as base:
-            for url in (PAGE.as_uri(), base + PAGE.name):
+        with browser.static_server(str(browser.PAGE.parent)) as base:
+            for url in (browser.PAGE.as_uri(), base + browser.PAGE.name):
                 with self.subTest(url=url):
                     self.open(url)
                     self.assertEqual(self.result("language"), "fr-FR")
@@ -195,10 +184,5 @@ class EventLoopPageTest(unittest.TestCase):
         self.assertEqual(self.result("runs"), 1)
 
 
-def main():
-    global PAGE
-    PAGE = browser.page_from_command_line(__doc__)
-    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
-
 if __name__ == "__main__":
-    main()
+    browser.main(__doc__)

@@ -15,10 +15,8 @@ import struct
 import zlib
 import pathlib
 import shutil
-import sys
 import tempfile
 import time
-import unittest
 
 import browser
 import quildra_page_test as page_test
@@ -176,20 +174,13 @@ def expected_file(tosses):
     return b"\xef\xbb\xbf" + "".join(line + "\r\n" for line in lines).encode()
 
 
-class ChartMenuTest(unittest.TestCase):
+class ChartMenuTest(page_test.PageTest):
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.mkdtemp(prefix="quildra-downloads-")
-        cls.browser = browser.Browser(downloads=cls.downloads, flags=(f"--force-device-scale-factor={SCALE}",))
-        cls.page = page_test.QuildraPage(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        shutil.rmtree(cls.downloads, ignore_errors=True)
-
-    def setUp(self):
-        self.page.open(page_test.PAGE.as_uri())
+        cls.addClassCleanup(shutil.rmtree, cls.downloads, ignore_errors=True)
+        cls.browser_options = {"downloads": cls.downloads, "flags": (f"--force-device-scale-factor={SCALE}",)}
+        super().setUpClass()
 
     def menu(self):
         return self.browser.script(MENU)
@@ -197,28 +188,16 @@ class ChartMenuTest(unittest.TestCase):
     def wait_for_menu(self):
         return self.browser.wait_until(self.menu, what="the chart's menu")
 
-    def keys(self, *keys):
-        from selenium.webdriver.common.action_chains import ActionChains
-        ActionChains(self.browser.driver).send_keys(*keys).perform()
-
-    def shift_f10(self):
-        from selenium.webdriver.common.action_chains import ActionChains
-        from selenium.webdriver.common.keys import Keys
-        ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
-
     def chart_origin(self):
         return self.browser.script(
             "const r = document.getElementById('BoiteDessin').getBoundingClientRect(); return [r.left, r.top]")
 
-    def active(self):
-        return self.browser.script("return document.activeElement.id")
-
     def test_tab_reaches_the_chart_after_the_last_button_and_shift_f10_opens_its_menu(self):
         from selenium.webdriver.common.keys import Keys
         self.browser.element("Button5").click()
-        self.keys(Keys.TAB)
-        self.assertEqual(self.active(), "BoiteDessin")
-        self.shift_f10()
+        self.page.keys(Keys.TAB)
+        self.assertEqual(self.page.active(), "BoiteDessin")
+        self.page.shift_f10()
         menu = self.wait_for_menu()
         # Before any toss there is nothing to take out; the first item has the focus.
         self.assertEqual(menu["items"], [[COPY_IMAGE + "Ctrl+C", True], [SAVE_IMAGE, True], [SAVE_DATA, True]])
@@ -231,17 +210,17 @@ class ChartMenuTest(unittest.TestCase):
         for item in (SAVE_IMAGE, SAVE_DATA):
             self.assertIn({"role": "menuitem", "name": item}, nodes)
         # A disabled item does nothing; Escape closes the menu and gives the chart the focus back.
-        self.keys(Keys.ENTER)
+        self.page.keys(Keys.ENTER)
         self.assertIsNotNone(self.menu())
-        self.keys(Keys.ESCAPE)
+        self.page.keys(Keys.ESCAPE)
         self.assertIsNone(self.menu())
-        self.assertEqual(self.active(), "BoiteDessin")
+        self.assertEqual(self.page.active(), "BoiteDessin")
         # The menu key opens it too.
         for kind in ("rawKeyDown", "keyUp"):
             self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
                 "type": kind, "key": "ContextMenu", "code": "ContextMenu", "windowsVirtualKeyCode": 93})
         self.assertEqual(self.wait_for_menu()["count"], 8)  # then the views' (page_chart_view_test.py)
-        self.keys(Keys.ESCAPE)
+        self.page.keys(Keys.ESCAPE)
 
     def test_a_right_click_opens_the_menu_at_the_pointer_and_a_click_elsewhere_closes_it(self):
         from selenium.webdriver.common.action_chains import ActionChains
@@ -275,15 +254,15 @@ class ChartMenuTest(unittest.TestCase):
         from selenium.webdriver.common.keys import Keys
         self.page.run("100")
         self.browser.element("Button5").click()
-        self.keys(Keys.TAB)
-        self.shift_f10()
+        self.page.keys(Keys.TAB)
+        self.page.shift_f10()
         self.assertEqual(self.wait_for_menu()["items"],
                          [[COPY_IMAGE + "Ctrl+C", False], [SAVE_IMAGE, False], [SAVE_DATA, False]])
-        self.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        self.page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
         path = pathlib.Path(self.downloads, FILE_NAME)
         self.browser.wait_until(path.exists, what="the download")
         self.assertEqual(path.read_bytes(), expected_file(100))
-        self.assertEqual(self.active(), "BoiteDessin")
+        self.assertEqual(self.page.active(), "BoiteDessin")
         self.assertEqual(self.page.text("Edit9"), "100")
 
     def canvas(self):
@@ -296,21 +275,14 @@ class ChartMenuTest(unittest.TestCase):
         differing = [y for y in range(height) if rows[y] != canvas_rows[y]]
         self.assertEqual(differing[:5], [], f"rows differing from the canvas: {len(differing)}")
 
-    def focus_chart(self):
-        from selenium.webdriver.common.keys import Keys
-        self.browser.element("Button5").click()
-        self.keys(Keys.TAB)
-        self.assertEqual(self.active(), "BoiteDessin")
-        self.page.settle()
-
     def test_saving_the_image_downloads_the_canvas_s_pixels_with_the_sentence_below(self):
         from selenium.webdriver.common.keys import Keys
         self.page.run("100")
         self.focus_chart()
         shown = self.canvas()
-        self.shift_f10()
+        self.page.shift_f10()
         self.wait_for_menu()
-        self.keys(Keys.ARROW_DOWN, Keys.ENTER)
+        self.page.keys(Keys.ARROW_DOWN, Keys.ENTER)
         path = pathlib.Path(self.downloads, IMAGE_NAME)
         self.browser.wait_until(path.exists, what="the download")
         self.browser.wait_until(lambda: path.stat().st_size > 0, what="the whole file")
@@ -327,12 +299,12 @@ class ChartMenuTest(unittest.TestCase):
         light = sum(1 for row in band for i in range(0, len(row), 4) if tuple(row[i:i + 3]) == (240, 240, 240))
         self.assertGreater(dark, 50)
         self.assertGreater(light, len(band) * width * 3 // 4)
-        self.assertEqual(self.active(), "BoiteDessin")
+        self.assertEqual(self.page.active(), "BoiteDessin")
 
     def test_ctrl_c_on_the_chart_and_copy_image_put_the_canvas_s_pixels_on_the_clipboard(self):
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
-        page = pathlib.Path(page_test.PAGE)
+        page = pathlib.Path(browser.PAGE)
         with browser.static_server(str(page.parent)) as base:
             origin = base.rstrip("/")
             for permission in ({"name": "clipboard-read"}, {"name": "clipboard-write"}):
@@ -356,9 +328,9 @@ class ChartMenuTest(unittest.TestCase):
                 if how == "Ctrl+C":
                     ActionChains(self.browser.driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
                 else:
-                    self.shift_f10()
+                    self.page.shift_f10()
                     self.wait_for_menu()
-                    self.keys(Keys.ENTER)
+                    self.page.keys(Keys.ENTER)
                 png = self.browser.wait_until(
                     lambda: (lambda r: r if isinstance(r, list) else None)(
                         self.browser.driver.execute_async_script(READ_IMAGE)),
@@ -369,10 +341,5 @@ class ChartMenuTest(unittest.TestCase):
                 self.assertIsNone(self.page.message_box(), how)
 
 
-def main():
-    page_test.PAGE = browser.page_from_command_line(__doc__)
-    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
-
-
 if __name__ == "__main__":
-    main()
+    browser.main(__doc__)

@@ -5,16 +5,14 @@ scrolling sideways; the focused chart's keys; Ctrl + wheel and two fingers zoomi
 pointer, the toss under it staying there, the page's own zoom left alone elsewhere; the views in
 the chart's menu, the logarithmic scale heard as a switch; the funnel growing while a run goes;
 the chart taking the focus with the buttons in sight; a button that would do nothing disabled; the
-live frames, which draw only their new columns, showing the chart a repaint draws whole.
+live frames, which draw only their new columns, showing the chart a repaint draws whole and
+measuring none of the texts outside those columns.
 
 Usage: page_chart_view_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
 chromium-driver or Selenium is missing.
 """
 
 import re
-import sys
-import time
-import unittest
 
 import browser
 import quildra_page_test as page_test
@@ -38,6 +36,22 @@ for (let x = 0; x < w; ++x) {
 return columns;
 """
 
+# From now on, counts the texts the page measures, by text, in window.measuredTexts.
+COUNT_MEASURED_TEXTS = """
+window.measuredTexts = {};
+if (!window.countingMeasuredTexts) {
+  window.countingMeasuredTexts = true;
+  const measure = CanvasRenderingContext2D.prototype.measureText;
+  CanvasRenderingContext2D.prototype.measureText = function (text) {
+    window.measuredTexts[text] = (window.measuredTexts[text] || 0) + 1;
+    return measure.call(this, text);
+  };
+}
+"""
+# The ordinates' texts, at the chart's left.
+ORDINATE_TEXTS = ("100%", "50%", "0%")
+CHART_PICTURE = "return document.querySelector('#BoiteDessin canvas').toDataURL('image/png')"
+
 
 def curve_columns(columns, empty):
     """How many columns show the run: they differ from the chart without curves, `empty` (its
@@ -57,23 +71,7 @@ def tosses_in(hint):
     return int(m.group(1)), int(m.group(1))
 
 
-class ChartViewTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = browser.Browser(width=1280, height=900)
-        cls.page = page_test.QuildraPage(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-
-    def setUp(self):
-        self.page.open(page_test.PAGE.as_uri())
-
-    def keys(self, *keys):
-        from selenium.webdriver.common.action_chains import ActionChains
-        ActionChains(self.browser.driver).send_keys(*keys).perform()
-
+class ChartViewTest(page_test.PageTest):
     def press(self, id):
         self.browser.element(id).click()
         self.page.settle()
@@ -92,11 +90,6 @@ class ChartViewTest(unittest.TestCase):
         chart = self.rect("BoiteDessin")
         return chart["left"] >= client["left"] and chart["right"] <= client["right"]
 
-    def shift_f10(self):
-        from selenium.webdriver.common.action_chains import ActionChains
-        from selenium.webdriver.common.keys import Keys
-        ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
-
     def chart_width(self):
         return self.page.width("BoiteDessin")
 
@@ -108,12 +101,6 @@ class ChartViewTest(unittest.TestCase):
 
     def curves(self):
         return self.browser.script(COLUMNS)
-
-    def focus_chart(self):
-        from selenium.webdriver.common.keys import Keys
-        self.browser.element("Button5").click()
-        self.keys(Keys.TAB)
-        self.assertEqual(self.browser.script("return document.activeElement.id"), "BoiteDessin")
 
     def wheel(self, x, y, delta_y, ctrl):
         """A turn of the mouse wheel at the chart's point (x, y), with Ctrl or without."""
@@ -165,29 +152,29 @@ class ChartViewTest(unittest.TestCase):
         self.page.run("10000")
         self.focus_chart()
         scroll_left = lambda: self.page.client("return client.scrollLeft")
-        self.keys(Keys.END)
+        self.page.keys(Keys.END)
         self.page.settle()
         self.assertEqual(scroll_left(), self.scroll_range())
-        self.keys(Keys.HOME)
+        self.page.keys(Keys.HOME)
         self.page.settle()
         self.assertEqual(scroll_left(), 0)
-        self.keys(Keys.ARROW_RIGHT)
+        self.page.keys(Keys.ARROW_RIGHT)
         self.page.settle()
         step = scroll_left()
         self.assertGreater(step, 0)
-        self.keys(Keys.PAGE_DOWN)
+        self.page.keys(Keys.PAGE_DOWN)
         self.page.settle()
         self.assertGreater(scroll_left(), 5 * step)
         real = self.chart_width()
-        self.keys("-")
+        self.page.keys("-")
         self.page.settle()
         out = self.chart_width()
         self.assertLess(out, real)
-        self.keys("+")
+        self.page.keys("+")
         self.page.settle()
         self.assertGreater(self.chart_width(), out)
         for _ in range(20):
-            self.keys("-")
+            self.page.keys("-")
         self.page.settle()
         self.assertTrue(self.chart_fits())
 
@@ -234,7 +221,7 @@ class ChartViewTest(unittest.TestCase):
             "return document.getElementById('BoutonLogarithme').getAttribute('aria-pressed')")
         self.assertEqual(pressed(), "false")
         self.focus_chart()
-        self.shift_f10()
+        self.page.shift_f10()
         menu = self.browser.wait_until(lambda: self.browser.script(
             "const m = document.querySelector('.quildra-menu'); return m && Array.from("
             "m.querySelectorAll('[role^=menuitem]'), (i) => [i.getAttribute('role'), i.firstChild.textContent,"
@@ -244,15 +231,15 @@ class ChartViewTest(unittest.TestCase):
         self.assertEqual(menu[5][3], "false")
         self.assertTrue(menu[4][2], "« Taille réelle » does nothing at the real size")
         # Chosen from the keyboard, the switch is on: the menu checks it, its button shows pressed.
-        self.keys(*[Keys.ARROW_DOWN] * 5, Keys.ENTER)
+        self.page.keys(*[Keys.ARROW_DOWN] * 5, Keys.ENTER)
         self.page.settle()
         self.assertEqual(pressed(), "true")
-        self.shift_f10()
+        self.page.shift_f10()
         checked = self.browser.wait_until(lambda: self.browser.script(
             "const i = document.querySelectorAll('.quildra-menu [role^=menuitem]')[5];"
             "return i && i.getAttribute('aria-checked')"), what="the menu")
         self.assertEqual(checked, "true")
-        self.keys(Keys.ESCAPE)
+        self.page.keys(Keys.ESCAPE)
         self.assertTrue(self.page.chart_description().startswith(
             "Vue d'ensemble de 1000 lancers, échelle logarithmique : "), self.page.chart_description())
         nodes = self.browser.accessibility_tree()
@@ -270,9 +257,6 @@ class ChartViewTest(unittest.TestCase):
         return (view["left"] <= r["left"] and r["right"] <= view["right"] and view["top"] <= r["top"]
                 and r["bottom"] <= view["bottom"])
 
-    def active(self):
-        return self.browser.script("return document.activeElement.id")
-
     def test_the_chart_taking_the_focus_keeps_the_view_s_buttons_in_sight_and_tab_reaches_them(self):
         from selenium.webdriver.common.keys import Keys
         self.page.run("1000")
@@ -284,9 +268,9 @@ class ChartViewTest(unittest.TestCase):
             self.assertTrue(self.in_sight(id), id)
         # At the real size « Taille réelle » and « Zoom avant » would do nothing: Tab passes them by.
         for id in ("BoutonVueEnsemble", "BoutonLogarithme", "BoutonZoomArriere", "Edit1"):
-            self.keys(Keys.TAB)
+            self.page.keys(Keys.TAB)
             self.page.settle()
-            self.assertEqual(self.active(), id)
+            self.assertEqual(self.page.active(), id)
             self.assertTrue(self.in_sight(id), id)
 
     def darkest_caption(self, id):
@@ -322,18 +306,18 @@ class ChartViewTest(unittest.TestCase):
                 "button": "left", "clickCount": 1})
         self.page.settle()
         self.focus_chart()
-        self.keys("+")
+        self.page.keys("+")
         self.page.settle()
         self.assertEqual(self.chart_width(), 10 * 1000)
         # « Vue d'ensemble » pressed from the keyboard has nothing more to do: the focus goes on
         # to « Taille réelle », which now has.
-        self.keys(Keys.TAB)
-        self.assertEqual(self.active(), "BoutonVueEnsemble")
-        self.keys(Keys.ENTER)
+        self.page.keys(Keys.TAB)
+        self.assertEqual(self.page.active(), "BoutonVueEnsemble")
+        self.page.keys(Keys.ENTER)
         self.page.settle()
         self.assertTrue(self.chart_fits())
         self.assertEqual(disabled(), ["BoutonVueEnsemble", "BoutonZoomArriere"])
-        self.assertEqual(self.active(), "BoutonTailleReelle")
+        self.assertEqual(self.page.active(), "BoutonTailleReelle")
         self.assertTrue(self.in_sight("BoutonTailleReelle"))
         self.assertLessEqual(self.darkest_caption("BoutonTailleReelle"), 3 * 40)
 
@@ -355,7 +339,7 @@ class ChartViewTest(unittest.TestCase):
         rests after its toss `tosses`, in a fresh page (the generator as at the program's start):
         a live frame for each toss. With `before`, called while the run rests after the toss
         before."""
-        self.page.open(page_test.PAGE.as_uri())
+        self.page.open(browser.PAGE.as_uri())
         self.press("BoutonLogarithme")
         self.page.type_into("Edit1", "3000")
         self.page.type_into("Edit2", "600")
@@ -382,7 +366,25 @@ class ChartViewTest(unittest.TestCase):
         whole = self.chart_during_a_paced_run(12, repaint_whole)
         self.assertTrue(live == whole, "the live frames differ from the chart drawn whole")
 
+    def test_the_live_frames_measure_no_text_outside_their_columns(self):
+        # On the logarithmic scale each live frame draws the columns of its tosses, far right of
+        # the ordinates' texts: the page measured those for the chart drawn whole, and not again.
+        self.press("BoutonLogarithme")
+        self.page.type_into("Edit1", "3000")
+        self.page.type_into("Edit2", "600")
+        self.page.click("Button1")
+        self.browser.wait_until(lambda: self.page.text("Edit9") == "10", what="10 tosses")
+        self.browser.script(COUNT_MEASURED_TEXTS)
+        before = self.browser.script(CHART_PICTURE)
+        self.browser.wait_until(lambda: self.page.text("Edit9") == "12", what="12 tosses")
+        measured = self.browser.script("return window.measuredTexts")
+        after = self.browser.script(CHART_PICTURE)
+        self.page.click("Button2")
+        self.page.settle()
+        self.assertNotEqual(after, before, "no live frame drew the new tosses")
+        self.assertEqual({text: measured.get(text, 0) for text in ORDINATE_TEXTS},
+                         dict.fromkeys(ORDINATE_TEXTS, 0))
+
 
 if __name__ == "__main__":
-    page_test.PAGE = browser.page_from_command_line(__doc__)
-    unittest.main(argv=[sys.argv[0], *sys.argv[2:]])
+    browser.main(__doc__)

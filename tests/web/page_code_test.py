@@ -11,13 +11,11 @@ import base64
 import gzip
 import hashlib
 import re
-import sys
 import unittest
 
 import browser
 import quildra_page_test
 
-PAGE = None  # the path of the page, from the command line
 
 # Evaluated before the page's own scripts: keeps the bytes of every module the page instantiates.
 RECORD_MODULES = """
@@ -69,14 +67,14 @@ class TwoBuildsTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.codes = page_codes(PAGE)
+        cls.codes = page_codes(browser.PAGE)
         cls.seen = {}
         for name, (taken, _) in BROWSERS.items():
             with browser.Browser() as chromium:
                 chromium.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                                 {"source": RECORD_MODULES + taken})
                 page = quildra_page_test.QuildraPage(chromium)
-                page.open(PAGE.as_uri())
+                page.open(browser.PAGE.as_uri())
                 modules = chromium.script(MODULE_DIGESTS)
                 left = chromium.script("return document.querySelectorAll('[id^=quildra-code]').length")
                 page.run(LONGEST_RUN)
@@ -108,11 +106,5 @@ class TwoBuildsTest(unittest.TestCase):
                 self.assertEqual(self.seen[name]["shot"], self.seen[first]["shot"])
 
 
-def main():
-    global PAGE
-    PAGE = browser.page_from_command_line(__doc__)
-    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
-
-
 if __name__ == "__main__":
-    main()
+    browser.main(__doc__)

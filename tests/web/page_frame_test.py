@@ -6,9 +6,6 @@ Usage: page_frame_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Ch
 chromium-driver or Selenium is missing.
 """
 
-import sys
-import unittest
-
 import browser
 import quildra_page_test as page_test
 
@@ -95,9 +92,6 @@ class FramePage(page_test.QuildraPage):
         return self.client(
             "return [client.offsetWidth > client.clientWidth, client.offsetHeight > client.clientHeight]")
 
-    def active(self):
-        return self.browser.script("return document.activeElement.id")
-
     def view_rect(self):
         """The visible part of the window's client area on the page: [left, top, right, bottom]."""
         return self.client(
@@ -127,15 +121,9 @@ class FramePage(page_test.QuildraPage):
             "const r = h.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]")
 
 
-class FrameTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = browser.Browser(width=PAGE_WIDTH, height=PAGE_HEIGHT)
-        cls.page = FramePage(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
+class FrameTest(page_test.PageTest):
+    browser_options = {"width": PAGE_WIDTH, "height": PAGE_HEIGHT}
+    page_kind = FramePage
 
     def setUp(self):
         self.browser.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
@@ -146,7 +134,7 @@ class FrameTest(unittest.TestCase):
     def open_at_top_left(self):
         """Opens the page, and moves its window from the middle, where it opens, to the page's top
         left corner: the drags start from a known place."""
-        self.page.open(page_test.PAGE.as_uri())
+        self.page.open(browser.PAGE.as_uri())
         self.page.drag_bar(-5000, -5000)
         self.assertEqual(self.page.rect(), [0, 0, 853, 608])
 
@@ -164,7 +152,7 @@ class OpeningTest(FrameTest):
             with self.subTest(page=(width, height)):
                 self.browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                     "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
-                page.open(page_test.PAGE.as_uri())
+                page.open(browser.PAGE.as_uri())
                 self.assertEqual(page.rect(), rect)
                 self.assertEqual(self.browser.script("return document.getElementById('Form1').dataset.state"), state)
         # Restored, the phone's window takes the page's width, at the top, and is moved and sized
@@ -470,7 +458,7 @@ class TouchEdgesTest(FrameTest):
 
     def touch_screen(self):
         self.browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        self.page.open(page_test.PAGE.as_uri())
+        self.page.open(browser.PAGE.as_uri())
         self.assertTrue(self.browser.script("return matchMedia('(any-pointer: coarse)').matches"))
 
     def grips_over_the_scroll_bars(self):
@@ -508,7 +496,7 @@ class TouchEdgesTest(FrameTest):
         page = self.page
         self.touch_screen()
         page.viewport(390, 844)
-        page.open(page_test.PAGE.as_uri())  # it opens maximised
+        page.open(browser.PAGE.as_uri())  # it opens maximised
         self.assertEqual(page.rect(), [0, 0, 390, 844])
         self.assertEqual(self.browser.script(
             "return [...document.querySelectorAll('.quildra-grip')].filter((g) => g.checkVisibility()).length"), 0)
@@ -581,7 +569,7 @@ class PixelRatioTest(FrameTest):
         # each; the 20 % grid line (y = 480) lies in the last.
         page = self.page
         page.viewport(390, 844, 3)
-        page.open(page_test.PAGE.as_uri())
+        page.open(browser.PAGE.as_uri())
         for y in (60, 480):
             for x in (100, 250):
                 with self.subTest(x=x, y=y):
@@ -601,10 +589,5 @@ class PixelRatioTest(FrameTest):
                 self.check_chart_at(1)
 
 
-def main():
-    page_test.PAGE = browser.page_from_command_line(__doc__)
-    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
-
-
 if __name__ == "__main__":
-    main()
+    browser.main(__doc__)

@@ -9,15 +9,12 @@ chromium-driver or Selenium is missing.
 import os
 import pathlib
 import shutil
-import sys
 import tempfile
 import time
 import unittest
 import urllib.parse
 
 import browser
-
-PAGE = None  # the path of the page, from the command line
 
 WINDOW_CAPTION = "QUILDRA_INTERVALLE_DE_FLUCTUATION"
 # The application's title that the page's file name, quildra.html, gives: its first character
@@ -130,6 +127,21 @@ class QuildraPage:
         self.click("Button1")
         self.browser.wait_until(lambda: int(self.text("Edit9") or 0) > past, what="a started run")
 
+    def keys(self, *keys):
+        """Presses `keys` in turn, as a person types them, wherever the focus is."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.browser.driver).send_keys(*keys).perform()
+
+    def shift_f10(self):
+        """Shift + F10, the keyboard's way to a context menu."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
+
+    def active(self):
+        """The id of the element that has the focus."""
+        return self.browser.script("return document.activeElement.id")
+
     def width(self, id):
         return self.browser.script("return document.getElementById(arguments[0]).offsetWidth", id)
 
@@ -237,18 +249,27 @@ class QuildraPage:
         return False
 
 
-class PageTest(unittest.TestCase):
+class PageTest(browser.BrowserTest):
+    """Tests of the page in one browser, `self.page` being a `page_kind` in it: each opens the
+    page afresh."""
+
+    page_kind = QuildraPage
+
     @classmethod
     def setUpClass(cls):
-        cls.browser = browser.Browser()
-        cls.page = QuildraPage(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
+        super().setUpClass()
+        cls.page = cls.page_kind(cls.browser)
 
     def setUp(self):
-        self.page.open(PAGE.as_uri())
+        self.page.open(browser.PAGE.as_uri())
+
+    def focus_chart(self):
+        """Gives the chart the focus from the keyboard: Tab from the last button before it."""
+        from selenium.webdriver.common.keys import Keys
+        self.browser.element("Button5").click()
+        self.page.keys(Keys.TAB)
+        self.assertEqual(self.page.active(), "BoiteDessin")
+        self.page.settle()
 
 
 class OpeningTest(PageTest):
@@ -337,15 +358,13 @@ class OpeningTest(PageTest):
 
 
 class KeyboardTest(PageTest):
-    def active(self):
+    def focus(self):
+        """The focused element's id, and in a field how many characters are selected and its
+        text's length."""
         return self.browser.script(
             "const e = document.activeElement;"
             "return [e.id, e.tagName === 'INPUT' ? e.selectionEnd - e.selectionStart : null,"
             " e.tagName === 'INPUT' ? e.value.length : null]")
-
-    def keys(self, *keys):
-        from selenium.webdriver.common.action_chains import ActionChains
-        ActionChains(self.browser.driver).send_keys(*keys).perform()
 
     def test_tab_goes_round_the_fields_and_buttons_selecting_each_field_s_text(self):
         from selenium.webdriver.common.keys import Keys
@@ -353,23 +372,23 @@ class KeyboardTest(PageTest):
         # At the real size « Taille réelle » and « Zoom avant » would do nothing: disabled, they
         # are passed by.
         stops = [id for id in TAB_ORDER if id not in ("BoutonTailleReelle", "BoutonZoomAvant")]
-        visited = [self.active()[0]]
+        visited = [self.focus()[0]]
         for _ in stops:
-            self.keys(Keys.TAB)
-            id, selected, length = self.active()
+            self.page.keys(Keys.TAB)
+            id, selected, length = self.focus()
             visited.append(id)
             if length is not None:
                 self.assertEqual(selected, length, id)
         self.assertEqual(visited, stops + ["Edit1"])
         ActionChains(self.browser.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-        self.assertEqual(self.active()[0], stops[-1])
+        self.assertEqual(self.focus()[0], stops[-1])
 
     def test_a_click_places_the_caret_and_coming_back_to_the_page_keeps_the_selection(self):
         self.page.click("Edit2")
-        self.assertEqual(self.active(), ["Edit2", 0, 1])
+        self.assertEqual(self.focus(), ["Edit2", 0, 1])
         self.browser.script("document.getElementById('Edit1').setSelectionRange(1, 3)")
         self.page.click("Edit1")
-        self.assertEqual(self.active()[:2], ["Edit1", 0])
+        self.assertEqual(self.focus()[:2], ["Edit1", 0])
         self.browser.script("document.getElementById('Edit1').setSelectionRange(1, 3)")
         driver = self.browser.driver
         here = driver.current_window_handle
@@ -399,9 +418,9 @@ class KeyboardTest(PageTest):
                 self.browser.script(
                     "const stops = arguments[0], i = stops.indexOf(arguments[1]);"
                     "document.getElementById(stops[(i + stops.length - 1) % stops.length]).focus()", TAB_ORDER, id)
-                self.keys(Keys.TAB)
+                self.page.keys(Keys.TAB)
                 page.settle()
-                self.assertEqual(self.active()[0], id)
+                self.assertEqual(self.focus()[0], id)
                 left, top, right, bottom = self.browser.script(
                     "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
                     "return [r.left, r.top, r.right, r.bottom]", id)
@@ -918,7 +937,7 @@ class TitleTest(unittest.TestCase):
         try:
             cases = [("PROJET.Final.html", "Projet"), ("ÉCOLE.HTML", "École"), ("index.html", "index")]
             for name, _ in cases:
-                shutil.copy(PAGE, os.path.join(folder, name))
+                shutil.copy(browser.PAGE, os.path.join(folder, name))
             with browser.Browser() as chromium, browser.static_server(folder) as base:
                 page = QuildraPage(chromium)
                 for name, title in cases:
@@ -949,7 +968,7 @@ class OpeningWithoutNativeBase64Test(unittest.TestCase):
             chromium.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                             {"source": "delete Uint8Array.fromBase64;"})
             page = QuildraPage(chromium)
-            page.open(PAGE.as_uri())
+            page.open(browser.PAGE.as_uri())
             self.assertEqual(chromium.script("return typeof Uint8Array.fromBase64"), "undefined")
             loaded = chromium.script(
                 "return [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family)")
@@ -972,7 +991,7 @@ class DensePixelsTest(unittest.TestCase):
     def test_the_chart_is_sharp_and_solid_at_twice_the_pixels(self):
         with browser.Browser(flags=["--force-device-scale-factor=2"]) as chromium:
             page = QuildraPage(chromium)
-            page.open(PAGE.as_uri())
+            page.open(browser.PAGE.as_uri())
             page.run("100", "0")
             canvas = chromium.script(
                 "const c = document.querySelector('#BoiteDessin canvas');"
@@ -986,10 +1005,5 @@ class DensePixelsTest(unittest.TestCase):
             self.assertEqual({p[:3] for p in block}, {BACKGROUND, BLACK, RED})
 
 
-def main():
-    global PAGE
-    PAGE = browser.page_from_command_line(__doc__)
-    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
-
 if __name__ == "__main__":
-    main()
+    browser.main(__doc__)
