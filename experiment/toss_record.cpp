@@ -5,6 +5,7 @@
 #include <new>
 #include <system_error>
 
+#include "experiment/coin_walks.h"
 #include "experiment/whole_percent.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/memory.h"
@@ -28,6 +29,72 @@ std::int64_t BlocksUpTo(std::int32_t done) {
 std::uint64_t StorageOf(std::int64_t checkpoints) {
   return static_cast<std::uint64_t>(checkpoints) * sizeof(TossState) +
          static_cast<std::uint64_t>(RangePyramid::NodesFor(checkpoints * kBlocksPerCheckpoint)) * sizeof(CoinRanges);
+}
+
+// The coins of a block whose percentage may move over some of its tosses.
+struct UnsureCoins {
+  std::array<int, kCoins> coins{};
+  int count = 0;
+};
+
+// Of the `unsure` coins, those that keep over tosses first .. last, drawn from `before`, the
+// percentage they had after toss first − 1: their ranges set to it, they leave `unsure`. A coin
+// keeps percentage p after toss n while 200·count − (2p − 1)·n stays above 0 and
+// 200·count − (2p + 1)·n below it (a tie going to an even p, as RoundsToAtLeast and
+// RoundsToAtMost): from where these stood after toss first − 1, the coin's walks against lines
+// of those slopes, drawn in vector lanes, tell at once whether it does.
+void SettleSteadyCoins(const TossState& before, std::int32_t first, std::int32_t last, UnsureCoins& unsure,
+                       CoinRanges& ranges) {
+  if (first == 1) return;
+  const std::int64_t n = first - 1;
+  std::array<CoinWalk, kCoins> walks{};
+  for (int i = 0; i < unsure.count; ++i) {
+    const int k = unsure.coins[i];
+    const std::int32_t percent = WholePercent(CountOf(k, before.ones[k], first - 1), n);
+    walks[i] = {k, 2 * percent - 1, 2 * percent + 1};
+  }
+  WalkCoins(before.seed, last - first + 1, std::span(walks.data(), static_cast<std::size_t>(unsure.count)));
+  const int count = unsure.count;
+  unsure.count = 0;
+  for (int i = 0; i < count; ++i) {
+    const CoinWalk& walk = walks[i];
+    const std::int64_t counted = 200 * std::int64_t{CountOf(walk.coin, before.ones[walk.coin], first - 1)};
+    const std::int64_t lowest = counted - walk.lowSlope * n + walk.lowest;
+    const std::int64_t highest = counted - walk.highSlope * n + walk.highest;
+    const std::int32_t percent = (walk.lowSlope + 1) / 2;
+    const bool tieKeeps = percent % 2 == 0;
+    if ((lowest > 0 || (lowest == 0 && tieKeeps)) && (highest < 0 || (highest == 0 && tieKeeps))) {
+      ranges.lowest[walk.coin] = ranges.highest[walk.coin] = static_cast<std::uint8_t>(percent);
+    } else {
+      unsure.coins[unsure.count++] = walk.coin;
+    }
+  }
+}
+
+// The `unsure` coins' draws made again over tosses first .. last from `before`, and their
+// percentages followed toss by toss into their ranges.
+void FollowCoins(const TossState& before, std::int32_t first, std::int32_t last, const UnsureCoins& unsure,
+                 CoinRanges& ranges) {
+  std::array<std::int32_t, kCoins> counts{};
+  std::array<PercentFollower, kCoins> followers{};
+  for (int i = 0; i < unsure.count; ++i) {
+    const int k = unsure.coins[i];
+    counts[i] = CountOf(k, before.ones[k], first - 1);
+    followers[i] = PercentFollower::Near(ranges.highest[k]);
+    ranges.lowest[k] = UINT8_MAX;
+    ranges.highest[k] = 0;
+  }
+  std::uint32_t seed = before.seed;
+  for (std::int32_t n = first; n <= last; ++n) {
+    for (int i = 0; i < unsure.count; ++i) {
+      const int k = unsure.coins[i];
+      const std::int32_t one = static_cast<std::int32_t>(kTossJumps.Draw(k, seed));
+      counts[i] += k == 0 ? 1 - one : one;
+      const std::int32_t percent = followers[i].Follow(counts[i], n);
+      ranges.Merge(k, percent, percent);
+    }
+    seed = kTossJumps.After(seed);
+  }
 }
 
 }  // namespace
@@ -158,43 +225,23 @@ bool operator==(const TossRecord& a, const TossRecord& b) {
 void TossRecord::AddRanges(const TossState& before, std::int32_t first, std::int32_t last) {
   // A count never falls, so over these tosses a coin's count ÷ n lies between its count
   // before them ÷ last and its count after them ÷ first: where both round alike, so does
-  // every toss between. Otherwise the coin's draws are made again, toss by toss.
-  // Most often the percentage is the one the tosses before left, which two products confirm.
+  // every toss between. Most often the percentage is the one the tosses before left, which two
+  // products confirm. The other coins most often keep their percentage all the same, which
+  // their walks show; only those left have their draws made again, toss by toss.
   const std::int64_t block = (first - 1) / kRangeBlock;
   const CoinRanges* const previous = first > 1 ? &ranges_.Block((first - 2) / kRangeBlock) : nullptr;
   CoinRanges ranges;
-  std::array<int, kCoins> unsure{};
-  int unsureCount = 0;
+  UnsureCoins unsure;
   for (int k = 0; k < kCoins; ++k) {
     const std::int32_t lowCount = CountOf(k, before.ones[k], first - 1);
     const std::int32_t highCount = CountOf(k, latest_.ones[k], last);
     std::int32_t high = previous != nullptr ? previous->highest[k] : 0;
     if (previous == nullptr || !RoundsToAtMost(highCount, first, high)) high = WholePercent(highCount, first);
     ranges.lowest[k] = ranges.highest[k] = static_cast<std::uint8_t>(high);
-    if (!RoundsToAtLeast(lowCount, last, high)) unsure[unsureCount++] = k;
+    if (!RoundsToAtLeast(lowCount, last, high)) unsure.coins[unsure.count++] = k;
   }
-  if (unsureCount > 0) {
-    std::array<std::int32_t, kCoins> counts{};
-    std::array<PercentFollower, kCoins> followers{};
-    for (int i = 0; i < unsureCount; ++i) {
-      const int k = unsure[i];
-      counts[i] = CountOf(k, before.ones[k], first - 1);
-      followers[i] = PercentFollower::Near(ranges.highest[k]);
-      ranges.lowest[k] = UINT8_MAX;
-      ranges.highest[k] = 0;
-    }
-    std::uint32_t seed = before.seed;
-    for (std::int32_t n = first; n <= last; ++n) {
-      for (int i = 0; i < unsureCount; ++i) {
-        const int k = unsure[i];
-        const std::int32_t one = static_cast<std::int32_t>(kTossJumps.Draw(k, seed));
-        counts[i] += k == 0 ? 1 - one : one;
-        const std::int32_t percent = followers[i].Follow(counts[i], n);
-        ranges.Merge(k, percent, percent);
-      }
-      seed = kTossJumps.After(seed);
-    }
-  }
+  if (unsure.count > 0) SettleSteadyCoins(before, first, last, unsure, ranges);
+  if (unsure.count > 0) FollowCoins(before, first, last, unsure, ranges);
   ranges_.Add(block, ranges, (first - 1) % kRangeBlock == 0);
 }
 
