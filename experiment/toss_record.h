@@ -110,8 +110,7 @@ class TossRecord {
   // and the checkpoint they reach.
   void Record(const TossState& before, std::int32_t span);
   // The ranges of tosses first .. last, one block's, drawn from `before`, added to the
-  // pyramid; their draws are made again only for the coins whose percentage they may change,
-  // in vector lanes, and followed toss by toss only for those it does or may still change.
+  // pyramid (RangesOver).
   void AddRanges(const TossState& before, std::int32_t first, std::int32_t last);
 
   // Block `block`'s part first .. last merged into `over`.
