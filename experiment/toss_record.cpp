@@ -106,13 +106,12 @@ void TossRecord::TossUpTo(std::int32_t last) {
 void TossRecord::TossOnTwoCores(std::int32_t tosses) {
   PassDraws& draws = *sharedDraws_;
   draws.Draw(latest_.seed, tosses);
+  draws.FindRanges(latest_, done_, NearRanges());
   for (std::int32_t b = 0; b < draws.BlockCount(); ++b) {
     const PassDraws::Block& block = draws[b];
-    const TossState before = latest_;
-    for (int k = 0; k < kCoins; ++k) latest_.ones[k] += block.ones[k];
-    latest_.seed = block.seedAfter;
+    latest_ = block.after;
     coin1LatestOne_ = block.coin1One;
-    Record(before, std::min(kRangeBlock, tosses - b * kRangeBlock));
+    Keep(block.ranges, std::min(kRangeBlock, tosses - b * kRangeBlock));
   }
 }
 
@@ -135,7 +134,15 @@ void TossRecord::SetTossingCores(Cores cores) {
 }
 
 void TossRecord::Record(const TossState& before, std::int32_t span) {
-  AddRanges(before, done_ + 1, done_ + span);
+  Keep(RangesOver(before, done_ + 1, done_ + span, latest_.ones, NearRanges()), span);
+}
+
+const CoinRanges* TossRecord::NearRanges() const {
+  return done_ > 0 ? &ranges_.Block((done_ - 1) / kRangeBlock) : nullptr;
+}
+
+void TossRecord::Keep(const CoinRanges& ranges, std::int32_t span) {
+  ranges_.Add(done_ / kRangeBlock, ranges, done_ % kRangeBlock == 0);
   done_ += span;
   if (done_ % kCheckpointSpacing == 0) checkpoints_[done_ / kCheckpointSpacing] = latest_;
 }
@@ -153,12 +160,6 @@ bool operator==(const TossRecord& a, const TossRecord& b) {
     }
   }
   return a.ranges_.SameAs(b.ranges_, BlocksUpTo(a.done_));
-}
-
-void TossRecord::AddRanges(const TossState& before, std::int32_t first, std::int32_t last) {
-  const std::int64_t block = (first - 1) / kRangeBlock;
-  const CoinRanges* const previous = first > 1 ? &ranges_.Block((first - 2) / kRangeBlock) : nullptr;
-  ranges_.Add(block, RangesOver(before, first, last, latest_.ones, previous), (first - 1) % kRangeBlock == 0);
 }
 
 std::int32_t TossRecord::OnesAfter(int coin, std::int32_t n) const {
