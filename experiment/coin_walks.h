@@ -13,7 +13,7 @@ namespace experiment {
 // 200·x(j) − lowSlope·j and 200·x(j) − highSlope·j, j = 1 .. the tosses; `lowest` is the
 // lowest of the first, `highest` the highest of the second. With the slopes 2p − 1 and
 // 2p + 1 they tell whether the coin's percentage stays p all along: its count then stays
-// between the lines where the percentage rounds (see TossRecord's ranges).
+// between the lines where the percentage rounds (see RangesOver).
 struct CoinWalk {
   int coin = 0;
   std::int32_t lowSlope = 0;

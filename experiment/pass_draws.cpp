@@ -5,7 +5,6 @@
 #include <span>
 
 #include "experiment/block_ranges.h"
-
 #include "platform/runtime/random.h"
 
 namespace experiment {

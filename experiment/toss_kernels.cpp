@@ -46,6 +46,9 @@ void WalkOneByOne(std::uint32_t seed, std::int32_t tosses, std::span<CoinWalk> w
   }
 }
 
+// Processors with multiplications of 32-bit vector lanes, which the kernels below use.
+#if defined(__x86_64__) || defined(__aarch64__) || defined(__wasm_simd128__)
+
 // The generator's jump over `tosses` whole tosses, by squaring the jump of one.
 platform::RandomJump TossesJump(std::int32_t tosses) {
   const auto then = [](platform::RandomJump first, platform::RandomJump second) {
@@ -60,9 +63,6 @@ platform::RandomJump TossesJump(std::int32_t tosses) {
   }
   return jump;
 }
-
-// Processors with multiplications of 32-bit vector lanes, which the kernels below use.
-#if defined(__x86_64__) || defined(__aarch64__) || defined(__wasm_simd128__)
 
 // The jumps that start lane j at toss t + j of a group of `kLanes` tosses, and the one from a
 // group to the next.
