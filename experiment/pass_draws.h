@@ -13,7 +13,7 @@ namespace experiment {
 // caller's and a worker's. Each block starts from the generator state before the first block
 // jumped ahead by the draws of the blocks before it, and counts its draws of 1 from zero: no
 // block waits for another, and the counts after a block are the counts before the first plus
-// the blocks' up to it.
+// the blocks' up to it. Then the blocks' ranges, side by side too, once those counts are known.
 class PassDraws {
  public:
   // The blocks drawn together at most.
@@ -21,12 +21,15 @@ class PassDraws {
   static constexpr std::int32_t kMostTosses = kMostBlocks * kRangeBlock;
 
   // What a block drew: every coin's draws of 1, coin 1's last draw, and the generator's state
-  // after it. One cache line each or more, as the two cores write neighbouring blocks.
+  // after it; once its ranges are found, the state after it with the run's counts, and its
+  // ranges. One cache line each or more, as the two cores write neighbouring blocks.
   struct alignas(64) Block {
     std::uint32_t seedBefore = 0;
     std::uint32_t seedAfter = 0;
     CoinCounts ones{};
     bool coin1One = false;
+    TossState after;
+    CoinRanges ranges{};
   };
 
   // Starts the worker: throws std::system_error when it cannot be started.
@@ -36,6 +39,10 @@ class PassDraws {
   // kRangeBlock tosses, the last one holding the rest.
   void Draw(std::uint32_t seed, std::int32_t tosses);
 
+  // Every block's `after` and `ranges` (RangesOver), the blocks of the last Draw coming after
+  // toss `done` of a run and its state `before`; `near` is the guess of all of them.
+  void FindRanges(const TossState& before, std::int32_t done, const CoinRanges* near);
+
   // The blocks of the last Draw, in order.
   std::int32_t BlockCount() const { return blockCount_; }
   const Block& operator[](std::int32_t block) const { return blocks_[static_cast<std::size_t>(block)]; }
@@ -43,6 +50,7 @@ class PassDraws {
  private:
   platform::Worker worker_;
   std::int32_t blockCount_ = 0;
+  std::int32_t tosses_ = 0;
   std::array<Block, kMostBlocks> blocks_{};
 };
 

@@ -1,7 +1,9 @@
 #include "experiment/toss_kernels.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 
 namespace experiment {
 
@@ -20,8 +22,47 @@ std::uint32_t DrawOneByOne(std::uint32_t seed, CoinCounts& ones, std::int32_t to
   return seed;
 }
 
+constexpr std::int32_t kBelowEveryWalk = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kAboveEveryWalk = std::numeric_limits<std::int32_t>::max();
+
+// `walk` taken on over `tosses` tosses from `seed`, from its lines' values `low` and `high`
+// after the tosses before, its lowest and highest so far kept.
+void WalkOn(std::uint32_t seed, std::int32_t tosses, CoinWalk& walk, std::int32_t low, std::int32_t high) {
+  for (std::int32_t t = 0; t < tosses; ++t) {
+    const std::int32_t counted = 200 * CountOf(walk.coin, static_cast<std::int32_t>(kTossJumps.Draw(walk.coin, seed)), 1);
+    low += counted - walk.lowSlope;
+    high += counted - walk.highSlope;
+    walk.lowest = std::min(walk.lowest, low);
+    walk.highest = std::max(walk.highest, high);
+    seed = kTossJumps.After(seed);
+  }
+}
+
+void WalkOneByOne(std::uint32_t seed, std::int32_t tosses, std::span<CoinWalk> walks) {
+  for (CoinWalk& walk : walks) {
+    walk.lowest = kAboveEveryWalk;
+    walk.highest = kBelowEveryWalk;
+    WalkOn(seed, tosses, walk, 0, 0);
+  }
+}
+
 // Processors with multiplications of 32-bit vector lanes, which the kernels below use.
 #if defined(__x86_64__) || defined(__aarch64__) || defined(__wasm_simd128__)
+
+// The generator's jump over `tosses` whole tosses, by squaring the jump of one.
+platform::RandomJump TossesJump(std::int32_t tosses) {
+  const auto then = [](platform::RandomJump first, platform::RandomJump second) {
+    return platform::RandomJump{second.multiplier * first.multiplier,
+                                second.multiplier * first.increment + second.increment};
+  };
+  platform::RandomJump jump;
+  platform::RandomJump power{kTossJumps.multiplier[kCoins - 1], kTossJumps.increment[kCoins - 1]};
+  for (; tosses > 0; tosses >>= 1) {
+    if ((tosses & 1) != 0) jump = then(jump, power);
+    power = then(power, power);
+  }
+  return jump;
+}
 
 // The jumps that start lane j at toss t + j of a group of `kLanes` tosses, and the one from a
 // group to the next.
@@ -52,6 +93,7 @@ constexpr LaneJumps<kLanes> MakeLaneJumps() {
 template <int kLanes>
 struct Lanes {
   typedef std::uint32_t Vector __attribute__((vector_size(4 * kLanes)));
+  typedef std::int32_t Signed __attribute__((vector_size(4 * kLanes)));
 };
 
 // The twenty draws' jumps, each in every lane.
@@ -118,6 +160,64 @@ template <int kLanes>
   return DrawOneByOne(seed, ones, tosses - groups * kLanes, coin1One);
 }
 
+// The walks with the tosses cut into `kLanes` runs of as many tosses, one per lane, each lane
+// walking its run from zero with its lowest and highest; the lanes are then put one after the
+// other, each going on from where the lanes before it left the walk, and the tosses left over
+// (tosses mod kLanes) walked one by one. The states before the lanes' tosses are worked out
+// once, for all the walks.
+template <int kLanes>
+[[gnu::always_inline]] inline void WalkInLanes(std::uint32_t seed, std::int32_t tosses, std::span<CoinWalk> walks) {
+  using Vector = typename Lanes<kLanes>::Vector;
+  using Signed = typename Lanes<kLanes>::Signed;
+  const std::int32_t steps = tosses / kLanes;
+  if (steps == 0) {
+    WalkOneByOne(seed, tosses, walks);
+    return;
+  }
+  const platform::RandomJump laneJump = TossesJump(steps);
+  Vector state;
+  for (int j = 0; j < kLanes; ++j) {
+    state[j] = seed;
+    seed = laneJump.multiplier * seed + laneJump.increment;
+  }
+  Vector states[kRangeBlock / kLanes];
+  for (std::int32_t t = 0; t < steps; ++t) {
+    states[t] = state;
+    state = kTossJumps.multiplier[kCoins - 1] * state + kTossJumps.increment[kCoins - 1];
+  }
+  for (CoinWalk& walk : walks) {
+    // A toss adds `base` to 200·x, and `change` more at a draw of 1.
+    const std::int32_t base = 200 * CountOf(walk.coin, 0, 1);
+    const std::int32_t change = 200 * CountOf(walk.coin, 1, 1) - base;
+    const std::uint32_t multiplier = kTossJumps.multiplier[walk.coin];
+    const std::uint32_t increment = kTossJumps.increment[walk.coin];
+    Signed low{};
+    Signed high{};
+    Signed lowest = Signed{} + kAboveEveryWalk;
+    Signed highest = Signed{} + kBelowEveryWalk;
+    for (std::int32_t t = 0; t < steps; ++t) {
+      // Every bit set at a draw of 1: the top bit of the state, shifted with its sign.
+      const Signed ones = reinterpret_cast<Signed>(multiplier * states[t] + increment) >> 31;
+      const Signed counted = (ones & change) + base;
+      low += counted - walk.lowSlope;
+      high += counted - walk.highSlope;
+      lowest = low < lowest ? low : lowest;
+      highest = high > highest ? high : highest;
+    }
+    walk.lowest = kAboveEveryWalk;
+    walk.highest = kBelowEveryWalk;
+    std::int32_t lowAt = 0;
+    std::int32_t highAt = 0;
+    for (int j = 0; j < kLanes; ++j) {
+      walk.lowest = std::min(walk.lowest, lowAt + lowest[j]);
+      walk.highest = std::max(walk.highest, highAt + highest[j]);
+      lowAt += low[j];
+      highAt += high[j];
+    }
+    WalkOn(seed, tosses - steps * kLanes, walk, lowAt, highAt);
+  }
+}
+
 #endif
 
 #if defined(__x86_64__)
@@ -130,14 +230,26 @@ template <int kLanes>
   return DrawInLanes<16>(seed, ones, tosses, coin1One);
 }
 
+[[gnu::target("avx512f")]] void WalkInAvx512(std::uint32_t seed, std::int32_t tosses, std::span<CoinWalk> walks) {
+  WalkInLanes<16>(seed, tosses, walks);
+}
+
 [[gnu::target("avx2")]] std::uint32_t DrawInAvx2(std::uint32_t seed, CoinCounts& ones, std::int32_t tosses,
                                                  bool& coin1One) {
   return DrawInLanes<8>(seed, ones, tosses, coin1One);
 }
 
+[[gnu::target("avx2")]] void WalkInAvx2(std::uint32_t seed, std::int32_t tosses, std::span<CoinWalk> walks) {
+  WalkInLanes<8>(seed, tosses, walks);
+}
+
 [[gnu::target("sse4.1")]] std::uint32_t DrawInSse41(std::uint32_t seed, CoinCounts& ones, std::int32_t tosses,
                                                     bool& coin1One) {
   return DrawInLanes<4>(seed, ones, tosses, coin1One);
+}
+
+[[gnu::target("sse4.1")]] void WalkInSse41(std::uint32_t seed, std::int32_t tosses, std::span<CoinWalk> walks) {
+  WalkInLanes<4>(seed, tosses, walks);
 }
 
 #elif defined(__aarch64__) || defined(__wasm_simd128__)
@@ -146,6 +258,10 @@ template <int kLanes>
 // browser has it: four lanes of 128 bits, nothing to choose at run time.
 std::uint32_t DrawInFourLanes(std::uint32_t seed, CoinCounts& ones, std::int32_t tosses, bool& coin1One) {
   return DrawInLanes<4>(seed, ones, tosses, coin1One);
+}
+
+void WalkInFourLanes(std::uint32_t seed, std::int32_t tosses, std::span<CoinWalk> walks) {
+  WalkInLanes<4>(seed, tosses, walks);
 }
 
 #endif
@@ -161,15 +277,15 @@ KernelList KernelsOfThisProcessor() {
   KernelList list;
 #if defined(__x86_64__)
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f")) list.Add({"AVX-512", 16, DrawInAvx512});
-  if (__builtin_cpu_supports("avx2")) list.Add({"AVX2", 8, DrawInAvx2});
-  if (__builtin_cpu_supports("sse4.1")) list.Add({"SSE4.1", 4, DrawInSse41});
+  if (__builtin_cpu_supports("avx512f")) list.Add({"AVX-512", 16, DrawInAvx512, WalkInAvx512});
+  if (__builtin_cpu_supports("avx2")) list.Add({"AVX2", 8, DrawInAvx2, WalkInAvx2});
+  if (__builtin_cpu_supports("sse4.1")) list.Add({"SSE4.1", 4, DrawInSse41, WalkInSse41});
 #elif defined(__aarch64__)
-  list.Add({"NEON", 4, DrawInFourLanes});
+  list.Add({"NEON", 4, DrawInFourLanes, WalkInFourLanes});
 #elif defined(__wasm_simd128__)
-  list.Add({"WebAssembly SIMD", 4, DrawInFourLanes});
+  list.Add({"WebAssembly SIMD", 4, DrawInFourLanes, WalkInFourLanes});
 #endif
-  list.Add({"one by one", 1, DrawOneByOne});
+  list.Add({"one by one", 1, DrawOneByOne, WalkOneByOne});
   return list;
 }
 

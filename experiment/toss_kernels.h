@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "experiment/coin_walks.h"
 #include "experiment/toss_draws.h"
 
 namespace experiment {
@@ -10,17 +11,19 @@ namespace experiment {
 // A way of drawing tosses, with DrawTosses's arguments and results.
 using DrawTossesFunction = std::uint32_t(std::uint32_t seed, CoinCounts& ones, std::int32_t tosses, bool& coin1One);
 
-// One way of drawing tosses: `lanes` tosses at a time in the vector registers named by `name`,
-// or one after the other when `lanes` is 1. Every kernel gives the same counts, state and last
-// draw as drawing the tosses one after the other.
+// One way of drawing tosses and of walking coins over them: `lanes` tosses at a time in the
+// vector registers named by `name`, or one after the other when `lanes` is 1. Every kernel
+// gives the same counts, state and last draw as drawing the tosses one after the other, and
+// the same walks.
 struct TossKernel {
   const char* name;
   int lanes;
   DrawTossesFunction* draw;
+  WalkCoinsFunction* walk;
 };
 
 // The kernels this processor can run, widest first; the last draws the tosses one after the
-// other. DrawTosses uses the first.
+// other. DrawTosses and WalkCoins use the first.
 std::span<const TossKernel> TossKernels();
 
 }  // namespace experiment

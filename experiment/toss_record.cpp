@@ -5,7 +5,7 @@
 #include <new>
 #include <system_error>
 
-#include "experiment/whole_percent.h"
+#include "experiment/block_ranges.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/memory.h"
 #include "platform/runtime/random.h"
@@ -106,13 +106,12 @@ void TossRecord::TossUpTo(std::int32_t last) {
 void TossRecord::TossOnTwoCores(std::int32_t tosses) {
   PassDraws& draws = *sharedDraws_;
   draws.Draw(latest_.seed, tosses);
+  draws.FindRanges(latest_, done_, NearRanges());
   for (std::int32_t b = 0; b < draws.BlockCount(); ++b) {
     const PassDraws::Block& block = draws[b];
-    const TossState before = latest_;
-    for (int k = 0; k < kCoins; ++k) latest_.ones[k] += block.ones[k];
-    latest_.seed = block.seedAfter;
+    latest_ = block.after;
     coin1LatestOne_ = block.coin1One;
-    Record(before, std::min(kRangeBlock, tosses - b * kRangeBlock));
+    Keep(block.ranges, std::min(kRangeBlock, tosses - b * kRangeBlock));
   }
 }
 
@@ -135,7 +134,15 @@ void TossRecord::SetTossingCores(Cores cores) {
 }
 
 void TossRecord::Record(const TossState& before, std::int32_t span) {
-  AddRanges(before, done_ + 1, done_ + span);
+  Keep(RangesOver(before, done_ + 1, done_ + span, latest_.ones, NearRanges()), span);
+}
+
+const CoinRanges* TossRecord::NearRanges() const {
+  return done_ > 0 ? &ranges_.Block((done_ - 1) / kRangeBlock) : nullptr;
+}
+
+void TossRecord::Keep(const CoinRanges& ranges, std::int32_t span) {
+  ranges_.Add(done_ / kRangeBlock, ranges, done_ % kRangeBlock == 0);
   done_ += span;
   if (done_ % kCheckpointSpacing == 0) checkpoints_[done_ / kCheckpointSpacing] = latest_;
 }
@@ -153,49 +160,6 @@ bool operator==(const TossRecord& a, const TossRecord& b) {
     }
   }
   return a.ranges_.SameAs(b.ranges_, BlocksUpTo(a.done_));
-}
-
-void TossRecord::AddRanges(const TossState& before, std::int32_t first, std::int32_t last) {
-  // A count never falls, so over these tosses a coin's count ÷ n lies between its count
-  // before them ÷ last and its count after them ÷ first: where both round alike, so does
-  // every toss between. Otherwise the coin's draws are made again, toss by toss.
-  // Most often the percentage is the one the tosses before left, which two products confirm.
-  const std::int64_t block = (first - 1) / kRangeBlock;
-  const CoinRanges* const previous = first > 1 ? &ranges_.Block((first - 2) / kRangeBlock) : nullptr;
-  CoinRanges ranges;
-  std::array<int, kCoins> unsure{};
-  int unsureCount = 0;
-  for (int k = 0; k < kCoins; ++k) {
-    const std::int32_t lowCount = CountOf(k, before.ones[k], first - 1);
-    const std::int32_t highCount = CountOf(k, latest_.ones[k], last);
-    std::int32_t high = previous != nullptr ? previous->highest[k] : 0;
-    if (previous == nullptr || !RoundsToAtMost(highCount, first, high)) high = WholePercent(highCount, first);
-    ranges.lowest[k] = ranges.highest[k] = static_cast<std::uint8_t>(high);
-    if (!RoundsToAtLeast(lowCount, last, high)) unsure[unsureCount++] = k;
-  }
-  if (unsureCount > 0) {
-    std::array<std::int32_t, kCoins> counts{};
-    std::array<PercentFollower, kCoins> followers{};
-    for (int i = 0; i < unsureCount; ++i) {
-      const int k = unsure[i];
-      counts[i] = CountOf(k, before.ones[k], first - 1);
-      followers[i] = PercentFollower::Near(ranges.highest[k]);
-      ranges.lowest[k] = UINT8_MAX;
-      ranges.highest[k] = 0;
-    }
-    std::uint32_t seed = before.seed;
-    for (std::int32_t n = first; n <= last; ++n) {
-      for (int i = 0; i < unsureCount; ++i) {
-        const int k = unsure[i];
-        const std::int32_t one = static_cast<std::int32_t>(kTossJumps.Draw(k, seed));
-        counts[i] += k == 0 ? 1 - one : one;
-        const std::int32_t percent = followers[i].Follow(counts[i], n);
-        ranges.Merge(k, percent, percent);
-      }
-      seed = kTossJumps.After(seed);
-    }
-  }
-  ranges_.Add(block, ranges, (first - 1) % kRangeBlock == 0);
 }
 
 std::int32_t TossRecord::OnesAfter(int coin, std::int32_t n) const {

@@ -101,17 +101,20 @@ class TossRecord {
     void operator()(void* p) const noexcept { std::free(p); }
   };
 
-  // The next `tosses` tosses, all of them in whole blocks but the last, drawn on two cores and
-  // recorded one block after the other.
+  // The next `tosses` tosses, all of them in whole blocks but the last, drawn on two cores, their
+  // blocks' ranges found on two cores, and recorded one block after the other.
   void TossOnTwoCores(std::int32_t tosses);
   // The draws on two cores, the worker started at the first call; nullptr on one core.
   PassDraws* SharedDraws();
-  // The `span` tosses after Done(), drawn from `before` up to latest_, recorded: their ranges,
-  // and the checkpoint they reach.
+  // The `span` tosses after Done(), within one block, drawn from `before` up to latest_,
+  // recorded: their ranges (RangesOver), and the checkpoint they reach.
   void Record(const TossState& before, std::int32_t span);
-  // The ranges of tosses first .. last, one block's, drawn from `before`, added to the
-  // pyramid; their draws are made again only for the coins whose percentage they may change.
-  void AddRanges(const TossState& before, std::int32_t first, std::int32_t last);
+  // The ranges of the block before the next toss, the guess of the next ranges; nullptr before
+  // the first toss.
+  const CoinRanges* NearRanges() const;
+  // The ranges of the `span` tosses after Done(), up to latest_, within one block, added to the
+  // pyramid; those tosses are done, and the checkpoint they reach is kept.
+  void Keep(const CoinRanges& ranges, std::int32_t span);
 
   // Block `block`'s part first .. last merged into `over`.
   void MergePart(std::int64_t block, std::int32_t first, std::int32_t last, CoinRanges& over) const;

@@ -44,11 +44,16 @@ class QtPaintBox::ScreenCanvas : public PictureCanvas {
     brush_ = box_.palette().color(QPalette::Window);
   }
   void EndRepaint() { EndPaint(); }
+  // The box has shown its picture: what was drawn before is on the screen.
+  void Shown() { toShow_ = QRect(); }
 
  protected:
   void FollowView() const override { box_.FollowShownPart(); }
 
-  // Device pixels drawn outside a repaint are shown at once.
+  // Device pixels drawn outside a repaint are shown at once. The box is told the rectangle
+  // that holds all of them since it last showed its picture: a chart's thousands of segments
+  // would each add a rectangle of their own to the widget's region to update, a cost that grows
+  // with the rectangles already there.
   void Drawn(const TRect& device) override {
     if (Painting() || device.IsEmpty()) return;
     const double ratio = box_.picture_.Mapping().ratio;
@@ -58,8 +63,10 @@ class QtPaintBox::ScreenCanvas : public PictureCanvas {
     const auto high = [ratio](std::int64_t v) {
       return static_cast<int>(std::ceil(static_cast<double>(v) / ratio));
     };
-    box_.update(QRect(QPoint(low(device.Left), low(device.Top)),
-                      QPoint(high(device.Right) - 1, high(device.Bottom) - 1)));
+    const QRect drawn(QPoint(low(device.Left), low(device.Top)), QPoint(high(device.Right) - 1, high(device.Bottom) - 1));
+    if (toShow_.contains(drawn)) return;
+    toShow_ |= drawn;
+    box_.update(toShow_);
   }
 
   // Texts are measured and written in the box's font as the last repaint found it.
@@ -89,6 +96,7 @@ class QtPaintBox::ScreenCanvas : public PictureCanvas {
   TPoint Origin() const { return {box_.picture_.Account().Area().Left, box_.picture_.Account().Area().Top}; }
 
   QtPaintBox& box_;
+  QRect toShow_;
   QRegion clip_;
   QFont font_;
   QColor textColor_ = Qt::black;
@@ -234,6 +242,7 @@ void QtPaintBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void QtPaintBox::paintEvent(QPaintEvent* event) {
+  canvas_->Shown();
   FollowShownPart();
   if (!picture_.HasPixels()) return;
   PaintStale();

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "experiment/coin_ranges.h"
+#include "experiment/coin_walks.h"
 #include "experiment/toss_draws.h"
 #include "platform/runtime/random.h"
 
 namespace {
 
 using experiment::CoinCounts;
+using experiment::CoinWalk;
 using experiment::kCoins;
 using experiment::TossKernel;
 
@@ -126,6 +129,71 @@ TEST(TossKernels, EveryWidthOfThisProcessorWidestFirst) {
     SCOPED_TRACE(tosses);
     ExpectSame(DrawnBy(experiment::DrawTosses, 0x9E3779B9u, EarlierCounts(), tosses, true),
                DrawnStepByStep(0x9E3779B9u, EarlierCounts(), tosses, true));
+  }
+}
+
+// Walks of coins as the generator stepped draw by draw makes them: the lowest of
+// 200·x(j) − lowSlope·j and the highest of 200·x(j) − highSlope·j over j = 1 .. tosses, x(j)
+// counting coin 1's draws of 0 and the other coins' draws of 1.
+std::vector<CoinWalk> WalkedStepByStep(std::uint32_t seed, std::int32_t tosses, std::vector<CoinWalk> walks) {
+  std::vector<std::int64_t> counted(walks.size(), 0);
+  for (CoinWalk& walk : walks) {
+    walk.lowest = INT32_MAX;
+    walk.highest = INT32_MIN;
+  }
+  for (std::int32_t j = 1; j <= tosses; ++j) {
+    std::array<bool, kCoins> one{};
+    for (int k = 0; k < kCoins; ++k) {
+      seed = seed * platform::kRandomMultiplier + platform::kRandomIncrement;
+      one[k] = (seed >> 31) != 0;
+    }
+    for (std::size_t i = 0; i < walks.size(); ++i) {
+      CoinWalk& walk = walks[i];
+      counted[i] += walk.coin == 0 ? !one[0] : one[walk.coin];
+      walk.lowest = static_cast<std::int32_t>(std::min<std::int64_t>(walk.lowest, 200 * counted[i] - std::int64_t{walk.lowSlope} * j));
+      walk.highest = static_cast<std::int32_t>(std::max<std::int64_t>(walk.highest, 200 * counted[i] - std::int64_t{walk.highSlope} * j));
+    }
+  }
+  return walks;
+}
+
+// Walks of one coin or of several, coin 1 (which counts its draws of 0) among them, along lines
+// as the record draws them (2p ∓ 1 for p from 0 to 100) and steeper or flatter ones.
+const std::vector<std::vector<CoinWalk>> kWalkSets{
+    {{0, 99, 101}},
+    {{19, 99, 101}},
+    {{7, -1, 1}},
+    {{0, 199, 201}, {3, 199, 201}},
+    {{0, 0, 0}, {1, 300, -300}, {12, 97, 103}, {19, 1, 3}},
+    [] {
+      std::vector<CoinWalk> every;
+      for (int k = 0; k < kCoins; ++k) every.push_back({k, 2 * (45 + k % 10) - 1, 2 * (45 + k % 10) + 1});
+      return every;
+    }(),
+};
+
+// Every kernel walks the coins as the generator stepped draw by draw, over lengths that leave
+// tosses after its lanes' runs and fewer tosses than lanes, up to a whole block.
+TEST(TossKernels, EachWalksCoinsAsTheGeneratorSteppedDrawByDraw) {
+  for (const TossKernel& kernel : experiment::TossKernels()) {
+    for (const std::uint32_t seed : kSeeds) {
+      std::set<std::int32_t> lengths = LengthsFor(kernel.lanes);
+      lengths.insert({2, 16 * kernel.lanes + 5, experiment::kRangeBlock - 1});
+      for (const std::int32_t tosses : lengths) {
+        if (tosses < 1 || tosses > experiment::kRangeBlock) continue;
+        for (std::size_t set = 0; set < kWalkSets.size(); ++set) {
+          SCOPED_TRACE(std::string(kernel.name) + ", seed " + std::to_string(seed) + ", " + std::to_string(tosses) +
+                       " tosses, walks " + std::to_string(set));
+          std::vector<CoinWalk> walks = kWalkSets[set];
+          kernel.walk(seed, tosses, walks);
+          const std::vector<CoinWalk> reference = WalkedStepByStep(seed, tosses, kWalkSets[set]);
+          for (std::size_t i = 0; i < walks.size(); ++i) {
+            EXPECT_EQ(walks[i].lowest, reference[i].lowest) << "coin " << walks[i].coin + 1;
+            EXPECT_EQ(walks[i].highest, reference[i].highest) << "coin " << walks[i].coin + 1;
+          }
+        }
+      }
+    }
   }
 }
 

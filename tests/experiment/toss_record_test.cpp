@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "experiment/run_state.h"
@@ -91,6 +93,62 @@ TEST(RunSeries, ASecondRunGoesOnFromTheGenerator) {
   EXPECT_EQ(state.courbe[2][200], 0);
   state.tosses.TossUpTo(300);
   for (const std::int32_t n : {1, 150, 300}) EXPECT_EQ(state.courbe[2][n], second.courbe[2][n]) << n;
+}
+
+// A coin whose count meets the edge of its percentage's row on a tie at one toss of a block,
+// the percentage odd: the tie goes to the even percentage beside it, at that toss alone (found
+// by stepping the generator by hand from these states).
+struct TieAtAnEdge {
+  std::uint32_t seed;
+  std::int32_t toss;
+  int coin;
+  std::int32_t percent;
+  std::int32_t tied;
+};
+
+constexpr TieAtAnEdge kTies[] = {
+    {0x157, 4200, 14, 49, 50},
+    {0x183, 5000, 7, 51, 50},
+    {0x25F, 3000, 17, 51, 52},
+    {0x240, 6600, 19, 51, 50},
+};
+
+// Every block's range of every coin, and of the last block's tosses of a run that stops within
+// it, is the lowest and highest of its percentages toss after toss, in runs where a coin meets
+// its row's edge on a tie, made in steps that cut blocks anywhere.
+TEST(TossRecord, BlockRangesHoldEveryPercentTheCoinsTookATieIncluded) {
+  for (const TieAtAnEdge& tie : kTies) {
+    const std::int32_t made = tie.toss + 1500;
+    const ReferenceRun reference = SimulateRun(tie.seed, made);
+    const std::vector<std::int32_t>& counts = reference.counts[static_cast<std::size_t>(tie.coin)];
+    ASSERT_EQ(test_support::RoundedPercent(counts[tie.toss - 1], tie.toss - 1), tie.percent);
+    ASSERT_EQ(test_support::RoundedPercent(counts[tie.toss], tie.toss), tie.tied);
+    for (const std::int32_t step : {experiment::kRangeBlock, 333, K + 7}) {
+      SCOPED_TRACE("from state " + std::to_string(tie.seed) + " in steps of " + std::to_string(step));
+      TossRecord record;
+      record.Reserve(made);
+      platform::RandSeed = tie.seed;
+      for (std::int32_t done = 0; done < made;) {
+        done = std::min(made, done + step);
+        record.TossUpTo(done);
+      }
+      for (std::int32_t first = 1; first <= made; first += experiment::kRangeBlock) {
+        const std::int32_t last = std::min(made, first + experiment::kRangeBlock - 1);
+        const experiment::PercentSpans spans = record.SpansOf(first, last);
+        for (int k = 0; k < experiment::kCoins; ++k) {
+          std::int64_t lowest = 100;
+          std::int64_t highest = 0;
+          for (std::int32_t n = first; n <= last; ++n) {
+            const std::int64_t percent = test_support::RoundedPercent(reference.counts[k][n], n);
+            lowest = std::min(lowest, percent);
+            highest = std::max(highest, percent);
+          }
+          ASSERT_EQ(spans[k].lowest, lowest) << "coin " << k + 1 << ", tosses " << first << " to " << last;
+          ASSERT_EQ(spans[k].highest, highest) << "coin " << k + 1 << ", tosses " << first << " to " << last;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -75,6 +75,27 @@ TEST_F(PaintBoxTest, DrawingOutsideThePaintHandlerShowsUntilTheNextRepaint) {
   EXPECT_EQ(ScreenPixel(*box, {60, 50}), kBackground);
 }
 
+// Many lines drawn one after the other outside the paint handler all show, the box told once
+// of the rectangle holding them; a line drawn over them after they have shown shows too.
+TEST_F(PaintBoxTest, LinesDrawnOutsideThePaintHandlerAllShowBeforeAndAfterARepaint) {
+  platform::TCanvas& canvas = box->Canvas();
+  canvas.Pen().SetWidth(1);
+  canvas.Pen().SetColor(platform::clRed);
+  canvas.MoveTo(20, 50);
+  for (int x = 30; x <= 200; x += 10) canvas.LineTo(x, x % 20 == 0 ? 50 : 150);
+  Settle();
+  EXPECT_EQ(ScreenPixel(*box, {20, 50}), QColor(Qt::red));
+  EXPECT_EQ(ScreenPixel(*box, {115, 100}), QColor(Qt::red));
+  EXPECT_EQ(ScreenPixel(*box, {195, 100}), QColor(Qt::red));
+
+  canvas.Pen().SetColor(platform::clLime);
+  canvas.MoveTo(20, 50);
+  canvas.LineTo(30, 150);
+  Settle();
+  EXPECT_EQ(ScreenPixel(*box, {25, 100}), QColor(Qt::green));
+  EXPECT_EQ(ScreenPixel(*box, {115, 100}), QColor(Qt::red));
+}
+
 TEST_F(PaintBoxTest, PensAreSolidWithoutAntialiasingAndWideOnesHaveRoundEnds) {
   paintHandler = [](platform::TCanvas& canvas) {
     canvas.Pen().SetColor(platform::clBlack);
