@@ -317,17 +317,17 @@ def report_live_views(page):
               f" {statistics.median(ratios):.2f} (goal: at most 1.25)")
         for view, name in VIEW_NAMES.items():
             tasks = []
-            runs = [(f"the start of run {k} ({name})",
+            spans = [(f"the start of run {k} ({name})",
                      f"the start of run {k + 1} ({VIEW_NAMES[PAIR_VIEWS[(k + 1) % 2]]})" if k + 1 < 2 + 2 * PAIRS
                      else "the end")
                     for k in range(2, 2 + 2 * PAIRS) if VIEW_NAMES[PAIR_VIEWS[k % 2]] == name]
-            for first, last in runs:
+            for first, last in spans:
                 tasks += watch.tasks_between(first, last)
             print(f"  tasks over 50 ms in these runs with {name}: {len(tasks) / PAIRS:.1f} a run,"
                   f" the longest {max((w for w, _, _ in tasks), default=0):.0f} ms; over 50 ms on a processor:"
                   f" {sum(p > page_tasks.LONG_TASK_MS for _, p, _ in tasks)}")
             told(tasks)
-            for first, last in runs:
+            for first, last in spans:
                 (major, major_ms), (minor, minor_ms) = watch.collections_between(first, last)
                 print(f"    {first}: garbage collections {major} major ({major_ms:.0f} ms on a processor),"
                       f" {minor} minor ({minor_ms:.0f} ms)")

@@ -10,16 +10,18 @@ garbage collections, style, layout and paint.
 import main_thread_tasks
 
 # Marks each growth of a WebAssembly memory, once made, with the megabytes added and the time it
-# took.
-WATCH = """
+# took: "heap grown by … MiB in … ms".
+GROWN = "heap grown by"
+WATCH = """{
+const GROWN = '%s';
 const grow = WebAssembly.Memory.prototype.grow;
 WebAssembly.Memory.prototype.grow = function(pages) {
   const start = performance.now();
   const result = grow.call(this, pages);
-  performance.mark(`heap grown by ${(pages / 16).toFixed(1)} MiB in ${(performance.now() - start).toFixed(1)} ms`);
+  performance.mark(`${GROWN} ${(pages / 16).toFixed(1)} MiB in ${(performance.now() - start).toFixed(1)} ms`);
   return result;
 };
-"""
+}""" % GROWN
 
 LONG_TASK_MS = 50
 # What is worth naming inside a long task: what took this long at least, outside the rest.
@@ -33,6 +35,7 @@ class Watch:
     def __init__(self, chromium):
         self.chromium = chromium
         self.events = []
+        self.marks = []
 
     def act(self, name):
         """Marks the benchmark's action `name` now."""
@@ -66,11 +69,11 @@ class Watch:
     def _story(self, task):
         end = task.start + task.wall * 1000
         parts = [f"on a processor {task.processor:.0f} ms"]
-        before = [(time, name) for time, name in self.marks if time <= task.start and not name.startswith("heap")]
+        before = [(time, name) for time, name in self.marks if time <= task.start and not name.startswith(GROWN)]
         if before:
             time, name = before[-1]
             parts.append(f"{(task.start - time) / 1e6:.2f} s after {name}")
-        parts += [name for time, name in self.marks if task.start <= time <= end and name.startswith("heap")]
+        parts += [name for time, name in self.marks if task.start <= time <= end and name.startswith(GROWN)]
         shown, covered = [], task.start
         for event in task.inside:
             if event["ts"] < covered:
