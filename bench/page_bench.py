@@ -15,6 +15,11 @@ performance.measureUserAgentSpecificMemory); after it, « Vue d'ensemble », « 
 logarithmique », « Zoom avant » and a scroll, each from the command to the canvas painted; and
 the run with the live overview against the same in « Taille réelle ».
 
+Each task over 50 ms of the live views is told from Chromium's trace (bench/page_tasks.py): its
+time on a processor (the rest, the page waited for one that other programs held), the
+benchmark's last action before it (a press, a run's start or end), the WebAssembly heap's
+growths in it, and the scripts, garbage collections and rendering inside it.
+
 Usage: page_bench.py [--opening|--views|--longest] PAGE [DESKTOP_SECONDS DESKTOP_LONGEST_SECONDS].
 Prints one line per figure; given the desktop window's times for the same runs (10,000,000
 tosses and the longest), also the page's times against them. With --opening, only the opening;
@@ -28,18 +33,27 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "web"))
 import browser  # noqa: E402
+import main_thread_tasks  # noqa: E402
+import page_tasks  # noqa: E402
 
 IDLE = "return Boolean(QuildraPage.waiting) && QuildraPage.queue.length === 0"
 
 # Presses "Départ" and resolves with the milliseconds until the tosses done show the count: the
-# displays are written once a frame, so the figure is within a frame of the run's end.
+# displays are written once a frame, so the figure is within a frame of the run's end. Given a
+# name for the run, `arguments[1]`, the press and the end are marked in the page (page_tasks).
 TIMED_RUN = """
-const count = arguments[0];
+const [count, name] = arguments;
 const tosses = document.getElementById('Edit9');
+const act = (what) => name && performance.mark(what);
 return new Promise((done) => {
   const start = performance.now();
+  act('the start of ' + name);
   document.getElementById('Button1').click();
-  const watch = () => tosses.value === count ? done(performance.now() - start) : requestAnimationFrame(watch);
+  const watch = () => {
+    if (tosses.value !== count) return requestAnimationFrame(watch);
+    act('the end of ' + name);
+    done(performance.now() - start);
+  };
   requestAnimationFrame(watch);
 });
 """
@@ -95,21 +109,6 @@ return new Promise((done) => {
   }
   look.port2.postMessage(null);
 });
-"""
-
-# Records the tasks over 50 ms from now on, with their start in milliseconds since the page opened
-# (one observer for the page, made the first time).
-WATCH_LONG_TASKS = """
-if (!window.quildraLongTasks) {
-  new PerformanceObserver((list) => {
-    for (const task of list.getEntries()) window.quildraLongTasks.push([task.startTime, task.duration]);
-  }).observe({type: 'longtask'});
-}
-window.quildraLongTasks = [];
-"""
-# The long tasks recorded so far, then none again; after a moment for the last one's report.
-TAKE_LONG_TASKS = """
-return new Promise((done) => setTimeout(() => done(window.quildraLongTasks.splice(0)), 200));
 """
 
 # Evaluated in every new document before its own scripts: records the long tasks, and the time
@@ -211,28 +210,50 @@ def memory(chromium):
     return chromium.script("return HEAPU8.buffer.byteLength"), javascript
 
 
+VIEW_NAMES = {"BoutonVueEnsemble": "the live overview", "BoutonTailleReelle": "« Taille réelle »"}
+# The views of the paired runs, by the parity of the run's number: run 2 in « Taille réelle ».
+PAIR_VIEWS = ("BoutonTailleReelle", "BoutonVueEnsemble")
+# Marked before the page's memory is read, which first makes the browser collect its garbage.
+MEMORY_MARK = "the benchmark's memory reading (a garbage collection it forces)"
+
+
 def report_live_views(page):
     """The longest run with the live overview in a fresh page: the tasks over 50 ms during it and
     the page's memory above the idle page; then the view commands after it; then the run with the
-    live overview against the same in « Taille réelle », in pairs in the same page."""
+    live overview against the same in « Taille réelle », in pairs in the same page. Each long
+    task is told with what the page was doing (page_tasks.Watch)."""
     mib = 1024 * 1024
     print(f"Live views: the processors' load {os.getloadavg()[0]:.1f} ({os.cpu_count()} processors)")
-    with browser.Browser() as chromium:
+    with browser.Browser(trace=main_thread_tasks.TRACE_CATEGORIES) as chromium:
+        chromium.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": page_tasks.WATCH})
         chromium.driver.execute_cdp_cmd("Performance.enable", {})
         chromium.driver.set_script_timeout(600)  # the page's longest run lasts tens of seconds
+        watch = page_tasks.Watch(chromium)
+        runs = 0
 
         def settle():
             chromium.wait_until(lambda: chromium.script(IDLE), timeout=600, what="the program waiting")
 
         def press(id):
+            watch.act(f"the press on {id}")
             chromium.script("document.getElementById(arguments[0]).click()", id)
             settle()
 
         def run(view):
+            nonlocal runs
+            runs += 1
             press(view)
-            milliseconds = chromium.script(TIMED_RUN, str(LONGEST))
+            milliseconds = chromium.script(TIMED_RUN, str(LONGEST), f"run {runs} ({VIEW_NAMES[view]})")
             settle()
             return milliseconds / 1000
+
+        def told(tasks, first=None, last=None):
+            for wall, _, story in tasks:
+                print(f"    {wall:.0f} ms: {story}")
+            if first:
+                (major, major_ms), (minor, minor_ms) = watch.collections_between(first, last)
+                print(f"    garbage collections: {major} major ({major_ms:.0f} ms on a processor),"
+                      f" {minor} minor ({minor_ms:.0f} ms)")
 
         chromium.open(page.as_uri())
         settle()
@@ -241,35 +262,47 @@ def report_live_views(page):
         settle()
         idle_heap, idle_js = memory(chromium)
         press("BoutonVueEnsemble")
-        chromium.script(WATCH_LONG_TASKS)
-        started = chromium.script("return performance.now()")
         first = run("BoutonVueEnsemble")
-        tasks = chromium.script(TAKE_LONG_TASKS)
+        watch.act(MEMORY_MARK)
         run_heap, run_js = memory(chromium)
-        longest = max((duration for _, duration in tasks), default=0)
-        print(f"Page: longest run ({LONGEST:,} tosses) with the live overview: {first:.2f} s; tasks over 50 ms:"
-              f" {len(tasks)}, the longest {longest:.0f} ms (goal: none)")
-        if tasks:
-            print("  at (s from the press on « Départ ») and lasting (ms): "
-                  + ", ".join(f"{(start - started) / 1000:.2f}: {duration:.0f}" for start, duration in tasks))
 
+        watch.act("the view commands")
         spent = {name: [] for name, _ in VIEW_COMMANDS}
-        chromium.script(WATCH_LONG_TASKS)
         for _ in range(VIEW_ROUNDS):
             press("BoutonTailleReelle")
             for name, id in VIEW_COMMANDS:
+                watch.act(f"« {name} »")
                 spent[name].append(chromium.script(TIMED_COMMAND, id, 100))
                 settle()
-        tasks = [duration for _, duration in chromium.script(TAKE_LONG_TASKS)]
+        watch.act(MEMORY_MARK)
+        views_heap, views_js = memory(chromium)
+        watch.act("the pairs of runs")
+
+        real_size, overview, ratios = [], [], []
+        for _ in range(PAIRS):
+            real_size.append(run("BoutonTailleReelle"))
+            overview.append(run("BoutonVueEnsemble"))
+            ratios.append(overview[-1] / real_size[-1])
+            watch.collect()
+        watch.act("the end")
+
+        tasks = watch.tasks_between("the start of run 1 (the live overview)", MEMORY_MARK)
+        longest = max((wall for wall, _, _ in tasks), default=0)
+        print(f"Page: longest run ({LONGEST:,} tosses) with the live overview: {first:.2f} s; tasks over 50 ms:"
+              f" {len(tasks)}, the longest {longest:.0f} ms (goal: none); over 50 ms on a processor:"
+              f" {sum(p > page_tasks.LONG_TASK_MS for _, p, _ in tasks)}")
+        told(tasks, "the start of run 1 (the live overview)", MEMORY_MARK)
+
         for name, _ in VIEW_COMMANDS:
             handled = statistics.median(h for h, _ in spent[name])
             painted = statistics.median(p for _, p in spent[name])
             print(f"Page: after the longest run, « {name} »: handled and on the canvas in {handled:.1f} ms, its"
                   f" frame made {painted:.1f} ms after the command (median of {VIEW_ROUNDS}; a frame:"
                   f" {FRAME_MS:.1f} ms, goal: at most one)")
+        tasks = watch.tasks_between("the view commands", MEMORY_MARK)
         print(f"Page: tasks over 50 ms during the view commands: {len(tasks)}"
-              f"{', the longest ' + format(max(tasks), '.0f') + ' ms' if tasks else ''}")
-        views_heap, views_js = memory(chromium)
+              f"{', the longest ' + format(max(w for w, _, _ in tasks), '.0f') + ' ms' if tasks else ''}")
+        told(tasks, "the view commands", MEMORY_MARK)
         heap, javascript = max(run_heap, views_heap), max(run_js, views_js)
         above = (heap - idle_heap + javascript - idle_js) / mib
         print(f"Page: memory above the idle page ({idle_heap / mib:.1f} MiB of WebAssembly heap, {idle_js / mib:.1f}"
@@ -277,27 +310,28 @@ def report_live_views(page):
               f" +{(javascript - idle_js) / mib:.1f} MiB, together {above:.1f} MiB (goal: at most 64 MiB, ratio"
               f" {above / 64:.2f})")
 
-        # The same runs' long tasks, in both views: a busy processor stretches every task.
-        real_size, overview, ratios = [], [], []
-        long_tasks = {"BoutonTailleReelle": [], "BoutonVueEnsemble": []}
-
-        def watched_run(view):
-            chromium.script(WATCH_LONG_TASKS)
-            seconds = run(view)
-            long_tasks[view] += [duration for _, duration in chromium.script(TAKE_LONG_TASKS)]
-            return seconds
-
-        for _ in range(PAIRS):
-            real_size.append(watched_run("BoutonTailleReelle"))
-            overview.append(watched_run("BoutonVueEnsemble"))
-            ratios.append(overview[-1] / real_size[-1])
+        # The same runs' long tasks, in both views: a busy processor stretches every task. A run's
+        # tasks are those from its start to the next one's, the press on the next run's view included.
         print(f"Page: longest run with the live overview {statistics.median(overview):.2f} s against"
               f" « Taille réelle » {statistics.median(real_size):.2f} s (medians of {PAIRS} pairs): ratio"
               f" {statistics.median(ratios):.2f} (goal: at most 1.25)")
-        for name, view in (("the live overview", "BoutonVueEnsemble"), ("« Taille réelle »", "BoutonTailleReelle")):
-            tasks = long_tasks[view]
-            print(f"  tasks over 50 ms in these runs with {name}: {len(tasks) / PAIRS:.0f} a run,"
-                  f" the longest {max(tasks, default=0):.0f} ms")
+        for view, name in VIEW_NAMES.items():
+            tasks = []
+            spans = [(f"the start of run {k} ({name})",
+                     f"the start of run {k + 1} ({VIEW_NAMES[PAIR_VIEWS[(k + 1) % 2]]})" if k + 1 < 2 + 2 * PAIRS
+                     else "the end")
+                    for k in range(2, 2 + 2 * PAIRS) if VIEW_NAMES[PAIR_VIEWS[k % 2]] == name]
+            for first, last in spans:
+                tasks += watch.tasks_between(first, last)
+            print(f"  tasks over 50 ms in these runs with {name}: {len(tasks) / PAIRS:.1f} a run,"
+                  f" the longest {max((w for w, _, _ in tasks), default=0):.0f} ms; over 50 ms on a processor:"
+                  f" {sum(p > page_tasks.LONG_TASK_MS for _, p, _ in tasks)}")
+            told(tasks)
+            for first, last in spans:
+                (major, major_ms), (minor, minor_ms) = watch.collections_between(first, last)
+                print(f"    {first}: garbage collections {major} major ({major_ms:.0f} ms on a processor),"
+                      f" {minor} minor ({minor_ms:.0f} ms)")
+        print(f"Live views: the processors' load after them {os.getloadavg()[0]:.1f}")
 
 
 # The page's two builds of the program, as what is taken from Chromium before the page's scripts

@@ -711,12 +711,19 @@ mergeInto(LibraryManager.library, {
   },
 
   // Shows the rectangle (x, y, w, h) of a picture of width × height pixels, in the program's
-  // memory at `pixels`, on the paint box's canvas.
+  // memory at `pixels`, on the paint box's canvas. The canvas keeps its view of the picture in
+  // place until the picture moves, is resized, or the memory grows (which gives it a new
+  // buffer): a live run puts pixels on the canvas at every frame, and a new view each time left
+  // the browser's collector garbage at every frame.
   quildra_window_put_pixels__deps: ['$QuildraWindow'],
   quildra_window_put_pixels: function(box, pixels, width, height, x, y, w, h) {
     const canvas = QuildraWindow.objects[box].firstChild;
-    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0, x, y, w, h);
+    const shown = canvas.picture;
+    if (!shown || shown.data.buffer !== HEAPU8.buffer || shown.data.byteOffset !== pixels ||
+        shown.width !== width || shown.height !== height) {
+      canvas.picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+    }
+    canvas.getContext('2d').putImageData(canvas.picture, 0, 0, x, y, w, h);
   },
 
   // Draws a text's cell of width × height device pixels: filled with `background`, the text in

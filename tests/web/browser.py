@@ -78,9 +78,11 @@ def page_from_command_line(usage):
 class Browser:
     """One headless Chromium window. `language` becomes the page's navigator.language (headless
     Chromium ignores --lang: the accept-languages preference is what it reads); `flags` are
-    further command-line flags of Chromium; `downloads`, the folder downloads go to, unasked."""
+    further command-line flags of Chromium; `downloads`, the folder downloads go to, unasked;
+    `trace`, the categories of Chromium's trace that chromium-driver records from the start
+    (`trace_events` takes them)."""
 
-    def __init__(self, language="fr-FR,fr", width=1280, height=900, flags=(), downloads=None):
+    def __init__(self, language="fr-FR,fr", width=1280, height=900, flags=(), downloads=None, trace=""):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
 
@@ -95,6 +97,10 @@ class Browser:
         if downloads:
             prefs.update({"download.default_directory": str(downloads), "download.prompt_for_download": False})
         options.add_experimental_option("prefs", prefs)
+        if trace:
+            options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+            options.add_experimental_option("perfLoggingPrefs", {
+                "enableNetwork": False, "enablePage": False, "traceCategories": trace})
         try:
             self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         except Exception:
@@ -122,6 +128,19 @@ class Browser:
     def script(self, code, *arguments):
         """Runs `code` as the body of a function in the page and returns what it returns."""
         return self.driver.execute_script(code, *arguments)
+
+    def trace_events(self):
+        """The events of Chromium's trace (a browser made with `trace`) recorded since the last
+        call, each as the trace's own dictionary (name, ph, pid, tid, ts, dur and tdur in µs,
+        args)."""
+        import json
+
+        events = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Tracing.dataCollected":
+                events.append(message["params"])
+        return events
 
     def wait_until(self, condition, timeout=60, what="the condition"):
         """Polls `condition` until it returns something true, and returns that."""

@@ -15,6 +15,7 @@ import unittest
 import urllib.parse
 
 import browser
+import main_thread_tasks
 
 WINDOW_CAPTION = "QUILDRA_INTERVALLE_DE_FLUCTUATION"
 # The application's title that the page's file name, quildra.html, gives: its first character
@@ -540,16 +541,6 @@ class RunTest(PageTest):
                 self.assertGreater(writes, 1, "the display follows the run")
                 self.assertLessEqual(writes, milliseconds / 16 + 2)
 
-    def test_a_long_run_never_holds_the_page_for_more_than_50_ms(self):
-        page = self.page
-        page.browser.script(
-            "window.longTasks = [];"
-            "new PerformanceObserver((list) => {"
-            "  for (const task of list.getEntries()) window.longTasks.push(task.duration);"
-            "}).observe({type: 'longtask'});")
-        page.run("10000000")
-        self.assertEqual(page.browser.script("return window.longTasks"), [])
-
     def test_numbers_use_the_decimal_separator_of_the_page_s_language(self):
         page = self.page
         page.run("3")  # PILE, FACE, PILE
@@ -560,6 +551,40 @@ class RunTest(PageTest):
         page.run("3")
         self.assertIn(".", page.text("Edit4"))
         self.assertNotIn(",", page.text("Edit4"))
+
+
+class LongTaskTest(PageTest):
+    """A run never holds the page: none of the browser's tasks on the page's thread works more
+    than 50 ms. Each task is read from Chromium's trace with its time on a processor: on a machine
+    whose processors other programs keep busy, a task's time on the clock also holds its waits
+    for a processor, which no page can shorten (bench/page_bench.py --views tells them apart)."""
+
+    browser_options = {"trace": main_thread_tasks.TRACE_CATEGORIES}
+
+    def tasks_of_a_run(self, count):
+        """The tasks of the page's thread from the press on "Départ" to the run's end, shown."""
+        self.browser.trace_events()  # what came before
+        self.browser.script("performance.mark('run')")
+        self.page.run(count)
+        self.browser.script("performance.mark('run shown')")
+        events = []
+        # The trace comes from the browser in pieces: the thread's mark after the run comes after its tasks.
+        self.browser.wait_until(lambda: events.extend(self.browser.trace_events()) or any(
+            e.get("name") == "run shown" for e in events), what="the run's trace")
+        thread = main_thread_tasks.page_thread(events, "run")
+        marks = dict((name, time) for time, name in main_thread_tasks.marks_of(events, thread))
+        return [task for task in main_thread_tasks.tasks_of(events, thread)
+                if marks["run"] <= task.start < marks["run shown"]]
+
+    def test_a_long_run_never_holds_the_page_for_more_than_50_ms(self):
+        # The real size, then the live overview, which draws the chart at every frame.
+        for view in ("BoutonTailleReelle", "BoutonVueEnsemble"):
+            with self.subTest(view=view):
+                self.page.click(view)
+                self.page.settle()
+                tasks = self.tasks_of_a_run("10000000")
+                held = [(round(task.processor), round(task.wall)) for task in tasks if task.processor > 50]
+                self.assertEqual(held, [], "(ms on a processor, ms on the clock)")
 
 
 class WideChartTest(PageTest):
