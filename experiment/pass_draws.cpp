@@ -74,13 +74,14 @@ void PassDraws::Draw(std::uint32_t seed, std::int32_t tosses) {
   worker_.ForEach(own, draw);
   if (own == blockCount_) return;
   platform::Aside& aside = *platform::TheAside();
-  asideShare_ = aside.Ended() ? std::min(asideShare_ + 1, kShareUnits - kLeastShare)
-                              : std::max(asideShare_ - 1, kLeastShare);
   const auto theirs =
       std::span(blocks_).subspan(static_cast<std::size_t>(own), static_cast<std::size_t>(blockCount_ - own));
   if (!aside.Finish(std::as_writable_bytes(theirs))) {
     for (std::int32_t b = own; b < blockCount_; ++b) draw(b);
+    return;
   }
+  asideShare_ = aside.EndedFirst() ? std::min(asideShare_ + 1, kShareUnits - kLeastShare)
+                                   : std::max(asideShare_ - 1, kLeastShare);
 }
 
 }  // namespace experiment

@@ -52,7 +52,7 @@ class PassDraws {
 
   // Of a pass's blocks, the share the second copy draws, in 1/kShareUnits: half at first, then
   // one unit more after a pass whose copy had ended when the caller was done with its own blocks,
-  // one less after a pass whose caller had to wait, within kLeastShare .. kShareUnits −
+  // one less after a pass whose copy had not, within kLeastShare .. kShareUnits −
   // kLeastShare. The caller records every block and lets the browser paint besides drawing its
   // own, and either core may be busy with other programs: the share follows what each does.
   static constexpr std::int32_t kShareUnits = 64;

@@ -21,12 +21,13 @@ class Aside {
   // Hands `job` over with a copy of `input`; it will write `outputBytes` bytes. False when the
   // copy takes no job (it failed): none is then under way.
   virtual bool Start(AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes) = 0;
-  // Whether the job started last has ended: Finish would not wait.
-  virtual bool Ended() const = 0;
   // Waits for the job started last and copies its output into `output`, of the size Start was
   // given. False when the copy failed meanwhile: `output` is then left as it was and the copy
   // takes no more jobs.
   virtual bool Finish(std::span<std::byte> output) = 0;
+  // Whether the job of the last Finish that succeeded had ended before Finish was called: its
+  // caller had more to do meanwhile than the copy.
+  virtual bool EndedFirst() const = 0;
 };
 
 // The copy the home installed, or nullptr (the desktop, whose Worker has threads; a home that

@@ -17,12 +17,12 @@ bool PageAside::Start(AsideJob job, std::span<const std::byte> input, std::int32
                              static_cast<int>(input.size()), outputBytes) != 0;
 }
 
-bool PageAside::Ended() const {
-  return quildra_aside_ended() != 0;
-}
-
 bool PageAside::Finish(std::span<std::byte> output) {
   return quildra_aside_finish(reinterpret_cast<std::uint8_t*>(output.data()), static_cast<int>(output.size())) != 0;
+}
+
+bool PageAside::EndedFirst() const {
+  return quildra_aside_ended_first() != 0;
 }
 
 }  // namespace platform::web

@@ -14,8 +14,8 @@ class PageAside final : public Aside {
   static bool Possible();
 
   bool Start(AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes) override;
-  bool Ended() const override;
   bool Finish(std::span<std::byte> output) override;
+  bool EndedFirst() const override;
 };
 
 }  // namespace platform::web

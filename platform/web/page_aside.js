@@ -4,14 +4,19 @@
 // the program's table, called with the addresses of its input and of its output in the copy's
 // memory, past the memory the copy's code uses; the input is copied in, the output handed back
 // (transferred). The copy shares no memory with the program: the page need not be cross-origin
-// isolated, and works opened from the disk.
+// isolated, and works opened from the disk. The worker's answer comes as an event, which the
+// page's thread sees only once the program lets the browser run: finishing a job always waits
+// for a turn. The answer says when the job ended, on the clock both threads share
+// (performance.timeOrigin + performance.now()), so that the program learns which side was done
+// first.
 
 mergeInto(LibraryManager.library, {
   $QuildraAside: {
     worker: null,
     failed: false,  // once the worker failed, the program draws everything itself
-    answer: null,   // the worker's answer to the job under way, {output} or {error}, once it came
+    answer: null,   // the worker's answer to the job under way, {output, ended} or {error}, once it came
     wake: null,     // resumes the program waiting for that answer
+    endedFirst: false,  // whether the job last finished had ended before the program asked for it
 
     // The worker's script, as a function: its text is the script.
     copy: function() {
@@ -43,7 +48,7 @@ mergeInto(LibraryManager.library, {
           new Uint8Array(memory.buffer, base + data.outputBytes, data.input.byteLength).set(new Uint8Array(data.input));
           table.get(data.job)(base + data.outputBytes, base);
           const output = memory.buffer.slice(base, base + data.outputBytes);
-          self.postMessage({output}, [output]);
+          self.postMessage({output, ended: performance.timeOrigin + performance.now()}, [output]);
         } catch (error) {
           self.postMessage({error: String(error)});
         }
@@ -103,13 +108,9 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  quildra_aside_ended__deps: ['$QuildraAside'],
-  quildra_aside_ended: function() {
-    return QuildraAside.answer || QuildraAside.failed ? 1 : 0;
-  },
-
   quildra_aside_finish__deps: ['$QuildraAside'],
   quildra_aside_finish: function(output, outputBytes) {
+    const asked = performance.timeOrigin + performance.now();
     return Asyncify.handleSleep((wakeUp) => {
       const aside = QuildraAside;
       const take = () => {
@@ -120,6 +121,7 @@ mergeInto(LibraryManager.library, {
           return;
         }
         HEAPU8.set(new Uint8Array(answer.output, 0, outputBytes), output);
+        aside.endedFirst = answer.ended <= asked;
         wakeUp(1);
       };
       if (aside.answer || aside.failed) {
@@ -128,5 +130,10 @@ mergeInto(LibraryManager.library, {
         aside.wake = take;
       }
     });
+  },
+
+  quildra_aside_ended_first__deps: ['$QuildraAside'],
+  quildra_aside_ended_first: function() {
+    return QuildraAside.endedFirst ? 1 : 0;
   },
 });

@@ -53,7 +53,6 @@ class FakeAside final : public platform::Aside {
     if (!failing_) job(ownInput.data(), output_.data());
     return true;
   }
-  bool Ended() const override { return behaviour_.endedFirst; }
   bool Finish(std::span<std::byte> output) override {
     if (failing_) {
       failed_ = true;
@@ -64,6 +63,7 @@ class FakeAside final : public platform::Aside {
     ++finished_;
     return true;
   }
+  bool EndedFirst() const override { return behaviour_.endedFirst; }
 
   std::int32_t Finished() const { return finished_; }
 
@@ -114,32 +114,34 @@ TEST_P(AsideDraws, MakeTheRecordOfOneCore) {
 }
 
 // The copy's share of a pass grows while its jobs end before the caller's blocks, and shrinks
-// while the caller waits for them, within its bounds; the blocks stay those of one core.
-TEST_P(AsideDraws, ShareFollowsWhoEndsFirst) {
-  if (GetParam().refusedJob >= 0 || GetParam().failedJob >= 0) GTEST_SKIP() << "the copy works throughout";
-  PassDraws drawn;
-  PassDraws alone;
-  const std::int32_t start = drawn.AsideShare();
-  std::uint32_t seed = kSeed;
-  for (int pass = 0; pass < PassDraws::kShareUnits; ++pass) {
-    drawn.Draw(seed, kPass - pass);
-    platform::SetAside(nullptr);
-    alone.Draw(seed, kPass - pass);
-    platform::SetAside(&aside_);
-    ASSERT_EQ(drawn.BlockCount(), alone.BlockCount());
-    for (std::int32_t b = 0; b < drawn.BlockCount(); ++b) {
-      ASSERT_EQ(drawn[b].seedAfter, alone[b].seedAfter) << "pass " << pass << ", block " << b;
-      ASSERT_EQ(drawn[b].ones, alone[b].ones) << "pass " << pass << ", block " << b;
-      ASSERT_EQ(drawn[b].coin1One, alone[b].coin1One) << "pass " << pass << ", block " << b;
+// while they end after, within its bounds; the blocks stay those of one core.
+TEST(AsideDrawsShare, FollowsWhoEndsFirst) {
+  for (const bool endedFirst : {true, false}) {
+    SCOPED_TRACE(endedFirst ? "the copy ending first" : "the caller ending first");
+    FakeAside aside{Behaviour{"", endedFirst, -1, -1}};
+    PassDraws drawn;
+    PassDraws alone;
+    const std::int32_t start = drawn.AsideShare();
+    std::uint32_t seed = kSeed;
+    for (int pass = 0; pass < PassDraws::kShareUnits; ++pass) {
+      platform::SetAside(&aside);
+      drawn.Draw(seed, kPass / 4 - pass);
+      platform::SetAside(nullptr);
+      alone.Draw(seed, kPass / 4 - pass);
+      ASSERT_EQ(drawn.BlockCount(), alone.BlockCount());
+      for (std::int32_t b = 0; b < drawn.BlockCount(); ++b) {
+        ASSERT_EQ(drawn[b].seedAfter, alone[b].seedAfter) << "pass " << pass << ", block " << b;
+        ASSERT_EQ(drawn[b].ones, alone[b].ones) << "pass " << pass << ", block " << b;
+        ASSERT_EQ(drawn[b].coin1One, alone[b].coin1One) << "pass " << pass << ", block " << b;
+      }
+      seed = drawn[drawn.BlockCount() - 1].seedAfter;
+      if (pass == 0) {
+        EXPECT_EQ(drawn.AsideShare(), endedFirst ? start + 1 : start - 1);
+      }
     }
-    seed = drawn[drawn.BlockCount() - 1].seedAfter;
-    if (pass == 0) {
-      EXPECT_EQ(drawn.AsideShare(), GetParam().endedFirst ? start + 1 : start - 1);
-    }
+    EXPECT_EQ(drawn.AsideShare(), endedFirst ? PassDraws::kShareUnits - PassDraws::kLeastShare : PassDraws::kLeastShare);
+    EXPECT_EQ(aside.Finished(), PassDraws::kShareUnits);
   }
-  EXPECT_EQ(drawn.AsideShare(), GetParam().endedFirst ? PassDraws::kShareUnits - PassDraws::kLeastShare
-                                                       : PassDraws::kLeastShare);
-  EXPECT_EQ(aside_.Finished(), PassDraws::kShareUnits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
