@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <span>
 
 #include "experiment/block_ranges.h"
+#include "platform/runtime/aside.h"
 #include "platform/runtime/random.h"
 
 namespace experiment {
@@ -14,7 +16,47 @@ namespace {
 // The generator's state after a whole block, from the state before it.
 constexpr platform::RandomJump kBlockJump = platform::RandomJumpOf(kCoins * kRangeBlock);
 
+// Block `block`'s draws, `tosses` of them, from its seedBefore.
+void DrawBlock(PassDraws::Block& block, std::int32_t tosses) {
+  block.ones = {};
+  block.coin1One = false;
+  block.seedAfter = DrawTosses(block.seedBefore, block.ones, tosses, block.coin1One);
+}
+
+// What the second copy is asked: `blocks` blocks from generator state `seed`, the last one of
+// `lastTosses` tosses.
+struct AsideBlocks {
+  std::uint32_t seed = 0;
+  std::int32_t blocks = 0;
+  std::int32_t lastTosses = 0;
+};
+
+// The second copy's job: the blocks asked, one after the other in `output`.
+void DrawAside(const std::byte* input, std::byte* output) {
+  AsideBlocks asked;
+  std::memcpy(&asked, input, sizeof asked);
+  PassDraws::Block block;
+  block.seedBefore = asked.seed;
+  for (std::int32_t b = 0; b < asked.blocks; ++b) {
+    DrawBlock(block, b + 1 < asked.blocks ? kRangeBlock : asked.lastTosses);
+    std::memcpy(output + static_cast<std::size_t>(b) * sizeof block, &block, sizeof block);
+    block.seedBefore = kBlockJump.multiplier * block.seedBefore + kBlockJump.increment;
+  }
+}
+
 }  // namespace
+
+bool PassDraws::Useful() {
+  return platform::Worker::Useful() || platform::TheAside() != nullptr;
+}
+
+bool PassDraws::StartAside(std::int32_t first, std::int32_t lastTosses) {
+  platform::Aside* const aside = platform::TheAside();
+  if (aside == nullptr) return false;
+  const AsideBlocks asked{blocks_[static_cast<std::size_t>(first)].seedBefore, blockCount_ - first, lastTosses};
+  return aside->Start(DrawAside, std::as_bytes(std::span(&asked, 1)),
+                      static_cast<std::int32_t>((blockCount_ - first) * sizeof(Block)));
+}
 
 void PassDraws::Draw(std::uint32_t seed, std::int32_t tosses) {
   assert(tosses >= 1 && tosses <= kMostTosses);
@@ -26,13 +68,22 @@ void PassDraws::Draw(std::uint32_t seed, std::int32_t tosses) {
     seed = kBlockJump.multiplier * seed + kBlockJump.increment;
   }
   auto draw = [this, lastTosses](std::int32_t b) {
-    Block& block = blocks_[static_cast<std::size_t>(b)];
-    block.ones = {};
-    block.coin1One = false;
-    block.seedAfter =
-        DrawTosses(block.seedBefore, block.ones, b + 1 < blockCount_ ? kRangeBlock : lastTosses, block.coin1One);
+    DrawBlock(blocks_[static_cast<std::size_t>(b)], b + 1 < blockCount_ ? kRangeBlock : lastTosses);
   };
-  worker_.ForEach(blockCount_, draw);
+  // The second copy's blocks are the last ones, handed over before the caller draws its own.
+  std::int32_t own = blockCount_ - blockCount_ * asideShare_ / kShareUnits;
+  if (own == blockCount_ || !StartAside(own, lastTosses)) own = blockCount_;
+  worker_.ForEach(own, draw);
+  if (own == blockCount_) return;
+  platform::Aside& aside = *platform::TheAside();
+  const auto theirs =
+      std::span(blocks_).subspan(static_cast<std::size_t>(own), static_cast<std::size_t>(blockCount_ - own));
+  if (!aside.Finish(std::as_writable_bytes(theirs))) {
+    for (std::int32_t b = own; b < blockCount_; ++b) draw(b);
+    return;
+  }
+  asideShare_ = aside.EndedFirst() ? std::min(asideShare_ + 1, kShareUnits - kLeastShare)
+                                   : std::max(asideShare_ - 1, kLeastShare);
 }
 
 void PassDraws::FindRanges(const TossState& before, std::int32_t done, const CoinRanges* near) {

@@ -96,6 +96,10 @@ struct Lanes {
   typedef std::int32_t Signed __attribute__((vector_size(4 * kLanes)));
 };
 
+#endif
+
+#if defined(__x86_64__) || defined(__aarch64__)
+
 // The twenty draws' jumps, each in every lane.
 template <int kLanes>
 struct DrawVectors {
@@ -122,9 +126,7 @@ constexpr DrawVectors<kLanes> kDrawVectors = MakeDrawVectors<kLanes>();
 // multiplication or addition, at no instruction's cost.
 template <class Table>
 [[gnu::always_inline]] inline const Table* Opaque(const Table* table) {
-#if !defined(__wasm__)
   asm("" : "+r"(table));
-#endif
   return table;
 }
 
@@ -159,6 +161,10 @@ template <int kLanes>
   }
   return DrawOneByOne(seed, ones, tosses - groups * kLanes, coin1One);
 }
+
+#endif
+
+#if defined(__x86_64__) || defined(__aarch64__) || defined(__wasm_simd128__)
 
 // The walks with the tosses cut into `kLanes` runs of as many tosses, one per lane, each lane
 // walking its run from zero with its lowest and highest; the lanes are then put one after the
@@ -220,6 +226,64 @@ template <int kLanes>
 
 #endif
 
+#if defined(__wasm_simd128__)
+
+// The tosses taken `kLanes` at a time as in DrawInLanes, but coin after coin: the states of a
+// chunk of groups are made first, into a buffer, then each pair of coins counts its draws over
+// all of them, its two jumps and two counters alone in registers. DrawInLanes keeps twenty
+// counters and forty jumps live, more than the sixteen vector registers V8 has on x86-64
+// (WebAssembly has no empty asm to hide the jumps from the optimiser, as Opaque does): in the
+// page this form makes a run a fifth to a third faster.
+template <int kLanes>
+[[gnu::always_inline]] inline std::uint32_t DrawCoinAfterCoin(std::uint32_t seed, CoinCounts& ones,
+                                                               std::int32_t tosses, bool& coin1One) {
+  using Vector = typename Lanes<kLanes>::Vector;
+  constexpr LaneJumps<kLanes> jumps = MakeLaneJumps<kLanes>();
+  constexpr std::int32_t kChunk = 256;  // groups whose states are buffered at once: 4 KiB in four lanes
+  constexpr int kCoinsTogether = 2;
+  static_assert(kCoins % kCoinsTogether == 0);
+  const std::int32_t groups = tosses / kLanes;
+  if (groups > 0) {
+    Vector state;
+    for (int j = 0; j < kLanes; ++j) state[j] = jumps.multiplier[j] * seed + jumps.increment[j];
+    Vector counts[kCoins] = {};
+    Vector states[kChunk];
+    std::int32_t chunk = 0;
+    for (std::int32_t done = 0; done < groups; done += chunk) {
+      chunk = std::min(groups - done, kChunk);
+      for (std::int32_t g = 0; g < chunk; ++g) {
+        states[g] = state;
+        state = jumps.groupMultiplier * state + jumps.groupIncrement;
+      }
+      for (int k = 0; k < kCoins; k += kCoinsTogether) {
+        Vector multiplier[kCoinsTogether];
+        Vector increment[kCoinsTogether];
+        Vector count[kCoinsTogether];
+        for (int c = 0; c < kCoinsTogether; ++c) {
+          multiplier[c] = Vector{} + kTossJumps.multiplier[k + c];
+          increment[c] = Vector{} + kTossJumps.increment[k + c];
+          count[c] = counts[k + c];
+        }
+        for (std::int32_t g = 0; g < chunk; ++g) {
+          for (int c = 0; c < kCoinsTogether; ++c) count[c] += (multiplier[c] * states[g] + increment[c]) >> 31;
+        }
+        for (int c = 0; c < kCoinsTogether; ++c) counts[k + c] = count[c];
+      }
+    }
+    for (int k = 0; k < kCoins; ++k) {
+      std::uint32_t sum = 0;
+      for (int j = 0; j < kLanes; ++j) sum += counts[k][j];
+      ones[k] += static_cast<std::int32_t>(sum);
+    }
+    const std::uint32_t lastToss = states[chunk - 1][kLanes - 1];
+    coin1One = kTossJumps.Draw(0, lastToss) != 0;
+    seed = kTossJumps.After(lastToss);
+  }
+  return DrawOneByOne(seed, ones, tosses - groups * kLanes, coin1One);
+}
+
+#endif
+
 #if defined(__x86_64__)
 
 // One function per instruction set, each with its own copy of the lanes' code. The baseline
@@ -252,13 +316,23 @@ template <int kLanes>
   WalkInLanes<4>(seed, tosses, walks);
 }
 
-#elif defined(__aarch64__) || defined(__wasm_simd128__)
+#elif defined(__aarch64__)
 
-// Every 64-bit ARM processor has NEON, and a page built for WebAssembly SIMD runs only where the
-// browser has it: four lanes of 128 bits, nothing to choose at run time.
+// Every 64-bit ARM processor has NEON: four lanes of 128 bits, nothing to choose at run time.
 std::uint32_t DrawInFourLanes(std::uint32_t seed, CoinCounts& ones, std::int32_t tosses, bool& coin1One) {
   return DrawInLanes<4>(seed, ones, tosses, coin1One);
 }
+
+#elif defined(__wasm_simd128__)
+
+// A page built for WebAssembly SIMD runs only where the browser has it: four lanes of 128 bits.
+std::uint32_t DrawInFourLanes(std::uint32_t seed, CoinCounts& ones, std::int32_t tosses, bool& coin1One) {
+  return DrawCoinAfterCoin<4>(seed, ones, tosses, coin1One);
+}
+
+#endif
+
+#if defined(__aarch64__) || defined(__wasm_simd128__)
 
 void WalkInFourLanes(std::uint32_t seed, std::int32_t tosses, std::span<CoinWalk> walks) {
   WalkInLanes<4>(seed, tosses, walks);

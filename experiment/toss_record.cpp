@@ -33,7 +33,7 @@ std::uint64_t StorageOf(std::int64_t checkpoints) {
 }  // namespace
 
 TossRecord::TossRecord(platform::MemorySource& memory)
-    : memory_(memory), cores_(platform::Worker::Useful() ? Cores::kTwo : Cores::kOne) {}
+    : memory_(memory), cores_(PassDraws::Useful() ? Cores::kTwo : Cores::kOne) {}
 
 std::uint64_t TossRecord::StorageFor(std::int32_t tosses) {
   return StorageOf(CheckpointsFor(tosses));

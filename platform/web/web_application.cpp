@@ -41,10 +41,12 @@ WebApplication::WebApplication(TApplication& application, int argc, char** argv)
           [this] { ShowPending(); }),
       lastTurn_(emscripten_get_now()) {
   frames_.Hold();
+  if (PageAside::Possible()) platform::SetAside(&aside_);
 }
 
 // The program ends with its application, its windows gone: the page says so.
 WebApplication::~WebApplication() {
+  if (platform::TheAside() == &aside_) platform::SetAside(nullptr);
   quildra_window_program_ended();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/web/event_loop.h"
+#include "platform/web/page_aside.h"
 #include "platform/window/frames.h"
 #include "platform/window/peers.h"
 
@@ -110,6 +111,8 @@ class WebApplication : public ApplicationPeer {
   std::vector<PageTarget*> views_;
   platform::Frames frames_;
   EventLoop loop_;
+  // The second copy of the program, installed (platform::SetAside) where the browser can run it.
+  PageAside aside_;
   bool starting_ = true;
   double lastTurn_;  // when the browser last had its turn while the program started, in milliseconds
 };

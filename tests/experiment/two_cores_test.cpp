@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Calls{"OneCallOverSeveralRoundsEndingInsideABlock", 2 * kPass + 777, {2 * kPass + 777}},
                     Calls{"ALastBlockOfOneToss", kPass + 1, {kPass + 1}},
                     Calls{"PassesOfARunAtDelay0TheLastCutShort", 3 * kPass, {kPass, 2 * kPass, 2 * kPass + 12345}},
-                    Calls{"AStoppedRun", 1'000'000, {kPass, 2 * kPass}},
-                    Calls{"PassesStartingInsideABlock", 400'000, {1000, 1000 + kLeast, 1000 + kLeast + kPass, 400'000}},
+                    Calls{"AStoppedRun", 4 * kPass, {kPass, 2 * kPass}},
+                    Calls{"PassesStartingInsideABlock", 2 * kPass, {1000, 1000 + kLeast, 1000 + kLeast + kPass, 2 * kPass}},
                     Calls{"StepsTooShortToShare", 50'000, {1, 2, kLeast - 1, kLeast + 100, 2 * kLeast + 99}}),
     [](const testing::TestParamInfo<Calls>& info) { return std::string(info.param.name); });
 

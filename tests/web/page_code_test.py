@@ -1,7 +1,9 @@
 """The page's two builds of the program (quildra.html) in Chromium: a browser with WebAssembly SIMD
 runs the one built with SIMD, a browser without SIMD, or without DecompressionStream to inflate
 it, the one built without; the longest run gives coin 1's known counts in either, and the window
-shows the same pixels after it.
+shows the same pixels after it. So it does where the page's second copy of the program, in a web
+worker, draws part of the tosses, where the browser has no web workers, and where the worker
+fails.
 
 Usage: page_code_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
 chromium-driver or Selenium is missing.
@@ -25,15 +27,31 @@ WebAssembly.instantiate = function (bytes, ...rest) {
   window.quildraModules.push(bytes);
   return instantiate.call(this, bytes, ...rest);
 };
+window.quildraWorkers = 0;
+window.quildraWorker = window.Worker;
+window.Worker = function (...rest) {
+  window.quildraWorkers++;
+  return new window.quildraWorker(...rest);
+};
 """
 
-# The browsers the page meets, as what is taken from Chromium before the page's scripts run, and
-# the build each must run. A browser without SIMD validates no module that uses it: the page
-# asks it about one module only, its probe.
+# A worker that fails as its script starts, instead of the page's.
+FAILING_WORKER = """
+window.Worker = function () {
+  window.quildraWorkers++;
+  return new window.quildraWorker(URL.createObjectURL(new Blob(['throw new Error("refused");'])));
+};
+"""
+
+# The browsers the page meets, as what is taken from Chromium before the page's scripts run, the
+# build each must run, and the web workers the page makes in it. A browser without SIMD validates
+# no module that uses it: the page asks it about one module only, its probe.
 BROWSERS = {
-    "with SIMD": ("", "simd"),
-    "without SIMD": ("WebAssembly.validate = () => false;", "scalar"),
-    "with SIMD, without DecompressionStream": ("delete window.DecompressionStream;", "scalar"),
+    "with SIMD": ("", "simd", 1),
+    "without SIMD": ("WebAssembly.validate = () => false;", "scalar", 1),
+    "with SIMD, without DecompressionStream": ("delete window.DecompressionStream;", "scalar", 1),
+    "with SIMD, without web workers": ("delete window.Worker;", "simd", 0),
+    "with SIMD, its worker failing": (FAILING_WORKER, "simd", 1),
 }
 
 # The SHA-256 of each module the page recorded, in hexadecimal.
@@ -69,7 +87,7 @@ class TwoBuildsTest(unittest.TestCase):
     def setUpClass(cls):
         cls.codes = page_codes(browser.PAGE)
         cls.seen = {}
-        for name, (taken, _) in BROWSERS.items():
+        for name, (taken, _, _) in BROWSERS.items():
             with browser.Browser() as chromium:
                 chromium.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                                 {"source": RECORD_MODULES + taken})
@@ -79,18 +97,24 @@ class TwoBuildsTest(unittest.TestCase):
                 left = chromium.script("return document.querySelectorAll('[id^=quildra-code]').length")
                 page.run(LONGEST_RUN)
                 fields = {id: page.text(id) for id in FIELDS}
+                workers = chromium.script("return window.quildraWorkers")
                 shot = chromium.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
-            cls.seen[name] = {"modules": modules, "left": left, "fields": fields,
+            cls.seen[name] = {"modules": modules, "left": left, "fields": fields, "workers": workers,
                               "shot": hashlib.sha256(shot.encode()).hexdigest()}
 
     def test_the_two_codes_differ(self):
         self.assertNotEqual(self.codes["simd"], self.codes["scalar"])
 
     def test_each_browser_runs_the_build_it_can_and_the_texts_of_both_leave_the_page(self):
-        for name, (_, build) in BROWSERS.items():
+        for name, (_, build, _) in BROWSERS.items():
             with self.subTest(browser=name):
                 self.assertEqual(self.seen[name]["modules"], [self.codes[build]])
                 self.assertEqual(self.seen[name]["left"], 0)
+
+    def test_the_page_makes_one_worker_for_the_second_core_where_the_browser_has_workers(self):
+        for name, (_, _, workers) in BROWSERS.items():
+            with self.subTest(browser=name):
+                self.assertEqual(self.seen[name]["workers"], workers)
 
     def test_the_longest_run_gives_coin_1_s_known_counts_in_either_build(self):
         for name in BROWSERS:

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace platform {
+
+// A job for the second copy of the program: reads its input and writes its output, both in the
+// copy's own memory. It must not allocate, throw or call the home.
+using AsideJob = void (*)(const std::byte* input, std::byte* output);
+
+// A second copy of the program beside it, on the other core, where the build has no threads but
+// its home can run one (the page: a web worker with its own instance of the program's code). The
+// copy shares no memory with the program: a job is handed its input as bytes and gives its output
+// back as bytes, one job at a time.
+class Aside {
+ public:
+  virtual ~Aside() = default;
+
+  // Hands `job` over with a copy of `input`; it will write `outputBytes` bytes. False when the
+  // copy takes no job (it failed): none is then under way.
+  virtual bool Start(AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes) = 0;
+  // Waits for the job started last and copies its output into `output`, of the size Start was
+  // given. False when the copy failed meanwhile: `output` is then left as it was and the copy
+  // takes no more jobs.
+  virtual bool Finish(std::span<std::byte> output) = 0;
+  // Whether the job of the last Finish that succeeded had ended before Finish was called: its
+  // caller had more to do meanwhile than the copy.
+  virtual bool EndedFirst() const = 0;
+};
+
+// The copy the home installed, or nullptr (the desktop, whose Worker has threads; a home that
+// cannot run one).
+Aside* TheAside();
+// Installs `aside` (nullptr: none); it must outlive its use.
+void SetAside(Aside* aside);
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "platform/web/page_aside.h"
+
+#include <cstdint>
+
+#include "platform/web/page_boundary.h"
+
+namespace platform::web {
+
+bool PageAside::Possible() {
+  return quildra_aside_possible() != 0;
+}
+
+bool PageAside::Start(AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes) {
+  // A function's address in WebAssembly is its index in the table, the same in both copies.
+  const auto index = static_cast<int>(reinterpret_cast<std::uintptr_t>(job));
+  return quildra_aside_start(index, reinterpret_cast<const std::uint8_t*>(input.data()),
+                             static_cast<int>(input.size()), outputBytes) != 0;
+}
+
+bool PageAside::Finish(std::span<std::byte> output) {
+  return quildra_aside_finish(reinterpret_cast<std::uint8_t*>(output.data()), static_cast<int>(output.size())) != 0;
+}
+
+bool PageAside::EndedFirst() const {
+  return quildra_aside_ended_first() != 0;
+}
+
+}  // namespace platform::web

@@ -1,0 +1,139 @@
+// The page's second copy of the program (page_aside.h): a web worker, whose script comes from a
+// blob, instantiates the program's compiled code (the module the page instantiated,
+// Module.quildraCode) with imports that only fail, and runs jobs in it. A job is a function of
+// the program's table, called with the addresses of its input and of its output in the copy's
+// memory, past the memory the copy's code uses; the input is copied in, the output handed back
+// (transferred). The copy shares no memory with the program: the page need not be cross-origin
+// isolated, and works opened from the disk. The worker's answer comes as an event, which the
+// page's thread sees only once the program lets the browser run: finishing a job always waits
+// for a turn. The answer says when the job ended, on the clock both threads share
+// (performance.timeOrigin + performance.now()), so that the program learns which side was done
+// first.
+
+mergeInto(LibraryManager.library, {
+  $QuildraAside: {
+    worker: null,
+    failed: false,  // once the worker failed, the program draws everything itself
+    answer: null,   // the worker's answer to the job under way, {output, ended} or {error}, once it came
+    wake: null,     // resumes the program waiting for that answer
+    endedFirst: false,  // whether the job last finished had ended before the program asked for it
+
+    // The worker's script, as a function: its text is the script.
+    copy: function() {
+      let exports = null;
+      let base = 0;  // where the jobs' output, then input, start in the copy's memory
+      let room = 0;
+      self.onmessage = ({data}) => {
+        try {
+          if (data.code) {
+            const imports = {};
+            for (const {module, name, kind} of WebAssembly.Module.imports(data.code)) {
+              if (kind !== 'function') throw new Error(`the program imports a ${kind}`);
+              imports[module] = imports[module] || {};
+              imports[module][name] = () => {
+                throw new Error(`a job called the page (${module}.${name})`);
+              };
+            }
+            exports = new WebAssembly.Instance(data.code, imports).exports;
+            return;
+          }
+          const memory = Object.values(exports).find((e) => e instanceof WebAssembly.Memory);
+          const table = Object.values(exports).find((e) => e instanceof WebAssembly.Table);
+          const bytes = data.outputBytes + data.input.byteLength;
+          if (room < bytes) {
+            const pages = Math.ceil(bytes / 65536);
+            base = memory.grow(pages) * 65536;
+            room = pages * 65536;
+          }
+          new Uint8Array(memory.buffer, base + data.outputBytes, data.input.byteLength).set(new Uint8Array(data.input));
+          table.get(data.job)(base + data.outputBytes, base);
+          const output = memory.buffer.slice(base, base + data.outputBytes);
+          self.postMessage({output, ended: performance.timeOrigin + performance.now()}, [output]);
+        } catch (error) {
+          self.postMessage({error: String(error)});
+        }
+      };
+    },
+
+    start: function() {
+      const url = URL.createObjectURL(new Blob([`(${QuildraAside.copy})();`], {type: 'text/javascript'}));
+      const worker = new Worker(url);
+      worker.onmessage = ({data}) => {
+        URL.revokeObjectURL(url);
+        worker.onmessage = ({data}) => QuildraAside.answered(data);
+        QuildraAside.answered(data);
+      };
+      worker.onerror = (event) => {
+        event.preventDefault();
+        QuildraAside.answered({error: event.message || 'the worker failed'});
+      };
+      worker.postMessage({code: Module['quildraCode']});
+      QuildraAside.worker = worker;
+    },
+
+    answered: function(answer) {
+      const aside = QuildraAside;
+      if (answer.error) {
+        console.error(`The second core's worker failed: ${answer.error}`);
+        aside.failed = true;
+        if (aside.worker) aside.worker.terminate();
+        aside.worker = null;
+      }
+      aside.answer = answer;
+      const wake = aside.wake;
+      aside.wake = null;
+      if (wake) wake();
+    },
+  },
+
+  quildra_aside_possible: function() {
+    return typeof Worker === 'function' && typeof Blob === 'function' && typeof URL === 'function' &&
+      typeof URL.createObjectURL === 'function' && Module['quildraCode'] instanceof WebAssembly.Module ? 1 : 0;
+  },
+
+  quildra_aside_start__deps: ['$QuildraAside'],
+  quildra_aside_start: function(job, input, inputBytes, outputBytes) {
+    const aside = QuildraAside;
+    if (aside.failed) return 0;
+    try {
+      if (!aside.worker) aside.start();
+    } catch (error) {
+      aside.answered({error: String(error)});
+      aside.answer = null;
+      return 0;
+    }
+    aside.answer = null;
+    const copied = HEAPU8.slice(input, input + inputBytes).buffer;
+    aside.worker.postMessage({job, input: copied, outputBytes}, [copied]);
+    return 1;
+  },
+
+  quildra_aside_finish__deps: ['$QuildraAside'],
+  quildra_aside_finish: function(output, outputBytes) {
+    const asked = performance.timeOrigin + performance.now();
+    return Asyncify.handleSleep((wakeUp) => {
+      const aside = QuildraAside;
+      const take = () => {
+        const answer = aside.answer;
+        aside.answer = null;
+        if (!answer || answer.error) {
+          wakeUp(0);
+          return;
+        }
+        HEAPU8.set(new Uint8Array(answer.output, 0, outputBytes), output);
+        aside.endedFirst = answer.ended <= asked;
+        wakeUp(1);
+      };
+      if (aside.answer || aside.failed) {
+        take();
+      } else {
+        aside.wake = take;
+      }
+    });
+  },
+
+  quildra_aside_ended_first__deps: ['$QuildraAside'],
+  quildra_aside_ended_first: function() {
+    return QuildraAside.endedFirst ? 1 : 0;
+  },
+});
