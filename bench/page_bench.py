@@ -50,7 +50,10 @@ return new Promise((done) => {
   act('the start of ' + name);
   document.getElementById('Button1').click();
   const watch = () => {
-    if (tosses.value !== count) return requestAnimationFrame(watch);
+    // A run that follows another of the same count shows the last one's count until its first
+    // frame: the run has ended once the count shows with the program waiting for events again.
+    const idle = QuildraPage.waiting && QuildraPage.queue.length === 0;
+    if (tosses.value !== count || !idle) return requestAnimationFrame(watch);
     act('the end of ' + name);
     done(performance.now() - start);
   };
