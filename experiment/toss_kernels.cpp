@@ -245,7 +245,7 @@ template <int kLanes>
 // A zero the optimiser cannot see. Compared with a known zero, the bytes' signs would become
 // a shift of bytes, which x86 lacks: V8 makes it of a shift of 16-bit lanes, a mask built
 // anew at each use, and an and (five instructions where the comparison is one).
-volatile v128_t unseenZero;
+const volatile v128_t kUnseenZero{};
 
 // The tosses in two halves of `steps` groups of four, each half in four lanes: at step g,
 // lane j makes toss 4g + j of the first half and toss 4·steps + 4g + j of the second. Four
@@ -256,6 +256,8 @@ volatile v128_t unseenZero;
 // loaded or stored in the loop. The eight vectors' signs are narrowed into two vectors of
 // bytes whose negative bytes (draws of 1) are added as −1 to one vector of byte counters:
 // five instructions per four vectors of draws where shifting and adding each takes eight.
+// (Subtracted as −1, the comparisons' results would be turned by the optimiser into an and
+// with 1 and an add: one instruction more for each.)
 // A byte counts a coin's draws in one lane of both halves, two a step: the counters are
 // widened into the pass's 32-bit counts every 127 steps, before one can wrap. The tosses
 // left over (tosses mod 8) are drawn one by one. (Before, the states of a chunk of groups
@@ -267,7 +269,7 @@ std::uint32_t DrawInTwoHalves(std::uint32_t seed, CoinCounts& ones, std::int32_t
   constexpr std::int32_t kWidenEvery = 127;  // steps: two draws a step, 254 at most in a byte
   const std::int32_t steps = tosses / 8;
   if (steps > 0) {
-    const v128_t zero = unseenZero;
+    const v128_t zero = kUnseenZero;
     Vector first;
     for (int j = 0; j < 4; ++j) first[j] = jumps.multiplier[j] * seed + jumps.increment[j];
     const platform::RandomJump half = TossesJump(4 * steps);
