@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <limits>
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
 namespace experiment {
 
 namespace {
@@ -228,58 +232,76 @@ template <int kLanes>
 
 #if defined(__wasm_simd128__)
 
-// The tosses taken `kLanes` at a time as in DrawInLanes, but coin after coin: the states of a
-// chunk of groups are made first, into a buffer, then each pair of coins counts its draws over
-// all of them, its two jumps and two counters alone in registers. DrawInLanes keeps twenty
-// counters and forty jumps live, more than the sixteen vector registers V8 has on x86-64
-// (WebAssembly has no empty asm to hide the jumps from the optimiser, as Opaque does): in the
-// page this form makes a run a fifth to a third faster.
-template <int kLanes>
-[[gnu::always_inline]] inline std::uint32_t DrawCoinAfterCoin(std::uint32_t seed, CoinCounts& ones,
-                                                               std::int32_t tosses, bool& coin1One) {
-  using Vector = typename Lanes<kLanes>::Vector;
-  constexpr LaneJumps<kLanes> jumps = MakeLaneJumps<kLanes>();
-  constexpr std::int32_t kChunk = 256;  // groups whose states are buffered at once: 4 KiB in four lanes
-  constexpr int kCoinsTogether = 2;
-  static_assert(kCoins % kCoinsTogether == 0);
-  const std::int32_t groups = tosses / kLanes;
-  if (groups > 0) {
-    Vector state;
-    for (int j = 0; j < kLanes; ++j) state[j] = jumps.multiplier[j] * seed + jumps.increment[j];
-    Vector counts[kCoins] = {};
-    Vector states[kChunk];
-    std::int32_t chunk = 0;
-    for (std::int32_t done = 0; done < groups; done += chunk) {
-      chunk = std::min(groups - done, kChunk);
-      for (std::int32_t g = 0; g < chunk; ++g) {
-        states[g] = state;
-        state = jumps.groupMultiplier * state + jumps.groupIncrement;
+// A page built for WebAssembly SIMD runs only where the browser has it: four lanes of 128 bits,
+// with no choice at run time.
+
+// The sign bits of four vectors of draws, narrowed with signed saturation (which keeps each
+// lane's sign) into the sixteen bytes of one vector: the first vector's four lanes in bytes 0
+// to 3, the second's in bytes 4 to 7, and so on.
+[[gnu::always_inline]] inline v128_t SignsOf(v128_t first, v128_t second, v128_t third, v128_t fourth) {
+  return wasm_i8x16_narrow_i16x8(wasm_i16x8_narrow_i32x4(first, second), wasm_i16x8_narrow_i32x4(third, fourth));
+}
+
+// A zero the optimiser cannot see. Compared with a known zero, the bytes' signs would become
+// a shift of bytes, which x86 lacks: V8 makes it of a shift of 16-bit lanes, a mask built
+// anew at each use, and an and (five instructions where the comparison is one).
+const volatile v128_t kUnseenZero{};
+
+// The tosses in two halves of `steps` groups of four, each half in four lanes: at step g,
+// lane j makes toss 4g + j of the first half and toss 4·steps + 4g + j of the second. Four
+// coins at a time (a pass), each lane's state of each of the four coins goes from a group to
+// the next by the same jump of 80 draws: eight vectors, each its own chain of multiplications,
+// enough of them to hide a multiplication's latency, with the two jumps, the counter and a
+// zero they fill twelve of the fifteen vector registers V8 allocates on x86-64. Nothing is
+// loaded or stored in the loop. The eight vectors' signs are narrowed into two vectors of
+// bytes whose negative bytes (draws of 1) are added as −1 to one vector of byte counters:
+// five instructions per four vectors of draws where shifting and adding each takes eight.
+// (Subtracted as −1, the comparisons' results would be turned by the optimiser into an and
+// with 1 and an add: one instruction more for each.)
+// A byte counts a coin's draws in one lane of both halves, two a step: the counters are
+// widened into the pass's 32-bit counts every 127 steps, before one can wrap. The tosses
+// left over (tosses mod 8) are drawn one by one. (Before, the states of a chunk of groups
+// were buffered and each pair of coins counted over them with a shift and an add per vector:
+// 3.7 to 4.3 ns a toss in Chromium, against 3.0 to 3.2 ns in this form.)
+std::uint32_t DrawInTwoHalves(std::uint32_t seed, CoinCounts& ones, std::int32_t tosses, bool& coin1One) {
+  using Vector = Lanes<4>::Vector;
+  constexpr LaneJumps<4> jumps = MakeLaneJumps<4>();
+  constexpr std::int32_t kWidenEvery = 127;  // steps: two draws a step, 254 at most in a byte
+  const std::int32_t steps = tosses / 8;
+  if (steps > 0) {
+    const v128_t zero = kUnseenZero;
+    Vector first;
+    for (int j = 0; j < 4; ++j) first[j] = jumps.multiplier[j] * seed + jumps.increment[j];
+    const platform::RandomJump half = TossesJump(4 * steps);
+    const Vector second = half.multiplier * first + half.increment;
+    for (int k = 0; k < kCoins; k += 4) {
+      Vector draw[8];
+      for (int c = 0; c < 4; ++c) {
+        draw[c] = kTossJumps.multiplier[k + c] * first + kTossJumps.increment[k + c];
+        draw[4 + c] = kTossJumps.multiplier[k + c] * second + kTossJumps.increment[k + c];
       }
-      for (int k = 0; k < kCoins; k += kCoinsTogether) {
-        Vector multiplier[kCoinsTogether];
-        Vector increment[kCoinsTogether];
-        Vector count[kCoinsTogether];
-        for (int c = 0; c < kCoinsTogether; ++c) {
-          multiplier[c] = Vector{} + kTossJumps.multiplier[k + c];
-          increment[c] = Vector{} + kTossJumps.increment[k + c];
-          count[c] = counts[k + c];
-        }
+      v128_t counts = wasm_i32x4_splat(0);  // coin k + c's in lane c
+      for (std::int32_t done = 0; done < steps; done += kWidenEvery) {
+        const std::int32_t chunk = std::min(steps - done, kWidenEvery);
+        v128_t minusOnes = wasm_i8x16_splat(0);
         for (std::int32_t g = 0; g < chunk; ++g) {
-          for (int c = 0; c < kCoinsTogether; ++c) count[c] += (multiplier[c] * states[g] + increment[c]) >> 31;
+          const v128_t firstSigns = SignsOf(draw[0], draw[1], draw[2], draw[3]);
+          const v128_t secondSigns = SignsOf(draw[4], draw[5], draw[6], draw[7]);
+          minusOnes = wasm_i8x16_add(minusOnes,
+                                     wasm_i8x16_add(wasm_i8x16_lt(firstSigns, zero), wasm_i8x16_lt(secondSigns, zero)));
+          for (Vector& d : draw) d = jumps.groupMultiplier * d + jumps.groupIncrement;
         }
-        for (int c = 0; c < kCoinsTogether; ++c) counts[k + c] = count[c];
+        const v128_t bytes = wasm_i8x16_sub(wasm_i8x16_splat(0), minusOnes);
+        counts = wasm_i32x4_add(counts, wasm_u32x4_extadd_pairwise_u16x8(wasm_u16x8_extadd_pairwise_u8x16(bytes)));
       }
+      for (int c = 0; c < 4; ++c) ones[k + c] += static_cast<std::int32_t>(reinterpret_cast<Vector>(counts)[c]);
     }
-    for (int k = 0; k < kCoins; ++k) {
-      std::uint32_t sum = 0;
-      for (int j = 0; j < kLanes; ++j) sum += counts[k][j];
-      ones[k] += static_cast<std::int32_t>(sum);
-    }
-    const std::uint32_t lastToss = states[chunk - 1][kLanes - 1];
+    const platform::RandomJump toLast = TossesJump(8 * steps - 1);
+    const std::uint32_t lastToss = toLast.multiplier * seed + toLast.increment;
     coin1One = kTossJumps.Draw(0, lastToss) != 0;
     seed = kTossJumps.After(lastToss);
   }
-  return DrawOneByOne(seed, ones, tosses - groups * kLanes, coin1One);
+  return DrawOneByOne(seed, ones, tosses - steps * 8, coin1One);
 }
 
 #endif
@@ -323,13 +345,6 @@ std::uint32_t DrawInFourLanes(std::uint32_t seed, CoinCounts& ones, std::int32_t
   return DrawInLanes<4>(seed, ones, tosses, coin1One);
 }
 
-#elif defined(__wasm_simd128__)
-
-// A page built for WebAssembly SIMD runs only where the browser has it: four lanes of 128 bits.
-std::uint32_t DrawInFourLanes(std::uint32_t seed, CoinCounts& ones, std::int32_t tosses, bool& coin1One) {
-  return DrawCoinAfterCoin<4>(seed, ones, tosses, coin1One);
-}
-
 #endif
 
 #if defined(__aarch64__) || defined(__wasm_simd128__)
@@ -357,7 +372,7 @@ KernelList KernelsOfThisProcessor() {
 #elif defined(__aarch64__)
   list.Add({"NEON", 4, DrawInFourLanes, WalkInFourLanes});
 #elif defined(__wasm_simd128__)
-  list.Add({"WebAssembly SIMD", 4, DrawInFourLanes, WalkInFourLanes});
+  list.Add({"WebAssembly SIMD", 4, DrawInTwoHalves, WalkInFourLanes});
 #endif
   list.Add({"one by one", 1, DrawOneByOne, WalkOneByOne});
   return list;

@@ -62,9 +62,10 @@ CoinCounts EarlierCounts() {
 }
 
 // Lengths around the kernel's lane count (none, fewer tosses than lanes, whole groups and a
-// remainder), odd ones, and a whole block of the record.
+// remainder), odd ones, a whole block of the record, and several blocks' worth with a
+// remainder (a kernel that counts in narrow counters widens them on the way).
 std::set<std::int32_t> LengthsFor(int lanes) {
-  return {0, 1, lanes - 1, lanes, lanes + 1, 2 * lanes - 1, 2 * lanes + 3, 37, 101, 1023, 1024, 1025};
+  return {0, 1, lanes - 1, lanes, lanes + 1, 2 * lanes - 1, 2 * lanes, 2 * lanes + 3, 37, 101, 1023, 1024, 1025, 4099};
 }
 
 const std::vector<std::uint32_t> kSeeds{0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0x9E3779B9u, 0xFFFFFFFFu};
