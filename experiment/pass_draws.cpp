@@ -15,6 +15,7 @@ namespace {
 // The generator's state after a whole block, from the state before it.
 constexpr platform::RandomJump kBlockJump = platform::RandomJumpOf(kCoins * kRangeBlock);
 
+// The state before the block after the one that starts from `seed`.
 constexpr std::uint32_t AfterBlock(std::uint32_t seed) {
   return kBlockJump.multiplier * seed + kBlockJump.increment;
 }
