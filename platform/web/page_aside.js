@@ -3,10 +3,10 @@
 // Module.quildraCode) with imports that only fail, and runs jobs in it. A job is a function of
 // the program's table, called with the addresses of its input and of its output in the copy's
 // memory, past the memory the copy's code uses; the input is copied in, the output handed back
-// (transferred) with the job's number. The copy shares no memory with the program: the page need not be cross-origin
-// isolated, and works opened from the disk. The worker's answer comes as an event, which the
-// page's thread sees only once the program lets the browser run: finishing a job always waits
-// for a turn. The answer says when the job ended, on the clock both threads share
+// (transferred) with the job's number. The copy shares no memory with the program: the page
+// need not be cross-origin isolated, and works opened from the disk. The worker's answer comes
+// as an event, which the page's thread sees only once the program lets the browser run:
+// finishing a job always waits for a turn. The answer says when the job ended, on the clock both threads share
 // (performance.timeOrigin + performance.now()), so that the program learns which side was done
 // first. A job started while another is under way abandons it: the worker still runs the
 // abandoned one (it sees the next message only then), but its answer, whose number is not the
@@ -51,8 +51,7 @@ mergeInto(LibraryManager.library, {
           new Uint8Array(memory.buffer, base + data.outputBytes, data.input.byteLength).set(new Uint8Array(data.input));
           table.get(data.job)(base + data.outputBytes, base);
           const output = memory.buffer.slice(base, base + data.outputBytes);
-          const ended = performance.timeOrigin + performance.now();
-          self.postMessage({number: data.number, output, ended}, [output]);
+          self.postMessage({number: data.number, output, ended: performance.timeOrigin + performance.now()}, [output]);
         } catch (error) {
           self.postMessage({error: String(error)});
         }
