@@ -6,7 +6,6 @@
 #include <span>
 
 #include "experiment/block_ranges.h"
-#include "platform/runtime/aside.h"
 #include "platform/runtime/random.h"
 
 namespace experiment {
@@ -15,6 +14,11 @@ namespace {
 
 // The generator's state after a whole block, from the state before it.
 constexpr platform::RandomJump kBlockJump = platform::RandomJumpOf(kCoins * kRangeBlock);
+
+// The state before the block after the one that starts from `seed`.
+constexpr std::uint32_t AfterBlock(std::uint32_t seed) {
+  return kBlockJump.multiplier * seed + kBlockJump.increment;
+}
 
 // Block `block`'s draws, `tosses` of them, from its seedBefore.
 void DrawBlock(PassDraws::Block& block, std::int32_t tosses) {
@@ -40,7 +44,7 @@ void DrawAside(const std::byte* input, std::byte* output) {
   for (std::int32_t b = 0; b < asked.blocks; ++b) {
     DrawBlock(block, b + 1 < asked.blocks ? kRangeBlock : asked.lastTosses);
     std::memcpy(output + static_cast<std::size_t>(b) * sizeof block, &block, sizeof block);
-    block.seedBefore = kBlockJump.multiplier * block.seedBefore + kBlockJump.increment;
+    block.seedBefore = AfterBlock(block.seedBefore);
   }
 }
 
@@ -50,40 +54,72 @@ bool PassDraws::Useful() {
   return platform::Worker::Useful() || platform::TheAside() != nullptr;
 }
 
-bool PassDraws::StartAside(std::int32_t first, std::int32_t lastTosses) {
-  platform::Aside* const aside = platform::TheAside();
-  if (aside == nullptr) return false;
-  const AsideBlocks asked{blocks_[static_cast<std::size_t>(first)].seedBefore, blockCount_ - first, lastTosses};
-  return aside->Start(DrawAside, std::as_bytes(std::span(&asked, 1)),
-                      static_cast<std::int32_t>((blockCount_ - first) * sizeof(Block)));
+bool PassDraws::StartAside(platform::Aside& aside, std::uint32_t firstSeed, std::int32_t blocks, std::int32_t first,
+                           std::int32_t lastTosses) {
+  const AsideBlocks asked{firstSeed, blocks - first, lastTosses};
+  return aside.Start(DrawAside, std::as_bytes(std::span(&asked, 1)),
+                     static_cast<std::int32_t>((blocks - first) * sizeof(Block)));
+}
+
+std::int32_t PassDraws::FirstOfAside() const {
+  return blockCount_ - blockCount_ * asideShare_ / kShareUnits;
+}
+
+bool PassDraws::AheadFor(const platform::Aside& aside, std::uint32_t seed, std::int32_t tosses) const {
+  return ahead_.copy == &aside && aside.JobsTaken() == ahead_.job && ahead_.seed == seed && ahead_.tosses == tosses;
+}
+
+void PassDraws::StartAhead(platform::Aside& aside) {
+  // A pass that ends within a block is followed by tosses on one core up to the block's end.
+  if (tosses_ != blockCount_ * kRangeBlock) return;
+  const std::int32_t first = FirstOfAside();
+  if (first == blockCount_) return;
+  const std::uint32_t next = AfterBlock(blocks_[static_cast<std::size_t>(blockCount_ - 1)].seedBefore);
+  std::uint32_t firstSeed = next;
+  for (std::int32_t b = 0; b < first; ++b) firstSeed = AfterBlock(firstSeed);
+  if (StartAside(aside, firstSeed, blockCount_, first, kRangeBlock)) {
+    ahead_ = {&aside, aside.JobsTaken(), next, tosses_, first};
+  }
 }
 
 void PassDraws::Draw(std::uint32_t seed, std::int32_t tosses) {
   assert(tosses >= 1 && tosses <= kMostTosses);
+  const std::uint32_t firstSeed = seed;
   blockCount_ = (tosses + kRangeBlock - 1) / kRangeBlock;
   tosses_ = tosses;
   const std::int32_t lastTosses = tosses - (blockCount_ - 1) * kRangeBlock;
   for (std::int32_t b = 0; b < blockCount_; ++b) {
     blocks_[static_cast<std::size_t>(b)].seedBefore = seed;
-    seed = kBlockJump.multiplier * seed + kBlockJump.increment;
+    seed = AfterBlock(seed);
   }
   auto draw = [this, lastTosses](std::int32_t b) {
     DrawBlock(blocks_[static_cast<std::size_t>(b)], b + 1 < blockCount_ ? kRangeBlock : lastTosses);
   };
-  // The second copy's blocks are the last ones, handed over before the caller draws its own.
-  std::int32_t own = blockCount_ - blockCount_ * asideShare_ / kShareUnits;
-  if (own == blockCount_ || !StartAside(own, lastTosses)) own = blockCount_;
+  // The second copy's blocks are the last ones: under way since the pass before when this is the
+  // pass expected then, else handed over before the caller draws its own.
+  platform::Aside* const aside = platform::TheAside();
+  std::int32_t own = blockCount_;
+  if (aside != nullptr && AheadFor(*aside, firstSeed, tosses)) {
+    own = ahead_.first;
+  } else if (aside != nullptr) {
+    own = FirstOfAside();
+    if (own < blockCount_ &&
+        !StartAside(*aside, blocks_[static_cast<std::size_t>(own)].seedBefore, blockCount_, own, lastTosses)) {
+      own = blockCount_;
+    }
+  }
+  ahead_ = {};
   worker_.ForEach(own, draw);
   if (own == blockCount_) return;
-  platform::Aside& aside = *platform::TheAside();
   const auto theirs =
       std::span(blocks_).subspan(static_cast<std::size_t>(own), static_cast<std::size_t>(blockCount_ - own));
-  if (!aside.Finish(std::as_writable_bytes(theirs))) {
+  if (!aside->Finish(std::as_writable_bytes(theirs))) {
     for (std::int32_t b = own; b < blockCount_; ++b) draw(b);
     return;
   }
-  asideShare_ = aside.EndedFirst() ? std::min(asideShare_ + 1, kShareUnits - kLeastShare)
-                                   : std::max(asideShare_ - 1, kLeastShare);
+  asideShare_ = aside->EndedFirst() ? std::min(asideShare_ + 1, kShareUnits - kLeastShare)
+                                    : std::max(asideShare_ - 1, kLeastShare);
+  StartAhead(*aside);
 }
 
 void PassDraws::FindRanges(const TossState& before, std::int32_t done, const CoinRanges* near) {

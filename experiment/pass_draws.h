@@ -5,6 +5,7 @@
 
 #include "experiment/coin_ranges.h"
 #include "experiment/toss_draws.h"
+#include "platform/runtime/aside.h"
 #include "platform/runtime/worker.h"
 
 namespace experiment {
@@ -48,6 +49,13 @@ class PassDraws {
   // `tosses` tosses from generator state `seed`, 1 ≤ tosses ≤ kMostTosses: blocks of
   // kRangeBlock tosses, the last one holding the rest. Where the second copy fails, the caller
   // draws its blocks.
+  //
+  // With a second copy, a pass of whole blocks ends by handing it the last blocks of the pass
+  // expected next, the same count of tosses from where this one ends: the copy draws them while
+  // the caller records this pass. When the next Draw is that pass, its copy's blocks are under
+  // way already; when it is another (a shorter last pass, a run from elsewhere), the job started
+  // ahead is abandoned and a new one started. Destroying the draws with a job under way leaves
+  // it to the copy, which copies it nowhere.
   void Draw(std::uint32_t seed, std::int32_t tosses);
 
   // Every block's `after` and `ranges` (RangesOver), the blocks of the last Draw coming after
@@ -63,15 +71,38 @@ class PassDraws {
   // one less after a pass whose copy had not, within kLeastShare .. kShareUnits −
   // kLeastShare. The caller records every block and lets the browser paint besides drawing its
   // own, and either core may be busy with other programs: the share follows what each does.
+  // With the job started ahead, the copy's blocks are weighed against the caller's recording of
+  // the pass before as well as its own blocks.
   static constexpr std::int32_t kShareUnits = 64;
   static constexpr std::int32_t kLeastShare = 4;
   std::int32_t AsideShare() const { return asideShare_; }
 
  private:
-  // Has the second copy draw blocks `first` to the last; false when it takes no job.
-  bool StartAside(std::int32_t first, std::int32_t lastTosses);
+  // The job the second copy has under way for a pass not drawn yet: the blocks from `first` on
+  // of `tosses` tosses from generator state `seed`; the copy's job `job`, or none when `copy`
+  // is nullptr.
+  struct AheadJob {
+    platform::Aside* copy = nullptr;
+    std::uint32_t job = 0;
+    std::uint32_t seed = 0;
+    std::int32_t tosses = 0;
+    std::int32_t first = 0;
+  };
+
+  // Has `aside` draw blocks `first` to the last of a pass of `blocks` blocks whose block `first`
+  // starts from `firstSeed`, the last of `lastTosses` tosses; false when it takes no job.
+  static bool StartAside(platform::Aside& aside, std::uint32_t firstSeed, std::int32_t blocks,
+                         std::int32_t first, std::int32_t lastTosses);
+  // The first of the pass's blocks the copy draws at its share.
+  std::int32_t FirstOfAside() const;
+  // The job started ahead when it is still `aside`'s latest and for the pass of `tosses` tosses
+  // from `seed`.
+  bool AheadFor(const platform::Aside& aside, std::uint32_t seed, std::int32_t tosses) const;
+  // After a pass of whole blocks drawn with `aside`, its copy's blocks of the pass expected next.
+  void StartAhead(platform::Aside& aside);
 
   platform::Worker worker_;
+  AheadJob ahead_;
   std::int32_t blockCount_ = 0;
   std::int32_t tosses_ = 0;
   std::int32_t asideShare_ = kShareUnits / 2;

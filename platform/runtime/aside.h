@@ -19,15 +19,21 @@ class Aside {
   virtual ~Aside() = default;
 
   // Hands `job` over with a copy of `input`; it will write `outputBytes` bytes. False when the
-  // copy takes no job (it failed): none is then under way.
+  // copy takes no job (it failed): none is then under way. A Start while a job is under way
+  // abandons that job: its output is never copied anywhere, and the copy goes on to the new one
+  // once it is done with it.
   virtual bool Start(AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes) = 0;
   // Waits for the job started last and copies its output into `output`, of the size Start was
-  // given. False when the copy failed meanwhile: `output` is then left as it was and the copy
-  // takes no more jobs.
+  // given; there must be one under way, not finished yet. False when the copy failed meanwhile:
+  // `output` is then left as it was and the copy takes no more jobs. Nothing is ever copied but
+  // into the `output` of a Finish, so a caller that abandons its job may free its memory.
   virtual bool Finish(std::span<std::byte> output) = 0;
   // Whether the job of the last Finish that succeeded had ended before Finish was called: its
   // caller had more to do meanwhile than the copy.
   virtual bool EndedFirst() const = 0;
+  // The jobs the copy took so far: the number of the latest. A caller that started a job and
+  // finds this count moved on knows that another caller's Start abandoned it.
+  virtual std::uint32_t JobsTaken() const = 0;
 };
 
 // The copy the home installed, or nullptr (the desktop, whose Worker has threads; a home that

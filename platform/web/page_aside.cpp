@@ -13,8 +13,14 @@ bool PageAside::Possible() {
 bool PageAside::Start(AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes) {
   // A function's address in WebAssembly is its index in the table, the same in both copies.
   const auto index = static_cast<int>(reinterpret_cast<std::uintptr_t>(job));
-  return quildra_aside_start(index, reinterpret_cast<const std::uint8_t*>(input.data()),
-                             static_cast<int>(input.size()), outputBytes) != 0;
+  // Numbers go round past 2^32 jobs: only the latest one's matters.
+  const std::uint32_t number = jobs_ + 1;
+  if (quildra_aside_start(static_cast<int>(number), index, reinterpret_cast<const std::uint8_t*>(input.data()),
+                          static_cast<int>(input.size()), outputBytes) == 0) {
+    return false;
+  }
+  jobs_ = number;
+  return true;
 }
 
 bool PageAside::Finish(std::span<std::byte> output) {

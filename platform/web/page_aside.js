@@ -3,18 +3,21 @@
 // Module.quildraCode) with imports that only fail, and runs jobs in it. A job is a function of
 // the program's table, called with the addresses of its input and of its output in the copy's
 // memory, past the memory the copy's code uses; the input is copied in, the output handed back
-// (transferred). The copy shares no memory with the program: the page need not be cross-origin
-// isolated, and works opened from the disk. The worker's answer comes as an event, which the
-// page's thread sees only once the program lets the browser run: finishing a job always waits
-// for a turn. The answer says when the job ended, on the clock both threads share
+// (transferred) with the job's number. The copy shares no memory with the program: the page
+// need not be cross-origin isolated, and works opened from the disk. The worker's answer comes
+// as an event, which the page's thread sees only once the program lets the browser run:
+// finishing a job always waits for a turn. The answer says when the job ended, on the clock both threads share
 // (performance.timeOrigin + performance.now()), so that the program learns which side was done
-// first.
+// first. A job started while another is under way abandons it: the worker still runs the
+// abandoned one (it sees the next message only then), but its answer, whose number is not the
+// latest job's, is dropped, its output freed with it.
 
 mergeInto(LibraryManager.library, {
   $QuildraAside: {
     worker: null,
     failed: false,  // once the worker failed, the program draws everything itself
-    answer: null,   // the worker's answer to the job under way, {output, ended} or {error}, once it came
+    latest: 0,      // the number of the job started last, the only one whose answer is taken
+    answer: null,   // the worker's answer to that job, {number, output, ended}, or {error}, once it came
     wake: null,     // resumes the program waiting for that answer
     endedFirst: false,  // whether the job last finished had ended before the program asked for it
 
@@ -48,7 +51,7 @@ mergeInto(LibraryManager.library, {
           new Uint8Array(memory.buffer, base + data.outputBytes, data.input.byteLength).set(new Uint8Array(data.input));
           table.get(data.job)(base + data.outputBytes, base);
           const output = memory.buffer.slice(base, base + data.outputBytes);
-          self.postMessage({output, ended: performance.timeOrigin + performance.now()}, [output]);
+          self.postMessage({number: data.number, output, ended: performance.timeOrigin + performance.now()}, [output]);
         } catch (error) {
           self.postMessage({error: String(error)});
         }
@@ -73,6 +76,7 @@ mergeInto(LibraryManager.library, {
 
     answered: function(answer) {
       const aside = QuildraAside;
+      if (!answer.error && answer.number !== aside.latest) return;
       if (answer.error) {
         console.error(`The second core's worker failed: ${answer.error}`);
         aside.failed = true;
@@ -92,7 +96,7 @@ mergeInto(LibraryManager.library, {
   },
 
   quildra_aside_start__deps: ['$QuildraAside'],
-  quildra_aside_start: function(job, input, inputBytes, outputBytes) {
+  quildra_aside_start: function(number, job, input, inputBytes, outputBytes) {
     const aside = QuildraAside;
     if (aside.failed) return 0;
     try {
@@ -102,9 +106,10 @@ mergeInto(LibraryManager.library, {
       aside.answer = null;
       return 0;
     }
+    aside.latest = number;
     aside.answer = null;
     const copied = HEAPU8.slice(input, input + inputBytes).buffer;
-    aside.worker.postMessage({job, input: copied, outputBytes}, [copied]);
+    aside.worker.postMessage({number, job, input: copied, outputBytes}, [copied]);
     return 1;
   },
 

@@ -1,11 +1,15 @@
 // Tosses drawn partly by a second copy of the program (platform::Aside, the page's web worker),
 // which gets its job's input as bytes and gives its output back as bytes, make the record of
-// one core, bit for bit, whether the copy keeps up, lags, refuses a job or fails in one.
+// one core, bit for bit, whether the copy keeps up, lags, refuses a job or fails in one, and
+// whether the job it was given ahead, for the pass expected next, is the pass drawn or is
+// abandoned.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,56 +29,93 @@ using Cores = TossRecord::Cores;
 constexpr std::uint32_t kSeed = 0x6A09E667u;
 constexpr std::int32_t kPass = PassDraws::kMostTosses;
 
-// How the fake copy behaves; its jobs are counted from 0 in the order they are asked for.
+// How the fake copy behaves; its jobs are counted from 0 in the order they are asked for. A run
+// whose passes follow one another asks for the first pass's blocks, then for each next pass's
+// ahead: job 1 is the first one started ahead.
 struct Behaviour {
   const char* name;
   bool endedFirst;           // whether its job has ended when the caller asks
   std::int32_t refusedJob;   // the job it refuses to start, −1 for none
   std::int32_t failedJob;    // the job that fails after starting, −1 for none
+  std::int32_t finished;     // the jobs whose blocks the run of MakeTheRecordOfOneCore takes
+  std::int32_t abandoned;    // the jobs that run abandons
 };
 
 void PrintTo(const Behaviour& behaviour, std::ostream* out) {
   *out << behaviour.name;
 }
 
-// A copy with memory of its own: the input copied in at Start, the job run there into a buffer
-// of its own, the output copied back at Finish. A job that fails writes nothing back; after
-// it the copy takes no more jobs, as the page's does.
+// A copy with memory of its own, which numbers its jobs as the page's does: the input copied in
+// at Start, the job run there into a buffer of its own, the output of the latest job copied back
+// at Finish. A Start while a job is under way abandons it: its output is dropped, never copied.
+// A job that fails writes nothing back; after it the copy takes no more jobs, as the page's does.
+// A Finish with no job under way would wait for ever in the page: here it fails the test.
 class FakeAside final : public platform::Aside {
  public:
   explicit FakeAside(const Behaviour& behaviour) : behaviour_(behaviour) {}
 
   bool Start(platform::AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes) override {
     const std::int32_t n = asked_++;
+    if (underWay_ && failing_) failed_ = true;  // its failure told before this Start
     if (failed_ || n == behaviour_.refusedJob) return false;
+    if (underWay_) ++abandoned_;
     std::vector<std::byte> ownInput(input.begin(), input.end());
     output_.assign(static_cast<std::size_t>(outputBytes), std::byte{0xA5});
     failing_ = n == behaviour_.failedJob;
     if (!failing_) job(ownInput.data(), output_.data());
+    underWay_ = true;
+    ++taken_;
     return true;
   }
   bool Finish(std::span<std::byte> output) override {
+    if (!underWay_) {
+      ADD_FAILURE() << "Finish with no job under way";
+      return false;
+    }
+    underWay_ = false;
     if (failing_) {
       failed_ = true;
       return false;
     }
     EXPECT_EQ(output.size(), output_.size());
-    std::memcpy(output.data(), output_.data(), output.size());
+    std::memcpy(output.data(), output_.data(), std::min(output.size(), output_.size()));
     ++finished_;
     return true;
   }
   bool EndedFirst() const override { return behaviour_.endedFirst; }
+  std::uint32_t JobsTaken() const override { return taken_; }
 
   std::int32_t Finished() const { return finished_; }
+  std::int32_t Abandoned() const { return abandoned_; }
 
  private:
   Behaviour behaviour_;
   std::vector<std::byte> output_;
   std::int32_t asked_ = 0;
+  std::uint32_t taken_ = 0;
   std::int32_t finished_ = 0;
+  std::int32_t abandoned_ = 0;
+  bool underWay_ = false;
   bool failing_ = false;
   bool failed_ = false;
 };
+
+// The blocks of `drawn` are those of one core drawing the same tosses.
+void ExpectBlocksOfOneCore(const PassDraws& drawn, std::uint32_t seed, std::int32_t tosses) {
+  platform::Aside* const aside = platform::TheAside();
+  platform::SetAside(nullptr);
+  const auto owned = std::make_unique<PassDraws>();
+  const PassDraws& alone = *owned;
+  owned->Draw(seed, tosses);
+  platform::SetAside(aside);
+  ASSERT_EQ(drawn.BlockCount(), alone.BlockCount());
+  for (std::int32_t b = 0; b < drawn.BlockCount(); ++b) {
+    ASSERT_EQ(drawn[b].seedBefore, alone[b].seedBefore) << "block " << b;
+    ASSERT_EQ(drawn[b].seedAfter, alone[b].seedAfter) << "block " << b;
+    ASSERT_EQ(drawn[b].ones, alone[b].ones) << "block " << b;
+    ASSERT_EQ(drawn[b].coin1One, alone[b].coin1One) << "block " << b;
+  }
+}
 
 class AsideDraws : public testing::TestWithParam<Behaviour> {
  protected:
@@ -86,7 +127,9 @@ class AsideDraws : public testing::TestWithParam<Behaviour> {
 
 // A run of several passes, the last cut short inside a block, drawn with the copy's help, is
 // the run of one core: the same record after every pass, the generator left where one core
-// leaves it.
+// leaves it. Its passes 2 and 3 come as guessed, their blocks drawn by the jobs started ahead
+// (1 and 2); pass 4, too short to share, leaves job 3 under way; pass 5 starts inside a block
+// and abandons it.
 TEST_P(AsideDraws, MakeTheRecordOfOneCore) {
   const std::vector<std::int32_t> upTo{kPass, 2 * kPass, 3 * kPass + 4321, 4 * kPass + 1};
   TossRecord one;
@@ -107,48 +150,173 @@ TEST_P(AsideDraws, MakeTheRecordOfOneCore) {
     ASSERT_TRUE(two == one) << "after toss " << last;
     ASSERT_EQ(seedTwo, seedOne) << "after toss " << last;
   }
-  const Behaviour& behaviour = GetParam();
-  const std::int32_t jobs = static_cast<std::int32_t>(upTo.size());
-  const std::int32_t lost = (behaviour.refusedJob >= 0 ? 1 : 0) + (behaviour.failedJob >= 0 ? jobs - behaviour.failedJob : 0);
-  EXPECT_EQ(aside_.Finished(), jobs - lost);
+  EXPECT_EQ(aside_.Finished(), GetParam().finished);
+  EXPECT_EQ(aside_.Abandoned(), GetParam().abandoned);
 }
 
-// The copy's share of a pass grows while its jobs end before the caller's blocks, and shrinks
-// while they end after, within its bounds; the blocks stay those of one core.
+// The copy's share of a pass grows while its jobs end before the caller asks for them, and
+// shrinks while they end after, within its bounds; the blocks stay those of one core. So it does
+// when every pass is the one guessed (the same count from where the last ended: the jobs started
+// ahead are taken, at the share of the pass before) and when none is (a block fewer each time:
+// every job started ahead is abandoned).
 TEST(AsideDrawsShare, FollowsWhoEndsFirst) {
-  for (const bool endedFirst : {true, false}) {
-    SCOPED_TRACE(endedFirst ? "the copy ending first" : "the caller ending first");
-    FakeAside aside{Behaviour{"", endedFirst, -1, -1}};
-    PassDraws drawn;
-    PassDraws alone;
-    const std::int32_t start = drawn.AsideShare();
-    std::uint32_t seed = kSeed;
-    for (int pass = 0; pass < PassDraws::kShareUnits; ++pass) {
+  for (const bool guessed : {true, false}) {
+    for (const bool endedFirst : {true, false}) {
+      SCOPED_TRACE(testing::Message() << (guessed ? "passes as guessed, " : "passes a block shorter each time, ")
+                                      << (endedFirst ? "the copy ending first" : "the caller ending first"));
+      FakeAside aside{Behaviour{"", endedFirst, -1, -1, 0, 0}};
       platform::SetAside(&aside);
-      drawn.Draw(seed, kPass / 4 - pass);
+      const auto owned = std::make_unique<PassDraws>();
+      PassDraws& drawn = *owned;
+      const std::int32_t start = drawn.AsideShare();
+      std::uint32_t seed = kSeed;
+      for (int pass = 0; pass < PassDraws::kShareUnits; ++pass) {
+        const std::int32_t tosses = guessed ? kPass / 2 : kPass / 2 - pass * kRangeBlock;
+        drawn.Draw(seed, tosses);
+        ASSERT_NO_FATAL_FAILURE(ExpectBlocksOfOneCore(drawn, seed, tosses)) << "pass " << pass;
+        seed = drawn[drawn.BlockCount() - 1].seedAfter;
+        if (pass == 0) {
+          EXPECT_EQ(drawn.AsideShare(), endedFirst ? start + 1 : start - 1);
+        }
+      }
       platform::SetAside(nullptr);
-      alone.Draw(seed, kPass / 4 - pass);
-      ASSERT_EQ(drawn.BlockCount(), alone.BlockCount());
-      for (std::int32_t b = 0; b < drawn.BlockCount(); ++b) {
-        ASSERT_EQ(drawn[b].seedAfter, alone[b].seedAfter) << "pass " << pass << ", block " << b;
-        ASSERT_EQ(drawn[b].ones, alone[b].ones) << "pass " << pass << ", block " << b;
-        ASSERT_EQ(drawn[b].coin1One, alone[b].coin1One) << "pass " << pass << ", block " << b;
-      }
-      seed = drawn[drawn.BlockCount() - 1].seedAfter;
-      if (pass == 0) {
-        EXPECT_EQ(drawn.AsideShare(), endedFirst ? start + 1 : start - 1);
-      }
+      EXPECT_EQ(drawn.AsideShare(), endedFirst ? PassDraws::kShareUnits - PassDraws::kLeastShare : PassDraws::kLeastShare);
+      EXPECT_EQ(aside.Finished(), PassDraws::kShareUnits);
+      // Every pass leaves a job under way for the next: the first pass's job and those, or the
+      // first pass's and then two a pass, the one started ahead abandoned.
+      constexpr std::int32_t kPasses = PassDraws::kShareUnits;
+      EXPECT_EQ(aside.JobsTaken(), static_cast<std::uint32_t>(guessed ? 1 + kPasses : 2 * kPasses));
+      EXPECT_EQ(aside.Abandoned(), guessed ? 0 : kPasses - 1);
     }
-    EXPECT_EQ(drawn.AsideShare(), endedFirst ? PassDraws::kShareUnits - PassDraws::kLeastShare : PassDraws::kLeastShare);
-    EXPECT_EQ(aside.Finished(), PassDraws::kShareUnits);
   }
+}
+// Passes drawn one after the other, each from where the last ended or from elsewhere, with one
+// count or another: the blocks are one core's whether the job started ahead is the pass drawn
+// or is abandoned for a new one.
+TEST(AsideDrawsAhead, TakesTheJobStartedAheadOnlyForThePassGuessed) {
+  struct Pass {
+    const char* what;
+    bool fromTheLastEnd;       // from where the last pass ended, else from another seed
+    std::int32_t tosses;
+    std::uint32_t taken;       // the copy's jobs taken after it
+    std::int32_t abandoned;    // the copy's jobs abandoned after it
+  };
+  const std::vector<Pass> passes{
+      {"the first pass: its job, and the next's ahead", false, kPass, 2, 0},
+      {"the pass guessed: its job under way already", true, kPass, 3, 0},
+      {"the pass guessed again", true, kPass, 4, 0},
+      {"the run's last pass, shorter, within a block: no job ahead", true, kPass - 1000, 5, 1},
+      {"a pass from another seed, after none was started ahead", false, kPass, 7, 1},
+      {"a pass from another seed, the same count", false, kPass, 9, 2},
+      {"a pass from where the last ended, fewer whole blocks", true, kPass / 2, 11, 3},
+      {"the pass guessed, of those fewer blocks", true, kPass / 2, 12, 3},
+  };
+  FakeAside aside{Behaviour{"", true, -1, -1, 0, 0}};
+  platform::SetAside(&aside);
+  const auto owned = std::make_unique<PassDraws>();
+  PassDraws& drawn = *owned;
+  std::uint32_t seed = kSeed;
+  std::uint32_t elsewhere = 0x510E527Fu;
+  for (const Pass& pass : passes) {
+    SCOPED_TRACE(pass.what);
+    if (!pass.fromTheLastEnd) {
+      seed = elsewhere;
+      elsewhere = elsewhere * 69069u + 1u;
+    }
+    drawn.Draw(seed, pass.tosses);
+    ASSERT_NO_FATAL_FAILURE(ExpectBlocksOfOneCore(drawn, seed, pass.tosses));
+    EXPECT_EQ(aside.JobsTaken(), pass.taken);
+    EXPECT_EQ(aside.Abandoned(), pass.abandoned);
+    seed = drawn[drawn.BlockCount() - 1].seedAfter;
+  }
+  platform::SetAside(nullptr);
+  EXPECT_EQ(aside.Finished(), static_cast<std::int32_t>(passes.size()));
+}
+
+// Two callers share the copy: each one's Start abandons the job the other started ahead, which
+// must then never be finished into its blocks, though the other's next pass is the one it guessed.
+TEST(AsideDrawsAhead, AnotherCallersJobAbandonsTheOneStartedAhead) {
+  FakeAside aside{Behaviour{"", true, -1, -1, 0, 0}};
+  platform::SetAside(&aside);
+  const auto firstOwned = std::make_unique<PassDraws>();
+  const auto secondOwned = std::make_unique<PassDraws>();
+  PassDraws& first = *firstOwned;
+  PassDraws& second = *secondOwned;
+  std::uint32_t firstSeed = kSeed;
+  std::uint32_t secondSeed = 0x9B05688Cu;
+  for (int pass = 0; pass < 3; ++pass) {
+    SCOPED_TRACE(testing::Message() << "pass " << pass);
+    first.Draw(firstSeed, kPass);
+    ASSERT_NO_FATAL_FAILURE(ExpectBlocksOfOneCore(first, firstSeed, kPass));
+    firstSeed = first[first.BlockCount() - 1].seedAfter;
+    second.Draw(secondSeed, kPass);
+    ASSERT_NO_FATAL_FAILURE(ExpectBlocksOfOneCore(second, secondSeed, kPass));
+    secondSeed = second[second.BlockCount() - 1].seedAfter;
+  }
+  platform::SetAside(nullptr);
+  EXPECT_EQ(aside.Finished(), 6);
+  EXPECT_EQ(aside.Abandoned(), 5);
+}
+
+// A record set to one core with a job under way, then to two again, or restarted from where
+// its generator stands, or from another seed, keeps one core's record: the job left under way
+// is abandoned or, where the pass is the one guessed, taken.
+TEST(AsideDrawsAhead, RecordsSwitchedOrRestartedWithAJobUnderWayKeepOneCoresRecord) {
+  FakeAside aside{Behaviour{"", false, -1, -1, 0, 0}};
+  platform::SetAside(&aside);
+  TossRecord one;
+  one.SetTossingCores(Cores::kOne);
+  one.Reserve(3 * kPass);
+  TossRecord two;
+  two.Reserve(3 * kPass);
+  auto toss = [](TossRecord& record, std::uint32_t& seed, std::int32_t last) {
+    platform::RandSeed = seed;
+    record.TossUpTo(last);
+    seed = platform::RandSeed;
+  };
+  std::uint32_t seedOne = kSeed;
+  std::uint32_t seedTwo = kSeed;
+  toss(one, seedOne, 3 * kPass);
+  toss(two, seedTwo, kPass);
+  two.SetTossingCores(Cores::kOne);
+  toss(two, seedTwo, 2 * kPass);
+  two.SetTossingCores(Cores::kTwo);
+  toss(two, seedTwo, 3 * kPass);
+  EXPECT_TRUE(two == one);
+  EXPECT_EQ(seedTwo, seedOne);
+  EXPECT_EQ(aside.Abandoned(), 1);  // the job started ahead of the second pass, drawn on one core
+
+  // A run after that one, from where the generator stands, is the pass guessed at its end.
+  const std::uint32_t taken = aside.JobsTaken();
+  one.Restart();
+  two.Restart();
+  toss(one, seedOne, kPass);
+  toss(two, seedTwo, kPass);
+  EXPECT_TRUE(two == one);
+  EXPECT_EQ(aside.JobsTaken(), taken + 1);  // the job ahead of the next pass only
+  EXPECT_EQ(aside.Abandoned(), 1);
+
+  // A run from another seed abandons the job started ahead.
+  one.Restart();
+  two.Restart();
+  seedOne = seedTwo = 0x1F83D9ABu;
+  toss(one, seedOne, kPass);
+  toss(two, seedTwo, kPass);
+  EXPECT_TRUE(two == one);
+  EXPECT_EQ(seedTwo, seedOne);
+  EXPECT_EQ(aside.Abandoned(), 2);
+  platform::SetAside(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Copies, AsideDraws,
-    testing::Values(Behaviour{"EndingFirst", true, -1, -1}, Behaviour{"Lagging", false, -1, -1},
-                    Behaviour{"RefusingTheSecondJob", true, 1, -1}, Behaviour{"FailingInTheThirdJob", false, -1, 2},
-                    Behaviour{"FailingInTheFirstJob", true, -1, 0}),
+    testing::Values(Behaviour{"EndingFirst", true, -1, -1, 4, 1}, Behaviour{"Lagging", false, -1, -1, 4, 1},
+                    Behaviour{"RefusingTheFirstJob", true, 0, -1, 3, 1},
+                    Behaviour{"RefusingTheFirstJobStartedAhead", true, 1, -1, 4, 1},
+                    Behaviour{"FailingInTheFirstJob", true, -1, 0, 0, 0},
+                    Behaviour{"FailingInTheFirstJobStartedAhead", false, -1, 1, 1, 0},
+                    Behaviour{"FailingInTheThirdJob", false, -1, 2, 2, 0},
+                    Behaviour{"FailingInTheJobAbandoned", true, -1, 3, 3, 0}),
     [](const testing::TestParamInfo<Behaviour>& info) { return std::string(info.param.name); });
 
 }  // namespace

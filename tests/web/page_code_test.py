@@ -3,7 +3,9 @@ runs the one built with SIMD, a browser without SIMD, or without DecompressionSt
 it, the one built without; the longest run gives coin 1's known counts in either, and the window
 shows the same pixels after it. So it does where the page's second copy of the program, in a web
 worker, draws part of the tosses, where the browser has no web workers, and where the worker
-fails.
+fails. The longest run stopped in its middle, then a run of several passes, show with the
+worker what they show without: the worker's job for the pass after the stop, started ahead,
+is taken or dropped, never shown in its place.
 
 Usage: page_code_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
 chromium-driver or Selenium is missing.
@@ -128,6 +130,42 @@ class TwoBuildsTest(unittest.TestCase):
             with self.subTest(browser=name):
                 self.assertEqual(self.seen[name]["fields"], self.seen[first]["fields"])
                 self.assertEqual(self.seen[name]["shot"], self.seen[first]["shot"])
+
+
+class StoppedRunTest(unittest.TestCase):
+    """The longest run stopped in its middle and a run of 3,000,000 tosses after it, with the
+    page's worker; then, without web workers, a run of the tosses the first one made and the
+    same run after it."""
+
+    AFTER = "3000000"  # two whole passes and a shorter one
+
+    def test_a_run_after_a_stopped_run_shows_what_one_core_shows(self):
+        with browser.Browser() as chromium:
+            chromium.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_MODULES})
+            page = quildra_page_test.QuildraPage(chromium)
+            page.open(browser.PAGE.as_uri())
+            page.type_into("Edit1", LONGEST_RUN)
+            page.type_into("Edit2", "0")
+            page.click("Button1")
+            chromium.wait_until(lambda: int(page.text("Edit9") or 0) > 50_000_000, what="a run under way")
+            page.click("Button2")
+            page.settle()
+            stopped = page.text("Edit9")
+            page.run(self.AFTER)
+            with_worker = {id: page.text(id) for id in FIELDS}
+            workers = chromium.script("return window.quildraWorkers")
+        with browser.Browser() as chromium:
+            chromium.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                            {"source": RECORD_MODULES + "delete window.Worker;"})
+            page = quildra_page_test.QuildraPage(chromium)
+            page.open(browser.PAGE.as_uri())
+            page.run(stopped)
+            page.run(self.AFTER)
+            alone = {id: page.text(id) for id in FIELDS}
+        self.assertLess(int(stopped), int(LONGEST_RUN))
+        self.assertEqual(workers, 1)
+        self.assertEqual(with_worker["Edit9"], self.AFTER)
+        self.assertEqual(with_worker, alone)
 
 
 if __name__ == "__main__":
