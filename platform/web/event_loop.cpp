@@ -15,11 +15,6 @@ namespace {
 // The browser paints at most once per display frame: letting it run more often only slows
 // the program down.
 constexpr double kFrameMilliseconds = std::chrono::duration<double, std::milli>(kFrameInterval).count();
-// The browser's clock costs a call into the page, more than the rest of a call of
-// ProcessMessages(): a run at full speed, which calls it every few microseconds, reads it once
-// every so many calls.
-constexpr unsigned kCallsPerClockRead = 16;
-
 bool loopExists = false;
 
 }  // namespace
@@ -50,14 +45,14 @@ void EventLoop::Run() {
 }
 
 void EventLoop::ProcessMessages() {
-  if (++calls_ % kCallsPerClockRead == 0) TurnWhenDue();
+  TurnWhenDue();
   while (!posted_.empty() || queued_ > 0) {
     if (!RunPosted() && !DispatchNext(Filter::kAll)) break;
   }
 }
 
 bool EventLoop::TurnDue() const {
-  return (calls_ + 1) % kCallsPerClockRead == 0 && emscripten_get_now() - lastTurn_ >= kFrameMilliseconds;
+  return emscripten_get_now() - lastTurn_ >= kFrameMilliseconds;
 }
 
 void EventLoop::Post(std::function<void()> action) {

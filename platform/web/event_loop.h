@@ -39,11 +39,12 @@ class EventLoop {
   void Run();
 
   // Dispatches every queued event, letting the browser deliver input and paint first when a
-  // display frame has gone by since it last could (the clock is read at every 16th call).
-  // Otherwise, with nothing queued, it costs next to nothing.
+  // display frame has gone by since it last could. Otherwise, with nothing queued, it costs a
+  // read of the browser's clock: a run calls it once a pass of thousands of tosses at least, and
+  // a pass on two cores lasts milliseconds, so that a read every so many calls would show a
+  // frame only every so many passes.
   void ProcessMessages();
-  // Whether the next ProcessMessages() lets the browser paint: the clock is read only when
-  // that call is one that reads it.
+  // Whether the next ProcessMessages() lets the browser paint.
   bool TurnDue() const;
 
   // Makes Run() return once the event being dispatched, and every one it is nested in, is done.
@@ -78,7 +79,6 @@ class EventLoop {
   // The page's count of queued events, written by its script between two calls.
   volatile std::int32_t queued_ = 0;
   double lastTurn_ = 0;  // when the browser last had its turn, in milliseconds
-  unsigned calls_ = 0;   // of ProcessMessages()
   bool quitting_ = false;
 };
 

@@ -530,8 +530,10 @@ class RunTest(PageTest):
             "Object.defineProperty(document.getElementById('Edit9'), 'value', {configurable: true,"
             "  get() { return value.get.call(this); },"
             "  set(text) { window.writes++; value.set.call(this, text); }});")
-        # At delay 0 a run long enough to last several frames, at some 10 ns a toss.
-        for count, delay in (("20000000", "0"), ("200", "1")):
+        # At delay 0 a run long enough to last many frames, even on two cores at a few
+        # nanoseconds a toss, whose passes take milliseconds each: the display follows it frame
+        # after frame, not every so many passes.
+        for count, delay in (("100000000", "0"), ("200", "1")):
             with self.subTest(delay=delay):
                 writes = page.browser.script("return window.writes")
                 start = time.monotonic()
@@ -539,6 +541,7 @@ class RunTest(PageTest):
                 milliseconds = (time.monotonic() - start) * 1000
                 writes = page.browser.script("return window.writes") - writes
                 self.assertGreater(writes, 1, "the display follows the run")
+                self.assertGreaterEqual(writes, milliseconds / 16 / 3, "the display follows the run's frames")
                 self.assertLessEqual(writes, milliseconds / 16 + 2)
 
     def test_numbers_use_the_decimal_separator_of_the_page_s_language(self):
