@@ -9,6 +9,7 @@ chromium-driver or Selenium is missing.
 import os
 import pathlib
 import shutil
+import statistics
 import tempfile
 import time
 import unittest
@@ -523,26 +524,28 @@ class RunTest(PageTest):
 
     def test_the_displays_are_written_at_most_once_a_frame(self):
         page = self.page
-        # Counts the writes of the tosses done into its field.
+        # Notes the time of each write of the tosses done into its field.
         page.browser.script(
-            "window.writes = 0;"
+            "window.writes = [];"
             "const value = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');"
             "Object.defineProperty(document.getElementById('Edit9'), 'value', {configurable: true,"
             "  get() { return value.get.call(this); },"
-            "  set(text) { window.writes++; value.set.call(this, text); }});")
+            "  set(text) { window.writes.push(performance.now()); value.set.call(this, text); }});")
         # At delay 0 a run long enough to last many frames, even on two cores at a few
         # nanoseconds a toss, whose passes take milliseconds each: the display follows it frame
-        # after frame, not every so many passes.
+        # after frame, not every so many passes. The typical time between two writes is
+        # their median, which a few frames the page waited for a processor leave as it is.
         for count, delay in (("100000000", "0"), ("200", "1")):
             with self.subTest(delay=delay):
-                writes = page.browser.script("return window.writes")
+                before = page.browser.script("return window.writes.length")
                 start = time.monotonic()
                 page.run(count, delay)
                 milliseconds = (time.monotonic() - start) * 1000
-                writes = page.browser.script("return window.writes") - writes
-                self.assertGreater(writes, 1, "the display follows the run")
-                self.assertGreaterEqual(writes, milliseconds / 16 / 3, "the display follows the run's frames")
-                self.assertLessEqual(writes, milliseconds / 16 + 2)
+                times = page.browser.script("return window.writes")[before:]
+                self.assertGreater(len(times), 2, "the display follows the run")
+                self.assertLessEqual(len(times), milliseconds / 16 + 2)
+                gaps = [later - earlier for earlier, later in zip(times, times[1:])]
+                self.assertLess(statistics.median(gaps), 40, "the display follows the run's frames")
 
     def test_numbers_use_the_decimal_separator_of_the_page_s_language(self):
         page = self.page
