@@ -20,9 +20,11 @@ namespace experiment {
 class PassDraws {
  public:
   // The blocks drawn together at most: a millisecond or two of tossing. The page's passes are
-  // longer, as handing blocks to its second copy and waiting for them costs a browser task each.
+  // longer, as handing blocks to its second copy and waiting for them costs a browser task each,
+  // and two messages: about 6 ms on two cores here, within a frame on a machine twice as slow,
+  // which is what a press of « Stop » waits for at most.
 #if defined(__EMSCRIPTEN__)
-  static constexpr std::int32_t kMostBlocks = 1024;
+  static constexpr std::int32_t kMostBlocks = 2048;
 #else
   static constexpr std::int32_t kMostBlocks = 256;
 #endif
