@@ -54,11 +54,12 @@ bool PassDraws::Useful() {
   return platform::Worker::Useful() || platform::TheAside() != nullptr;
 }
 
-bool PassDraws::StartAside(platform::Aside& aside, std::uint32_t firstSeed, std::int32_t blocks, std::int32_t first,
-                           std::int32_t lastTosses) {
+bool PassDraws::HandOver(platform::Aside& aside, bool behind, std::uint32_t firstSeed, std::int32_t blocks,
+                         std::int32_t first, std::int32_t lastTosses) {
   const AsideBlocks asked{firstSeed, blocks - first, lastTosses};
-  return aside.Start(DrawAside, std::as_bytes(std::span(&asked, 1)),
-                     static_cast<std::int32_t>((blocks - first) * sizeof(Block)));
+  const auto input = std::as_bytes(std::span(&asked, 1));
+  const auto outputBytes = static_cast<std::int32_t>((blocks - first) * sizeof(Block));
+  return behind ? aside.Queue(DrawAside, input, outputBytes) : aside.Start(DrawAside, input, outputBytes);
 }
 
 std::int32_t PassDraws::FirstOfAside() const {
@@ -69,7 +70,7 @@ bool PassDraws::AheadFor(const platform::Aside& aside, std::uint32_t seed, std::
   return ahead_.copy == &aside && aside.JobsTaken() == ahead_.job && ahead_.seed == seed && ahead_.tosses == tosses;
 }
 
-void PassDraws::StartAhead(platform::Aside& aside) {
+void PassDraws::QueueAhead(platform::Aside& aside) {
   // A pass that ends within a block is followed by tosses on one core up to the block's end.
   if (tosses_ != blockCount_ * kRangeBlock) return;
   const std::int32_t first = FirstOfAside();
@@ -77,7 +78,7 @@ void PassDraws::StartAhead(platform::Aside& aside) {
   const std::uint32_t next = AfterBlock(blocks_[static_cast<std::size_t>(blockCount_ - 1)].seedBefore);
   std::uint32_t firstSeed = next;
   for (std::int32_t b = 0; b < first; ++b) firstSeed = AfterBlock(firstSeed);
-  if (StartAside(aside, firstSeed, blockCount_, first, kRangeBlock)) {
+  if (HandOver(aside, true, firstSeed, blockCount_, first, kRangeBlock)) {
     ahead_ = {&aside, aside.JobsTaken(), next, tosses_, first};
   }
 }
@@ -104,22 +105,25 @@ void PassDraws::Draw(std::uint32_t seed, std::int32_t tosses) {
   } else if (aside != nullptr) {
     own = FirstOfAside();
     if (own < blockCount_ &&
-        !StartAside(*aside, blocks_[static_cast<std::size_t>(own)].seedBefore, blockCount_, own, lastTosses)) {
+        !HandOver(*aside, false, blocks_[static_cast<std::size_t>(own)].seedBefore, blockCount_, own, lastTosses)) {
       own = blockCount_;
     }
   }
   ahead_ = {};
   worker_.ForEach(own, draw);
   if (own == blockCount_) return;
+  // The copy's blocks of the pass expected next go behind these, so that it goes on to them
+  // without waiting for the caller to take these.
+  QueueAhead(*aside);
   const auto theirs =
       std::span(blocks_).subspan(static_cast<std::size_t>(own), static_cast<std::size_t>(blockCount_ - own));
   if (!aside->Finish(std::as_writable_bytes(theirs))) {
+    ahead_ = {};
     for (std::int32_t b = own; b < blockCount_; ++b) draw(b);
     return;
   }
   asideShare_ = aside->EndedFirst() ? std::min(asideShare_ + 1, kShareUnits - kLeastShare)
                                     : std::max(asideShare_ - 1, kLeastShare);
-  StartAhead(*aside);
 }
 
 void PassDraws::FindRanges(const TossState& before, std::int32_t done, const CoinRanges* near) {

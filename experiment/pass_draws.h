@@ -52,12 +52,13 @@ class PassDraws {
   // kRangeBlock tosses, the last one holding the rest. Where the second copy fails, the caller
   // draws its blocks.
   //
-  // With a second copy, a pass of whole blocks ends by handing it the last blocks of the pass
-  // expected next, the same count of tosses from where this one ends: the copy draws them while
-  // the caller records this pass. When the next Draw is that pass, its copy's blocks are under
-  // way already; when it is another (a shorter last pass, a run from elsewhere), the job started
-  // ahead is abandoned and a new one started. Destroying the draws with a job under way leaves
-  // it to the copy, which copies it nowhere.
+  // With a second copy, a pass of whole blocks hands it, once the caller has drawn its own
+  // blocks, the last blocks of the pass expected next too, the same count of tosses from where
+  // this one ends, queued behind its blocks of this pass: the copy goes on to them as soon as it
+  // is done with these, and draws them while the caller records this pass. When the next Draw is
+  // that pass, its copy's blocks are under way already; when it is another (a shorter last pass,
+  // a run from elsewhere), the job queued ahead is abandoned and a new one started. Destroying
+  // the draws with a job under way leaves it to the copy, which copies it nowhere.
   void Draw(std::uint32_t seed, std::int32_t tosses);
 
   // Every block's `after` and `ranges` (RangesOver), the blocks of the last Draw coming after
@@ -73,8 +74,8 @@ class PassDraws {
   // one less after a pass whose copy had not, within kLeastShare .. kShareUnits −
   // kLeastShare. The caller records every block and lets the browser paint besides drawing its
   // own, and either core may be busy with other programs: the share follows what each does.
-  // With the job started ahead, the copy's blocks are weighed against the caller's recording of
-  // the pass before as well as its own blocks.
+  // With the job queued ahead, the copy's blocks are weighed against the caller's recording of
+  // the pass before as well as its own blocks; they are queued at the share of the pass before.
   static constexpr std::int32_t kShareUnits = 64;
   static constexpr std::int32_t kLeastShare = 4;
   std::int32_t AsideShare() const { return asideShare_; }
@@ -92,16 +93,18 @@ class PassDraws {
   };
 
   // Has `aside` draw blocks `first` to the last of a pass of `blocks` blocks whose block `first`
-  // starts from `firstSeed`, the last of `lastTosses` tosses; false when it takes no job.
-  static bool StartAside(platform::Aside& aside, std::uint32_t firstSeed, std::int32_t blocks,
-                         std::int32_t first, std::int32_t lastTosses);
+  // starts from `firstSeed`, the last of `lastTosses` tosses: a job started, or queued behind
+  // those under way when `behind`; false when it takes no job.
+  static bool HandOver(platform::Aside& aside, bool behind, std::uint32_t firstSeed, std::int32_t blocks,
+                       std::int32_t first, std::int32_t lastTosses);
   // The first of the pass's blocks the copy draws at its share.
   std::int32_t FirstOfAside() const;
-  // The job started ahead when it is still `aside`'s latest and for the pass of `tosses` tosses
+  // The job queued ahead when it is still `aside`'s latest and for the pass of `tosses` tosses
   // from `seed`.
   bool AheadFor(const platform::Aside& aside, std::uint32_t seed, std::int32_t tosses) const;
-  // After a pass of whole blocks drawn with `aside`, its copy's blocks of the pass expected next.
-  void StartAhead(platform::Aside& aside);
+  // In a pass of whole blocks drawn with `aside`, its copy's blocks of the pass expected next,
+  // queued behind those of this pass.
+  void QueueAhead(platform::Aside& aside);
 
   platform::Worker worker_;
   AheadJob ahead_;

@@ -11,12 +11,20 @@ bool PageAside::Possible() {
 }
 
 bool PageAside::Start(AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes) {
+  return HandOver(job, input, outputBytes, false);
+}
+
+bool PageAside::Queue(AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes) {
+  return HandOver(job, input, outputBytes, true);
+}
+
+bool PageAside::HandOver(AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes, bool behind) {
   // A function's address in WebAssembly is its index in the table, the same in both copies.
   const auto index = static_cast<int>(reinterpret_cast<std::uintptr_t>(job));
-  // Numbers go round past 2^32 jobs: only the latest one's matters.
+  // Numbers go round past 2^32 jobs: only those of the few jobs under way matter.
   const std::uint32_t number = jobs_ + 1;
   if (quildra_aside_start(static_cast<int>(number), index, reinterpret_cast<const std::uint8_t*>(input.data()),
-                          static_cast<int>(input.size()), outputBytes) == 0) {
+                          static_cast<int>(input.size()), outputBytes, behind ? 1 : 0) == 0) {
     return false;
   }
   jobs_ = number;

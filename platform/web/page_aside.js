@@ -8,17 +8,18 @@
 // as an event, which the page's thread sees only once the program lets the browser run:
 // finishing a job always waits for a turn. The answer says when the job ended, on the clock both threads share
 // (performance.timeOrigin + performance.now()), so that the program learns which side was done
-// first. A job started while another is under way abandons it: the worker still runs the
-// abandoned one (it sees the next message only then), but its answer, whose number is not the
-// latest job's, is dropped, its output freed with it.
+// first. The worker runs its jobs in the order they were handed over. A job queued goes behind
+// the jobs under way; a job started abandons them: the worker still runs the abandoned ones (it
+// sees the next message only then), but their answers, whose numbers are no longer under way, are
+// dropped, their output freed with them.
 
 mergeInto(LibraryManager.library, {
   $QuildraAside: {
     worker: null,
     failed: false,  // once the worker failed, the program draws everything itself
-    latest: 0,      // the number of the job started last, the only one whose answer is taken
-    answer: null,   // the worker's answer to that job, {number, output, ended}, or {error}, once it came
-    wake: null,     // resumes the program waiting for that answer
+    underWay: [],   // the numbers of the jobs under way, the earliest first: the only ones whose answers are taken
+    answers: {},    // the worker's answers to those jobs by number, {number, output, ended}, once they came
+    wake: null,     // resumes the program waiting for the earliest job's answer, or for the worker's failure
     endedFirst: false,  // whether the job last finished had ended before the program asked for it
 
     // The worker's script, as a function: its text is the script.
@@ -76,14 +77,16 @@ mergeInto(LibraryManager.library, {
 
     answered: function(answer) {
       const aside = QuildraAside;
-      if (!answer.error && answer.number !== aside.latest) return;
       if (answer.error) {
         console.error(`The second core's worker failed: ${answer.error}`);
         aside.failed = true;
         if (aside.worker) aside.worker.terminate();
         aside.worker = null;
+      } else {
+        if (!aside.underWay.includes(answer.number)) return;
+        aside.answers[answer.number] = answer;
+        if (answer.number !== aside.underWay[0]) return;
       }
-      aside.answer = answer;
       const wake = aside.wake;
       aside.wake = null;
       if (wake) wake();
@@ -96,18 +99,20 @@ mergeInto(LibraryManager.library, {
   },
 
   quildra_aside_start__deps: ['$QuildraAside'],
-  quildra_aside_start: function(number, job, input, inputBytes, outputBytes) {
+  quildra_aside_start: function(number, job, input, inputBytes, outputBytes, behind) {
     const aside = QuildraAside;
     if (aside.failed) return 0;
     try {
       if (!aside.worker) aside.start();
     } catch (error) {
       aside.answered({error: String(error)});
-      aside.answer = null;
       return 0;
     }
-    aside.latest = number;
-    aside.answer = null;
+    if (!behind) {
+      aside.underWay = [];
+      aside.answers = {};
+    }
+    aside.underWay.push(number);
     const copied = HEAPU8.slice(input, input + inputBytes).buffer;
     aside.worker.postMessage({number, job, input: copied, outputBytes}, [copied]);
     return 1;
@@ -119,9 +124,10 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep((wakeUp) => {
       const aside = QuildraAside;
       const take = () => {
-        const answer = aside.answer;
-        aside.answer = null;
-        if (!answer || answer.error) {
+        const number = aside.underWay.shift();
+        const answer = aside.answers[number];
+        delete aside.answers[number];
+        if (aside.failed) {
           wakeUp(0);
           return;
         }
@@ -129,7 +135,7 @@ mergeInto(LibraryManager.library, {
         aside.endedFirst = answer.ended <= asked;
         wakeUp(1);
       };
-      if (aside.answer || aside.failed) {
+      if (aside.failed || aside.underWay[0] in aside.answers) {
         take();
       } else {
         aside.wake = take;

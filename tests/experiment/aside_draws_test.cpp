@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "experiment/pass_draws.h"
@@ -45,40 +47,36 @@ void PrintTo(const Behaviour& behaviour, std::ostream* out) {
   *out << behaviour.name;
 }
 
-// A copy with memory of its own, which numbers its jobs as the page's does: the input copied in
-// at Start, the job run there into a buffer of its own, the output of the latest job copied back
-// at Finish. A Start while a job is under way abandons it: its output is dropped, never copied.
-// A job that fails writes nothing back; after it the copy takes no more jobs, as the page's does.
-// A Finish with no job under way would wait for ever in the page: here it fails the test.
+// A copy with memory of its own, which numbers its jobs as the page's does and runs them in the
+// order they were handed over: the input copied in at Start or Queue, the job run there into a
+// buffer of its own, the output of the earliest job under way copied back at Finish. A Start
+// abandons the jobs under way: their output is dropped, never copied. A job that fails writes
+// nothing back; the copy's failure is told at the next hand-over or at the job's Finish, and
+// after it the copy takes no more jobs, as the page's does. A Finish with no job under way would
+// wait for ever in the page: here it fails the test.
 class FakeAside final : public platform::Aside {
  public:
   explicit FakeAside(const Behaviour& behaviour) : behaviour_(behaviour) {}
 
   bool Start(platform::AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes) override {
-    const std::int32_t n = asked_++;
-    if (underWay_ && failing_) failed_ = true;  // its failure told before this Start
-    if (failed_ || n == behaviour_.refusedJob) return false;
-    if (underWay_) ++abandoned_;
-    std::vector<std::byte> ownInput(input.begin(), input.end());
-    output_.assign(static_cast<std::size_t>(outputBytes), std::byte{0xA5});
-    failing_ = n == behaviour_.failedJob;
-    if (!failing_) job(ownInput.data(), output_.data());
-    underWay_ = true;
-    ++taken_;
-    return true;
+    return HandOver(job, input, outputBytes, false);
+  }
+  bool Queue(platform::AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes) override {
+    return HandOver(job, input, outputBytes, true);
   }
   bool Finish(std::span<std::byte> output) override {
-    if (!underWay_) {
+    if (underWay_.empty()) {
       ADD_FAILURE() << "Finish with no job under way";
       return false;
     }
-    underWay_ = false;
-    if (failing_) {
+    const Job job = std::move(underWay_.front());
+    underWay_.pop_front();
+    if (job.failing) {
       failed_ = true;
       return false;
     }
-    EXPECT_EQ(output.size(), output_.size());
-    std::memcpy(output.data(), output_.data(), std::min(output.size(), output_.size()));
+    EXPECT_EQ(output.size(), job.output.size());
+    std::memcpy(output.data(), job.output.data(), std::min(output.size(), job.output.size()));
     ++finished_;
     return true;
   }
@@ -89,14 +87,34 @@ class FakeAside final : public platform::Aside {
   std::int32_t Abandoned() const { return abandoned_; }
 
  private:
+  struct Job {
+    std::vector<std::byte> output;
+    bool failing = false;
+  };
+
+  bool HandOver(platform::AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes, bool behind) {
+    const std::int32_t n = asked_++;
+    if (std::any_of(underWay_.begin(), underWay_.end(), [](const Job& j) { return j.failing; })) failed_ = true;
+    if (failed_ || n == behaviour_.refusedJob) return false;
+    if (!behind) {
+      abandoned_ += static_cast<std::int32_t>(underWay_.size());
+      underWay_.clear();
+    }
+    Job& taken = underWay_.emplace_back();
+    std::vector<std::byte> ownInput(input.begin(), input.end());
+    taken.output.assign(static_cast<std::size_t>(outputBytes), std::byte{0xA5});
+    taken.failing = n == behaviour_.failedJob;
+    if (!taken.failing) job(ownInput.data(), taken.output.data());
+    ++taken_;
+    return true;
+  }
+
   Behaviour behaviour_;
-  std::vector<std::byte> output_;
+  std::deque<Job> underWay_;
   std::int32_t asked_ = 0;
   std::uint32_t taken_ = 0;
   std::int32_t finished_ = 0;
   std::int32_t abandoned_ = 0;
-  bool underWay_ = false;
-  bool failing_ = false;
   bool failed_ = false;
 };
 
