@@ -67,19 +67,27 @@ std::int32_t PassDraws::FirstOfAside() const {
 }
 
 bool PassDraws::AheadFor(const platform::Aside& aside, std::uint32_t seed, std::int32_t tosses) const {
-  return ahead_.copy == &aside && aside.JobsTaken() == ahead_.job && ahead_.seed == seed && ahead_.tosses == tosses;
+  return aheadCount_ > 0 && aheadCopy_ == &aside && aside.JobsTaken() == lastJob_ && ahead_[0].seed == seed &&
+         ahead_[0].tosses == tosses;
 }
 
 void PassDraws::QueueAhead(platform::Aside& aside) {
   // A pass that ends within a block is followed by tosses on one core up to the block's end.
   if (tosses_ != blockCount_ * kRangeBlock) return;
-  const std::int32_t first = FirstOfAside();
-  if (first == blockCount_) return;
-  const std::uint32_t next = AfterBlock(blocks_[static_cast<std::size_t>(blockCount_ - 1)].seedBefore);
-  std::uint32_t firstSeed = next;
-  for (std::int32_t b = 0; b < first; ++b) firstSeed = AfterBlock(firstSeed);
-  if (HandOver(aside, true, firstSeed, blockCount_, first, kRangeBlock)) {
-    ahead_ = {&aside, aside.JobsTaken(), next, tosses_, first};
+  auto afterPass = [this](std::uint32_t seed) {
+    for (std::int32_t b = 0; b < blockCount_; ++b) seed = AfterBlock(seed);
+    return seed;
+  };
+  std::uint32_t next = afterPass(blocks_[0].seedBefore);
+  for (std::int32_t a = 0; a < aheadCount_; ++a) next = afterPass(next);
+  for (; aheadCount_ < kPassesAhead; next = afterPass(next)) {
+    const std::int32_t first = FirstOfAside();
+    if (first == blockCount_) return;
+    std::uint32_t firstSeed = next;
+    for (std::int32_t b = 0; b < first; ++b) firstSeed = AfterBlock(firstSeed);
+    if (!HandOver(aside, true, firstSeed, blockCount_, first, kRangeBlock)) return;
+    ahead_[static_cast<std::size_t>(aheadCount_++)] = {next, tosses_, first};
+    lastJob_ = aside.JobsTaken();
   }
 }
 
@@ -101,24 +109,28 @@ void PassDraws::Draw(std::uint32_t seed, std::int32_t tosses) {
   platform::Aside* const aside = platform::TheAside();
   std::int32_t own = blockCount_;
   if (aside != nullptr && AheadFor(*aside, firstSeed, tosses)) {
-    own = ahead_.first;
+    own = ahead_[0].first;
+    std::shift_left(ahead_.begin(), ahead_.end(), 1);
+    --aheadCount_;
   } else if (aside != nullptr) {
+    aheadCount_ = 0;
     own = FirstOfAside();
     if (own < blockCount_ &&
         !HandOver(*aside, false, blocks_[static_cast<std::size_t>(own)].seedBefore, blockCount_, own, lastTosses)) {
       own = blockCount_;
     }
+    aheadCopy_ = aside;
+    lastJob_ = aside->JobsTaken();
   }
-  ahead_ = {};
   worker_.ForEach(own, draw);
   if (own == blockCount_) return;
-  // The copy's blocks of the pass expected next go behind these, so that it goes on to them
+  // The copy's blocks of the passes expected next go behind these, so that it goes on to them
   // without waiting for the caller to take these.
   QueueAhead(*aside);
   const auto theirs =
       std::span(blocks_).subspan(static_cast<std::size_t>(own), static_cast<std::size_t>(blockCount_ - own));
   if (!aside->Finish(std::as_writable_bytes(theirs))) {
-    ahead_ = {};
+    aheadCount_ = 0;
     for (std::int32_t b = own; b < blockCount_; ++b) draw(b);
     return;
   }

@@ -53,12 +53,13 @@ class PassDraws {
   // draws its blocks.
   //
   // With a second copy, a pass of whole blocks hands it, once the caller has drawn its own
-  // blocks, the last blocks of the pass expected next too, the same count of tosses from where
-  // this one ends, queued behind its blocks of this pass: the copy goes on to them as soon as it
-  // is done with these, and draws them while the caller records this pass. When the next Draw is
-  // that pass, its copy's blocks are under way already; when it is another (a shorter last pass,
-  // a run from elsewhere), the job queued ahead is abandoned and a new one started. Destroying
-  // the draws with a job under way leaves it to the copy, which copies it nowhere.
+  // blocks, the last blocks of the passes expected next too, kPassesAhead of them at most: each
+  // of the same count of tosses, from where the one before ends, queued behind its blocks of this
+  // pass. The copy goes on to them as soon as it is done with these: it draws while the caller
+  // records this pass and paints. When the next Draw is the first of them, its copy's blocks are
+  // under way already; when it is another (a shorter last pass, a run from elsewhere), the jobs
+  // queued ahead are abandoned and a new one started. Destroying the draws with jobs under way
+  // leaves them to the copy, which copies them nowhere.
   void Draw(std::uint32_t seed, std::int32_t tosses);
 
   // Every block's `after` and `ranges` (RangesOver), the blocks of the last Draw coming after
@@ -77,16 +78,18 @@ class PassDraws {
   // With the job queued ahead, the copy's blocks are weighed against the caller's recording of
   // the pass before as well as its own blocks; they are queued at the share of the pass before.
   static constexpr std::int32_t kShareUnits = 64;
+  // The passes whose blocks the copy has under way ahead of the pass drawn, at most. One is
+  // enough while the caller and the copy keep pace pass by pass; the second keeps the copy busy
+  // through a pass in which the caller paints, or in which either core is taken by another
+  // program, which one pass's blocks would not outlast.
+  static constexpr std::int32_t kPassesAhead = 2;
   static constexpr std::int32_t kLeastShare = 4;
   std::int32_t AsideShare() const { return asideShare_; }
 
  private:
-  // The job the second copy has under way for a pass not drawn yet: the blocks from `first` on
-  // of `tosses` tosses from generator state `seed`; the copy's job `job`, or none when `copy`
-  // is nullptr.
+  // A job the second copy has under way for a pass not drawn yet: the blocks from `first` on of
+  // `tosses` tosses from generator state `seed`.
   struct AheadJob {
-    platform::Aside* copy = nullptr;
-    std::uint32_t job = 0;
     std::uint32_t seed = 0;
     std::int32_t tosses = 0;
     std::int32_t first = 0;
@@ -99,15 +102,20 @@ class PassDraws {
                        std::int32_t first, std::int32_t lastTosses);
   // The first of the pass's blocks the copy draws at its share.
   std::int32_t FirstOfAside() const;
-  // The job queued ahead when it is still `aside`'s latest and for the pass of `tosses` tosses
-  // from `seed`.
+  // Whether the first job queued ahead is for the pass of `tosses` tosses from `seed`, and still
+  // under way in `aside`: no other caller handed it a job since the last of ours.
   bool AheadFor(const platform::Aside& aside, std::uint32_t seed, std::int32_t tosses) const;
-  // In a pass of whole blocks drawn with `aside`, its copy's blocks of the pass expected next,
-  // queued behind those of this pass.
+  // In a pass of whole blocks drawn with `aside`, its copy's blocks of the passes expected next,
+  // queued behind those under way up to kPassesAhead passes ahead.
   void QueueAhead(platform::Aside& aside);
 
   platform::Worker worker_;
-  AheadJob ahead_;
+  // The jobs queued ahead, the earliest first, in `aheadCopy_`, whose JobsTaken() was
+  // `lastJob_` after the last of them.
+  std::array<AheadJob, kPassesAhead> ahead_{};
+  std::int32_t aheadCount_ = 0;
+  const platform::Aside* aheadCopy_ = nullptr;
+  std::uint32_t lastJob_ = 0;
   std::int32_t blockCount_ = 0;
   std::int32_t tosses_ = 0;
   std::int32_t asideShare_ = kShareUnits / 2;

@@ -1,7 +1,7 @@
 // Tosses drawn partly by a second copy of the program (platform::Aside, the page's web worker),
 // which gets its job's input as bytes and gives its output back as bytes, make the record of
 // one core, bit for bit, whether the copy keeps up, lags, refuses a job or fails in one, and
-// whether the job it was given ahead, for the pass expected next, is the pass drawn or is
+// whether the jobs it was given ahead, for the passes expected next, are the passes drawn or are
 // abandoned.
 #include <gtest/gtest.h>
 
@@ -30,10 +30,12 @@ using Cores = TossRecord::Cores;
 
 constexpr std::uint32_t kSeed = 0x6A09E667u;
 constexpr std::int32_t kPass = PassDraws::kMostTosses;
+// The jobs counted below are those of a copy given the blocks of two passes ahead.
+static_assert(PassDraws::kPassesAhead == 2);
 
 // How the fake copy behaves; its jobs are counted from 0 in the order they are asked for. A run
-// whose passes follow one another asks for the first pass's blocks, then for each next pass's
-// ahead: job 1 is the first one started ahead.
+// whose passes follow one another asks for the first pass's blocks and for the next two passes'
+// ahead, then for one more pass's ahead in each pass: job 1 is the first one queued ahead.
 struct Behaviour {
   const char* name;
   bool endedFirst;           // whether its job has ended when the caller asks
@@ -145,9 +147,9 @@ class AsideDraws : public testing::TestWithParam<Behaviour> {
 
 // A run of several passes, the last cut short inside a block, drawn with the copy's help, is
 // the run of one core: the same record after every pass, the generator left where one core
-// leaves it. Its passes 2 and 3 come as guessed, their blocks drawn by the jobs started ahead
-// (1 and 2); pass 4, too short to share, leaves job 3 under way; pass 5 starts inside a block
-// and abandons it.
+// leaves it. Its passes 2 and 3 come as guessed, their blocks drawn by the jobs queued ahead
+// by pass 1 (1 and 2), and each queues one more (3 and 4); pass 4, too short to share, leaves
+// them under way; pass 5 starts inside a block and abandons both.
 TEST_P(AsideDraws, MakeTheRecordOfOneCore) {
   const std::vector<std::int32_t> upTo{kPass, 2 * kPass, 3 * kPass + 4321, 4 * kPass + 1};
   TossRecord one;
@@ -174,9 +176,9 @@ TEST_P(AsideDraws, MakeTheRecordOfOneCore) {
 
 // The copy's share of a pass grows while its jobs end before the caller asks for them, and
 // shrinks while they end after, within its bounds; the blocks stay those of one core. So it does
-// when every pass is the one guessed (the same count from where the last ended: the jobs started
-// ahead are taken, at the share of the pass before) and when none is (a block fewer each time:
-// every job started ahead is abandoned).
+// when every pass is the one guessed (the same count from where the last ended: the jobs queued
+// ahead are taken, at the share of two passes before) and when none is (a block fewer each time:
+// every job queued ahead is abandoned).
 TEST(AsideDrawsShare, FollowsWhoEndsFirst) {
   for (const bool guessed : {true, false}) {
     for (const bool endedFirst : {true, false}) {
@@ -200,18 +202,18 @@ TEST(AsideDrawsShare, FollowsWhoEndsFirst) {
       platform::SetAside(nullptr);
       EXPECT_EQ(drawn.AsideShare(), endedFirst ? PassDraws::kShareUnits - PassDraws::kLeastShare : PassDraws::kLeastShare);
       EXPECT_EQ(aside.Finished(), PassDraws::kShareUnits);
-      // Every pass leaves a job under way for the next: the first pass's job and those, or the
-      // first pass's and then two a pass, the one started ahead abandoned.
+      // Every pass leaves jobs under way for the next two: the first pass's job, the two it
+      // queues and one more a pass after it; or three a pass, the two queued ahead abandoned.
       constexpr std::int32_t kPasses = PassDraws::kShareUnits;
-      EXPECT_EQ(aside.JobsTaken(), static_cast<std::uint32_t>(guessed ? 1 + kPasses : 2 * kPasses));
-      EXPECT_EQ(aside.Abandoned(), guessed ? 0 : kPasses - 1);
+      EXPECT_EQ(aside.JobsTaken(), static_cast<std::uint32_t>(guessed ? 2 + kPasses : 3 * kPasses));
+      EXPECT_EQ(aside.Abandoned(), guessed ? 0 : 2 * (kPasses - 1));
     }
   }
 }
 // Passes drawn one after the other, each from where the last ended or from elsewhere, with one
-// count or another: the blocks are one core's whether the job started ahead is the pass drawn
-// or is abandoned for a new one.
-TEST(AsideDrawsAhead, TakesTheJobStartedAheadOnlyForThePassGuessed) {
+// count or another: the blocks are one core's whether the first job queued ahead is the pass
+// drawn or is abandoned, with the one behind it, for a new one.
+TEST(AsideDrawsAhead, TakesTheJobQueuedAheadOnlyForThePassGuessed) {
   struct Pass {
     const char* what;
     bool fromTheLastEnd;       // from where the last pass ended, else from another seed
@@ -220,14 +222,14 @@ TEST(AsideDrawsAhead, TakesTheJobStartedAheadOnlyForThePassGuessed) {
     std::int32_t abandoned;    // the copy's jobs abandoned after it
   };
   const std::vector<Pass> passes{
-      {"the first pass: its job, and the next's ahead", false, kPass, 2, 0},
-      {"the pass guessed: its job under way already", true, kPass, 3, 0},
-      {"the pass guessed again", true, kPass, 4, 0},
-      {"the run's last pass, shorter, within a block: no job ahead", true, kPass - 1000, 5, 1},
-      {"a pass from another seed, after none was started ahead", false, kPass, 7, 1},
-      {"a pass from another seed, the same count", false, kPass, 9, 2},
-      {"a pass from where the last ended, fewer whole blocks", true, kPass / 2, 11, 3},
-      {"the pass guessed, of those fewer blocks", true, kPass / 2, 12, 3},
+      {"the first pass: its job, and the next two's ahead", false, kPass, 3, 0},
+      {"the pass guessed: its job under way already, one more ahead", true, kPass, 4, 0},
+      {"the pass guessed again", true, kPass, 5, 0},
+      {"the run's last pass, shorter, within a block: no job ahead", true, kPass - 1000, 6, 2},
+      {"a pass from another seed, after none was queued ahead", false, kPass, 9, 2},
+      {"a pass from another seed, the same count", false, kPass, 12, 4},
+      {"a pass from where the last ended, fewer whole blocks", true, kPass / 2, 15, 6},
+      {"the pass guessed, of those fewer blocks", true, kPass / 2, 16, 6},
   };
   FakeAside aside{Behaviour{"", true, -1, -1, 0, 0}};
   platform::SetAside(&aside);
@@ -251,9 +253,9 @@ TEST(AsideDrawsAhead, TakesTheJobStartedAheadOnlyForThePassGuessed) {
   EXPECT_EQ(aside.Finished(), static_cast<std::int32_t>(passes.size()));
 }
 
-// Two callers share the copy: each one's Start abandons the job the other started ahead, which
+// Two callers share the copy: each one's Start abandons the jobs the other queued ahead, which
 // must then never be finished into its blocks, though the other's next pass is the one it guessed.
-TEST(AsideDrawsAhead, AnotherCallersJobAbandonsTheOneStartedAhead) {
+TEST(AsideDrawsAhead, AnotherCallersJobAbandonsThoseQueuedAhead) {
   FakeAside aside{Behaviour{"", true, -1, -1, 0, 0}};
   platform::SetAside(&aside);
   const auto firstOwned = std::make_unique<PassDraws>();
@@ -273,7 +275,7 @@ TEST(AsideDrawsAhead, AnotherCallersJobAbandonsTheOneStartedAhead) {
   }
   platform::SetAside(nullptr);
   EXPECT_EQ(aside.Finished(), 6);
-  EXPECT_EQ(aside.Abandoned(), 5);
+  EXPECT_EQ(aside.Abandoned(), 10);  // every Start but the first abandons the other's two
 }
 
 // A record set to one core with a job under way, then to two again, or restarted from where
@@ -302,7 +304,7 @@ TEST(AsideDrawsAhead, RecordsSwitchedOrRestartedWithAJobUnderWayKeepOneCoresReco
   toss(two, seedTwo, 3 * kPass);
   EXPECT_TRUE(two == one);
   EXPECT_EQ(seedTwo, seedOne);
-  EXPECT_EQ(aside.Abandoned(), 1);  // the job started ahead of the second pass, drawn on one core
+  EXPECT_EQ(aside.Abandoned(), 2);  // the jobs queued ahead of the second and third passes
 
   // A run after that one, from where the generator stands, is the pass guessed at its end.
   const std::uint32_t taken = aside.JobsTaken();
@@ -311,10 +313,10 @@ TEST(AsideDrawsAhead, RecordsSwitchedOrRestartedWithAJobUnderWayKeepOneCoresReco
   toss(one, seedOne, kPass);
   toss(two, seedTwo, kPass);
   EXPECT_TRUE(two == one);
-  EXPECT_EQ(aside.JobsTaken(), taken + 1);  // the job ahead of the next pass only
-  EXPECT_EQ(aside.Abandoned(), 1);
+  EXPECT_EQ(aside.JobsTaken(), taken + 1);  // one more pass's job ahead only
+  EXPECT_EQ(aside.Abandoned(), 2);
 
-  // A run from another seed abandons the job started ahead.
+  // A run from another seed abandons the jobs queued ahead.
   one.Restart();
   two.Restart();
   seedOne = seedTwo = 0x1F83D9ABu;
@@ -322,19 +324,19 @@ TEST(AsideDrawsAhead, RecordsSwitchedOrRestartedWithAJobUnderWayKeepOneCoresReco
   toss(two, seedTwo, kPass);
   EXPECT_TRUE(two == one);
   EXPECT_EQ(seedTwo, seedOne);
-  EXPECT_EQ(aside.Abandoned(), 2);
+  EXPECT_EQ(aside.Abandoned(), 4);
   platform::SetAside(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Copies, AsideDraws,
-    testing::Values(Behaviour{"EndingFirst", true, -1, -1, 4, 1}, Behaviour{"Lagging", false, -1, -1, 4, 1},
-                    Behaviour{"RefusingTheFirstJob", true, 0, -1, 3, 1},
-                    Behaviour{"RefusingTheFirstJobStartedAhead", true, 1, -1, 4, 1},
+    testing::Values(Behaviour{"EndingFirst", true, -1, -1, 4, 2}, Behaviour{"Lagging", false, -1, -1, 4, 2},
+                    Behaviour{"RefusingTheFirstJob", true, 0, -1, 3, 2},
+                    Behaviour{"RefusingTheFirstJobQueuedAhead", true, 1, -1, 4, 2},
                     Behaviour{"FailingInTheFirstJob", true, -1, 0, 0, 0},
-                    Behaviour{"FailingInTheFirstJobStartedAhead", false, -1, 1, 1, 0},
+                    Behaviour{"FailingInTheFirstJobQueuedAhead", false, -1, 1, 1, 0},
                     Behaviour{"FailingInTheThirdJob", false, -1, 2, 2, 0},
-                    Behaviour{"FailingInTheJobAbandoned", true, -1, 3, 3, 0}),
+                    Behaviour{"FailingInTheLastJobQueuedAhead", true, -1, 4, 3, 0}),
     [](const testing::TestParamInfo<Behaviour>& info) { return std::string(info.param.name); });
 
 }  // namespace
