@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/kept_windows.h"
+#include "experiment/toss_kernels.h"
 #include "platform/window/application.h"
 
 namespace {
@@ -44,6 +45,13 @@ class SummaryReporter : public benchmark::ConsoleReporter {
             Counter(run + "probe_s"), Counter(run + "ratio"), "ratio <= 1.0");
         Row(std::string("  the same in processor time (s)"), Counter(run + "window_cpu_s"), Counter(run + "probe_cpu_s"),
             Counter(run + "cpu_ratio"), "ratio <= 1.0");
+      }
+    }
+    const double widest = Counter("BM_WindowAgainstProbe/536870910/iterations:5/manual_time window_s");
+    for (const experiment::TossKernel& kernel : experiment::TossKernels()) {
+      const double run = Counter(std::string("BM_WindowWithKernel/") + kernel.name + "/iterations:3/manual_time window_s");
+      if (run > 0 && widest > 0) {
+        Row(std::string("  the same drawn with ") + kernel.name + " (s)", run, widest, "the page's reference");
       }
     }
     constexpr double kFrameMilliseconds = 1000.0 / 60;

@@ -27,6 +27,7 @@
 #include "bench/median.h"
 #include "bench/shown_window.h"
 #include "experiment/run_state.h"
+#include "experiment/toss_kernels.h"
 #include "experiment/toss_record.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/worker.h"
@@ -162,6 +163,32 @@ void BM_WindowAgainstProbe(benchmark::State& state) {
   state.counters["probe_cpu_s"] = bench::Median(probeProcessor);
   state.counters["window_cpu_s"] = bench::Median(throughProcessor);
   state.counters["cpu_ratio"] = bench::Median(processorRatios);
+}
+
+// The longest run at delay 0 through the window, its tosses drawn with `kernel` as on a
+// processor whose widest vectors are that kernel's: the desktop's time on the processors the
+// program meets, which the page's is weighed against (the page's own kernel has four lanes).
+// Reports the median of its times.
+void BM_WindowWithKernel(benchmark::State& state, const experiment::TossKernel* kernel) {
+  // Coin 1's FACE after the longest run from the generator's first state.
+  constexpr std::int32_t kLongest = 536'870'910;
+  constexpr std::int32_t kFaceAfterTheLongest = 268'442'403;
+  if (!keptWindow) keptWindow = WindowReadyFor(0);
+  TForm1& window = *keptWindow;
+  window.Edit1->SetText(std::to_string(kLongest));
+  std::vector<double> through;
+  experiment::UseKernel(*kernel);
+  for (auto _ : state) {
+    platform::RandSeed = 0;
+    through.push_back(SecondsOf([&] { window.Button1->Click(); }));
+    if (window.runState.tosses.Done() != kLongest || window.runState.tosses.Latest()[0] != kFaceAfterTheLongest) {
+      state.SkipWithError("the run did not make the longest run's tosses");
+      break;
+    }
+    state.SetIterationTime(through.back());
+  }
+  experiment::UseKernel(experiment::TossKernels().front());
+  if (!through.empty()) state.counters["window_s"] = bench::Median(through);
 }
 
 // A run of `tosses` at delay 0 through the window on one core (passes of
@@ -323,6 +350,17 @@ BENCHMARK(BM_WindowAgainstProbe)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool kKernelRunsRegistered = [] {
+  for (const experiment::TossKernel& kernel : experiment::TossKernels()) {
+    if (kernel.lanes == 1) continue;
+    benchmark::RegisterBenchmark((std::string("BM_WindowWithKernel/") + kernel.name).c_str(), BM_WindowWithKernel,
+                                 &kernel)
+        ->Iterations(3)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 BENCHMARK(BM_WindowOnTwoCoresAgainstOne)
     ->Arg(10'000'000)
     ->Arg(536'870'910)

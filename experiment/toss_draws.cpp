@@ -5,9 +5,7 @@
 namespace experiment {
 
 std::uint32_t DrawTosses(std::uint32_t seed, CoinCounts& ones, std::int32_t tosses, bool& coin1One) {
-  // The widest kernel of this processor, chosen at the first call.
-  static DrawTossesFunction* const widest = TossKernels().front().draw;
-  return widest(seed, ones, tosses, coin1One);
+  return KernelInUse().draw(seed, ones, tosses, coin1One);
 }
 
 }  // namespace experiment

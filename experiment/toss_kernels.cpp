@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <limits>
 
@@ -383,6 +384,21 @@ KernelList KernelsOfThisProcessor() {
 std::span<const TossKernel> TossKernels() {
   static const KernelList list = KernelsOfThisProcessor();
   return {list.kernels.data(), list.count};
+}
+
+namespace {
+
+std::atomic<const TossKernel*> chosenKernel{nullptr};
+
+}  // namespace
+
+const TossKernel& KernelInUse() {
+  const TossKernel* const chosen = chosenKernel.load(std::memory_order_relaxed);
+  return chosen != nullptr ? *chosen : TossKernels().front();
+}
+
+void UseKernel(const TossKernel& kernel) {
+  chosenKernel.store(&kernel, std::memory_order_relaxed);
 }
 
 }  // namespace experiment

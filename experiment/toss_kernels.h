@@ -23,7 +23,14 @@ struct TossKernel {
 };
 
 // The kernels this processor can run, widest first; the last draws the tosses one after the
-// other. DrawTosses and WalkCoins use the first.
+// other. DrawTosses and WalkCoins use the first, unless UseKernel chose another.
 std::span<const TossKernel> TossKernels();
+
+// The kernel DrawTosses and WalkCoins use.
+const TossKernel& KernelInUse();
+// Has DrawTosses and WalkCoins use `kernel`, one of TossKernels(), from their next call: the
+// program as it runs on a processor whose widest vectors are that kernel's, for a benchmark to
+// measure. Not while tosses are being drawn.
+void UseKernel(const TossKernel& kernel);
 
 }  // namespace experiment
