@@ -54,6 +54,24 @@ void RangePyramid::Add(std::int64_t block, const CoinRanges& ranges, bool starts
   }
 }
 
+void RangePyramid::MergeAbove(std::int64_t from, std::int64_t to) {
+  // Blocks are added in order: a node whose first child changed holds only changed children.
+  for (int level = 1; level < levelCount_ && from < to; ++level) {
+    const CoinRanges* const children = levels_[level - 1];
+    CoinRanges* const nodes = levels_[level];
+    const std::int64_t first = from / kFanout;
+    const std::int64_t last = (to - 1) / kFanout;
+    for (std::int64_t node = first; node <= last; ++node) {
+      std::int64_t child = std::max(node * kFanout, from);
+      const std::int64_t end = std::min((node + 1) * kFanout, to);
+      if (child == node * kFanout) nodes[node] = children[child++];
+      for (; child < end; ++child) nodes[node].Merge(children[child]);
+    }
+    from = first;
+    to = last + 1;
+  }
+}
+
 CoinRanges RangePyramid::Over(std::int64_t first, std::int64_t last) const {
   assert(first <= last);
   CoinRanges over = CoinRanges::None();

@@ -60,6 +60,14 @@ class RangePyramid {
   // The ranges of some tosses of block `block` merged into it and into the nodes above it;
   // `startsBlock` when they are the block's first tosses, which replace what it held.
   void Add(std::int64_t block, const CoinRanges& ranges, bool startsBlock);
+  // The ranges of blocks first .. first + count − 1 from their first tosses on, `ranges(i)` block
+  // first + i's, the blocks before them added already and none after: what Add gives for each in
+  // turn, with every node above them merged once.
+  template <class RangesOf>
+  void AddBlocks(std::int64_t first, std::int64_t count, RangesOf&& ranges) {
+    for (std::int64_t i = 0; i < count; ++i) levels_[0][first + i] = ranges(i);
+    MergeAbove(first, first + count);
+  }
 
   const CoinRanges& Block(std::int64_t block) const { return levels_[0][block]; }
 
@@ -75,6 +83,11 @@ class RangePyramid {
 
  private:
   static constexpr int kMostLevels = 24;
+
+  // The nodes above blocks from .. to − 1, the last added, whose ranges were just replaced,
+  // merged from them.
+  void MergeAbove(std::int64_t from, std::int64_t to);
+
   std::array<CoinRanges*, kMostLevels> levels_{};
   int levelCount_ = 0;
 };

@@ -107,11 +107,13 @@ void TossRecord::TossOnTwoCores(std::int32_t tosses) {
   PassDraws& draws = *sharedDraws_;
   draws.Draw(latest_.seed, tosses);
   draws.FindRanges(latest_, done_, NearRanges());
+  ranges_.AddBlocks(done_ / kRangeBlock, draws.BlockCount(),
+                    [&draws](std::int64_t b) -> const CoinRanges& { return draws[static_cast<std::int32_t>(b)].ranges; });
   for (std::int32_t b = 0; b < draws.BlockCount(); ++b) {
     const PassDraws::Block& block = draws[b];
     latest_ = block.after;
     coin1LatestOne_ = block.coin1One;
-    Keep(block.ranges, std::min(kRangeBlock, tosses - b * kRangeBlock));
+    Advance(std::min(kRangeBlock, tosses - b * kRangeBlock));
   }
 }
 
@@ -143,6 +145,10 @@ const CoinRanges* TossRecord::NearRanges() const {
 
 void TossRecord::Keep(const CoinRanges& ranges, std::int32_t span) {
   ranges_.Add(done_ / kRangeBlock, ranges, done_ % kRangeBlock == 0);
+  Advance(span);
+}
+
+void TossRecord::Advance(std::int32_t span) {
   done_ += span;
   if (done_ % kCheckpointSpacing == 0) checkpoints_[done_ / kCheckpointSpacing] = latest_;
 }

@@ -102,7 +102,8 @@ class TossRecord {
   };
 
   // The next `tosses` tosses, all of them in whole blocks but the last, drawn on two cores, their
-  // blocks' ranges found on two cores, and recorded one block after the other.
+  // blocks' ranges found on two cores, and recorded: the ranges added to the pyramid together,
+  // then each block done in turn.
   void TossOnTwoCores(std::int32_t tosses);
   // The draws on two cores, the worker started at the first call; nullptr on one core.
   PassDraws* SharedDraws();
@@ -115,6 +116,9 @@ class TossRecord {
   // The ranges of the `span` tosses after Done(), up to latest_, within one block, added to the
   // pyramid; those tosses are done, and the checkpoint they reach is kept.
   void Keep(const CoinRanges& ranges, std::int32_t span);
+  // The `span` tosses after Done(), up to latest_, within one block, whose ranges the pyramid
+  // has: done, and the checkpoint they reach kept.
+  void Advance(std::int32_t span);
 
   // Block `block`'s part first .. last merged into `over`.
   void MergePart(std::int64_t block, std::int32_t first, std::int32_t last, CoinRanges& over) const;

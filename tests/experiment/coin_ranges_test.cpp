@@ -80,6 +80,37 @@ TEST(RangePyramid, OverAnyBlocksIsTheMergeOfEach) {
   }
 }
 
+// Blocks added many at a time, in passes of any length from any block on, between blocks added
+// one at a time and in pieces, leave the nodes that adding each in turn leaves, on every level.
+TEST(RangePyramid, BlocksAddedTogetherAreAddedOneByOne) {
+  std::mt19937 random(30);
+  for (const std::int64_t capacity : {1, 9, 64, 65, 600, 5000}) {
+    SCOPED_TRACE(testing::Message() << capacity << " blocks");
+    OwnedPyramid together(capacity);
+    OwnedPyramid oneByOne(capacity);
+    std::vector<CoinRanges> blocks;
+    for (std::int64_t b = 0; b < capacity;) {
+      const auto pass = std::min<std::int64_t>(capacity - b, 1 + random() % 100);
+      std::vector<CoinRanges> ranges;
+      for (std::int64_t i = 0; i < pass; ++i) ranges.push_back(RandomRanges(random));
+      if (random() % 4 == 0) {
+        // One block at a time, the last one in two pieces, as a pass of one core.
+        for (std::int64_t i = 0; i < pass; ++i) together.pyramid.Add(b + i, ranges[static_cast<std::size_t>(i)], true);
+        const CoinRanges more = RandomRanges(random);
+        together.pyramid.Add(b + pass - 1, more, false);
+        ranges.back().Merge(more);
+      } else {
+        together.pyramid.AddBlocks(b, pass, [&ranges](std::int64_t i) { return ranges[static_cast<std::size_t>(i)]; });
+      }
+      for (std::int64_t i = 0; i < pass; ++i) oneByOne.pyramid.Add(b + i, ranges[static_cast<std::size_t>(i)], true);
+      blocks.insert(blocks.end(), ranges.begin(), ranges.end());
+      b += pass;
+      ASSERT_TRUE(together.pyramid.SameAs(oneByOne.pyramid, b)) << "after block " << b;
+    }
+    ExpectOverEqualsEveryBlock(together.pyramid, blocks, random);
+  }
+}
+
 // A copy into a pyramid made for more blocks, as a record's growth makes it, answers as the
 // original and takes more blocks on.
 TEST(RangePyramid, ACopyIntoALargerOneAnswersAndGrowsOn) {
