@@ -134,8 +134,16 @@ void PassDraws::Draw(std::uint32_t seed, std::int32_t tosses) {
     for (std::int32_t b = own; b < blockCount_; ++b) draw(b);
     return;
   }
-  asideShare_ = aside->EndedFirst() ? std::min(asideShare_ + 1, kShareUnits - kLeastShare)
-                                    : std::max(asideShare_ - 1, kLeastShare);
+  switch (aside->WhoWaited()) {
+    case platform::AsideWait::kCaller:
+      asideShare_ = std::max(asideShare_ - 1, kLeastShare);
+      break;
+    case platform::AsideWait::kCopy:
+      asideShare_ = std::min(asideShare_ + 1, kShareUnits - kLeastShare);
+      break;
+    case platform::AsideWait::kNeither:
+      break;
+  }
 }
 
 void PassDraws::FindRanges(const TossState& before, std::int32_t done, const CoinRanges* near) {

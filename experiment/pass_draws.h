@@ -71,12 +71,13 @@ class PassDraws {
   const Block& operator[](std::int32_t block) const { return blocks_[static_cast<std::size_t>(block)]; }
 
   // Of a pass's blocks, the share the second copy draws, in 1/kShareUnits: half at first, then
-  // one unit more after a pass whose copy had ended when the caller was done with its own blocks,
-  // one less after a pass whose copy had not, within kLeastShare .. kShareUnits −
+  // one unit less after a pass whose caller waited for the copy's blocks, one more after a pass
+  // whose copy waited for them to be handed over, within kLeastShare .. kShareUnits −
   // kLeastShare. The caller records every block and lets the browser paint besides drawing its
   // own, and either core may be busy with other programs: the share follows what each does.
-  // With the job queued ahead, the copy's blocks are weighed against the caller's recording of
-  // the pass before as well as its own blocks; they are queued at the share of the pass before.
+  // With jobs queued ahead, a copy whose blocks end first goes on to the next ones and loses no
+  // time: the share grows only when it had nothing left to do. Blocks are queued at the share of
+  // the pass they are queued in.
   static constexpr std::int32_t kShareUnits = 64;
   // The passes whose blocks the copy has under way ahead of the pass drawn, at most. One is
   // enough while the caller and the copy keep pace pass by pass; the second keeps the copy busy

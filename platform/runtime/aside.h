@@ -10,6 +10,11 @@ namespace platform {
 // copy's own memory. It must not allocate, throw or call the home.
 using AsideJob = void (*)(const std::byte* input, std::byte* output);
 
+// Which side waited for the other over a job: its caller, that asked for the job's output before
+// it was done; the copy, that was done with the jobs before it before this one was handed over;
+// or neither.
+enum class AsideWait { kNeither, kCaller, kCopy };
+
 // A second copy of the program beside it, on the other core, where the build has no threads but
 // its home can run one (the page: a web worker with its own instance of the program's code). The
 // copy shares no memory with the program: a job is handed its input as bytes and gives its output
@@ -32,9 +37,8 @@ class Aside {
   // left as it was, and the copy takes no more jobs. Nothing is ever copied but into the `output`
   // of a Finish, so a caller that abandons its job may free its memory.
   virtual bool Finish(std::span<std::byte> output) = 0;
-  // Whether the job of the last Finish that succeeded had ended before Finish was called: its
-  // caller had more to do meanwhile than the copy.
-  virtual bool EndedFirst() const = 0;
+  // Which side waited for the other over the job of the last Finish that succeeded.
+  virtual AsideWait WhoWaited() const = 0;
   // The jobs the copy took so far: the number of the latest. A caller that handed a job over and
   // finds this count moved on knows that another caller handed one over after it, which may have
   // abandoned its own.

@@ -35,8 +35,8 @@ bool PageAside::Finish(std::span<std::byte> output) {
   return quildra_aside_finish(reinterpret_cast<std::uint8_t*>(output.data()), static_cast<int>(output.size())) != 0;
 }
 
-bool PageAside::EndedFirst() const {
-  return quildra_aside_ended_first() != 0;
+AsideWait PageAside::WhoWaited() const {
+  return static_cast<AsideWait>(quildra_aside_who_waited());
 }
 
 }  // namespace platform::web

@@ -20,7 +20,7 @@ class PageAside final : public Aside {
   bool Start(AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes) override;
   bool Queue(AsideJob job, std::span<const std::byte> input, std::int32_t outputBytes) override;
   bool Finish(std::span<std::byte> output) override;
-  bool EndedFirst() const override;
+  AsideWait WhoWaited() const override;
   std::uint32_t JobsTaken() const override { return jobs_; }
 
  private:

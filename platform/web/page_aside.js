@@ -6,9 +6,9 @@
 // (transferred) with the job's number. The copy shares no memory with the program: the page
 // need not be cross-origin isolated, and works opened from the disk. The worker's answer comes
 // as an event, which the page's thread sees only once the program lets the browser run:
-// finishing a job always waits for a turn. The answer says when the job ended, on the clock both threads share
-// (performance.timeOrigin + performance.now()), so that the program learns which side was done
-// first. The worker runs its jobs in the order they were handed over. A job queued goes behind
+// finishing a job always waits for a turn. The answer says when the job ended, on the clock both
+// threads share (performance.timeOrigin + performance.now()), and how long the worker had been
+// idle before it, so that the program learns which side waited for the other. The worker runs its jobs in the order they were handed over. A job queued goes behind
 // the jobs under way; a job started abandons them: the worker still runs the abandoned ones (it
 // sees the next message only then), but their answers, whose numbers are no longer under way, are
 // dropped, their output freed with them.
@@ -18,15 +18,20 @@ mergeInto(LibraryManager.library, {
     worker: null,
     failed: false,  // once the worker failed, the program draws everything itself
     underWay: [],   // the numbers of the jobs under way, the earliest first: the only ones whose answers are taken
-    answers: {},    // the worker's answers to those jobs by number, {number, output, ended}, once they came
+    answers: {},    // the worker's answers to those jobs by number, {number, output, ended, idle}, once they came
     wake: null,     // resumes the program waiting for the earliest job's answer, or for the worker's failure
-    endedFirst: false,  // whether the job last finished had ended before the program asked for it
+    whoWaited: 0,   // over the job last finished: 1 the program, 2 the worker, 0 neither (platform::AsideWait)
+    // The worker's idle time before a job, in milliseconds, past which it waited for the job: less
+    // is the time it takes to go from one job's message to the next, at the clock's resolution.
+    idleEnough: 0.25,
 
     // The worker's script, as a function: its text is the script.
     copy: function() {
       let exports = null;
       let base = 0;  // where the jobs' output, then input, start in the copy's memory
       let room = 0;
+      let free = 0;  // when the worker was last done with a job, on the shared clock; 0 before the first
+      const now = () => performance.timeOrigin + performance.now();
       self.onmessage = ({data}) => {
         try {
           if (data.code) {
@@ -41,6 +46,7 @@ mergeInto(LibraryManager.library, {
             exports = new WebAssembly.Instance(data.code, imports).exports;
             return;
           }
+          const idle = free ? now() - free : 0;
           const memory = Object.values(exports).find((e) => e instanceof WebAssembly.Memory);
           const table = Object.values(exports).find((e) => e instanceof WebAssembly.Table);
           const bytes = data.outputBytes + data.input.byteLength;
@@ -52,7 +58,8 @@ mergeInto(LibraryManager.library, {
           new Uint8Array(memory.buffer, base + data.outputBytes, data.input.byteLength).set(new Uint8Array(data.input));
           table.get(data.job)(base + data.outputBytes, base);
           const output = memory.buffer.slice(base, base + data.outputBytes);
-          self.postMessage({number: data.number, output, ended: performance.timeOrigin + performance.now()}, [output]);
+          self.postMessage({number: data.number, output, ended: now(), idle}, [output]);
+          free = now();
         } catch (error) {
           self.postMessage({error: String(error)});
         }
@@ -132,7 +139,7 @@ mergeInto(LibraryManager.library, {
           return;
         }
         HEAPU8.set(new Uint8Array(answer.output, 0, outputBytes), output);
-        aside.endedFirst = answer.ended <= asked;
+        aside.whoWaited = answer.ended > asked ? 1 : answer.idle > aside.idleEnough ? 2 : 0;
         wakeUp(1);
       };
       if (aside.failed || aside.underWay[0] in aside.answers) {
@@ -143,8 +150,8 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  quildra_aside_ended_first__deps: ['$QuildraAside'],
-  quildra_aside_ended_first: function() {
-    return QuildraAside.endedFirst ? 1 : 0;
+  quildra_aside_who_waited__deps: ['$QuildraAside'],
+  quildra_aside_who_waited: function() {
+    return QuildraAside.whoWaited;
   },
 });

@@ -1,6 +1,6 @@
 // Tosses drawn partly by a second copy of the program (platform::Aside, the page's web worker),
 // which gets its job's input as bytes and gives its output back as bytes, make the record of
-// one core, bit for bit, whether the copy keeps up, lags, refuses a job or fails in one, and
+// one core, bit for bit, whether the copy idles, keeps pace, lags, refuses a job or fails in one, and
 // whether the jobs it was given ahead, for the passes expected next, are the passes drawn or are
 // abandoned.
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@ using experiment::kRangeBlock;
 using experiment::PassDraws;
 using experiment::TossRecord;
 using Cores = TossRecord::Cores;
+using platform::AsideWait;
 
 constexpr std::uint32_t kSeed = 0x6A09E667u;
 constexpr std::int32_t kPass = PassDraws::kMostTosses;
@@ -38,7 +39,7 @@ static_assert(PassDraws::kPassesAhead == 2);
 // ahead, then for one more pass's ahead in each pass: job 1 is the first one queued ahead.
 struct Behaviour {
   const char* name;
-  bool endedFirst;           // whether its job has ended when the caller asks
+  AsideWait waited;          // which side waited for the other over each job
   std::int32_t refusedJob;   // the job it refuses to start, −1 for none
   std::int32_t failedJob;    // the job that fails after starting, −1 for none
   std::int32_t finished;     // the jobs whose blocks the run of MakeTheRecordOfOneCore takes
@@ -82,7 +83,7 @@ class FakeAside final : public platform::Aside {
     ++finished_;
     return true;
   }
-  bool EndedFirst() const override { return behaviour_.endedFirst; }
+  AsideWait WhoWaited() const override { return behaviour_.waited; }
   std::uint32_t JobsTaken() const override { return taken_; }
 
   std::int32_t Finished() const { return finished_; }
@@ -174,21 +175,33 @@ TEST_P(AsideDraws, MakeTheRecordOfOneCore) {
   EXPECT_EQ(aside_.Abandoned(), GetParam().abandoned);
 }
 
-// The copy's share of a pass grows while its jobs end before the caller asks for them, and
-// shrinks while they end after, within its bounds; the blocks stay those of one core. So it does
-// when every pass is the one guessed (the same count from where the last ended: the jobs queued
-// ahead are taken, at the share of two passes before) and when none is (a block fewer each time:
-// every job queued ahead is abandoned).
-TEST(AsideDrawsShare, FollowsWhoEndsFirst) {
+// The copy's share of a pass grows while it waits for its jobs, shrinks while the caller waits
+// for them, and stays while neither waits, within its bounds; the blocks stay those of one core.
+// So it does when every pass is the one guessed (the same count from where the last ended: the
+// jobs queued ahead are taken, at the share of two passes before) and when none is (a block
+// fewer each time: every job queued ahead is abandoned).
+TEST(AsideDrawsShare, FollowsWhoWaits) {
+  struct Waiting {
+    const char* what;
+    AsideWait waited;
+    std::int32_t afterOne;  // the share after the first pass, from half
+    std::int32_t atLast;    // the share after as many passes as it has units
+  };
+  constexpr std::int32_t kHalf = PassDraws::kShareUnits / 2;
+  const Waiting waitings[] = {
+      {"the copy waiting", AsideWait::kCopy, kHalf + 1, PassDraws::kShareUnits - PassDraws::kLeastShare},
+      {"the caller waiting", AsideWait::kCaller, kHalf - 1, PassDraws::kLeastShare},
+      {"neither waiting", AsideWait::kNeither, kHalf, kHalf},
+  };
   for (const bool guessed : {true, false}) {
-    for (const bool endedFirst : {true, false}) {
+    for (const Waiting& waiting : waitings) {
       SCOPED_TRACE(testing::Message() << (guessed ? "passes as guessed, " : "passes a block shorter each time, ")
-                                      << (endedFirst ? "the copy ending first" : "the caller ending first"));
-      FakeAside aside{Behaviour{"", endedFirst, -1, -1, 0, 0}};
+                                      << waiting.what);
+      FakeAside aside{Behaviour{"", waiting.waited, -1, -1, 0, 0}};
       platform::SetAside(&aside);
       const auto owned = std::make_unique<PassDraws>();
       PassDraws& drawn = *owned;
-      const std::int32_t start = drawn.AsideShare();
+      EXPECT_EQ(drawn.AsideShare(), kHalf);
       std::uint32_t seed = kSeed;
       for (int pass = 0; pass < PassDraws::kShareUnits; ++pass) {
         const std::int32_t tosses = guessed ? kPass / 2 : kPass / 2 - pass * kRangeBlock;
@@ -196,11 +209,11 @@ TEST(AsideDrawsShare, FollowsWhoEndsFirst) {
         ASSERT_NO_FATAL_FAILURE(ExpectBlocksOfOneCore(drawn, seed, tosses)) << "pass " << pass;
         seed = drawn[drawn.BlockCount() - 1].seedAfter;
         if (pass == 0) {
-          EXPECT_EQ(drawn.AsideShare(), endedFirst ? start + 1 : start - 1);
+          EXPECT_EQ(drawn.AsideShare(), waiting.afterOne);
         }
       }
       platform::SetAside(nullptr);
-      EXPECT_EQ(drawn.AsideShare(), endedFirst ? PassDraws::kShareUnits - PassDraws::kLeastShare : PassDraws::kLeastShare);
+      EXPECT_EQ(drawn.AsideShare(), waiting.atLast);
       EXPECT_EQ(aside.Finished(), PassDraws::kShareUnits);
       // Every pass leaves jobs under way for the next two: the first pass's job, the two it
       // queues and one more a pass after it; or three a pass, the two queued ahead abandoned.
@@ -231,7 +244,7 @@ TEST(AsideDrawsAhead, TakesTheJobQueuedAheadOnlyForThePassGuessed) {
       {"a pass from where the last ended, fewer whole blocks", true, kPass / 2, 15, 6},
       {"the pass guessed, of those fewer blocks", true, kPass / 2, 16, 6},
   };
-  FakeAside aside{Behaviour{"", true, -1, -1, 0, 0}};
+  FakeAside aside{Behaviour{"", AsideWait::kCopy, -1, -1, 0, 0}};
   platform::SetAside(&aside);
   const auto owned = std::make_unique<PassDraws>();
   PassDraws& drawn = *owned;
@@ -256,7 +269,7 @@ TEST(AsideDrawsAhead, TakesTheJobQueuedAheadOnlyForThePassGuessed) {
 // Two callers share the copy: each one's Start abandons the jobs the other queued ahead, which
 // must then never be finished into its blocks, though the other's next pass is the one it guessed.
 TEST(AsideDrawsAhead, AnotherCallersJobAbandonsThoseQueuedAhead) {
-  FakeAside aside{Behaviour{"", true, -1, -1, 0, 0}};
+  FakeAside aside{Behaviour{"", AsideWait::kCopy, -1, -1, 0, 0}};
   platform::SetAside(&aside);
   const auto firstOwned = std::make_unique<PassDraws>();
   const auto secondOwned = std::make_unique<PassDraws>();
@@ -282,7 +295,7 @@ TEST(AsideDrawsAhead, AnotherCallersJobAbandonsThoseQueuedAhead) {
 // its generator stands, or from another seed, keeps one core's record: the job left under way
 // is abandoned or, where the pass is the one guessed, taken.
 TEST(AsideDrawsAhead, RecordsSwitchedOrRestartedWithAJobUnderWayKeepOneCoresRecord) {
-  FakeAside aside{Behaviour{"", false, -1, -1, 0, 0}};
+  FakeAside aside{Behaviour{"", AsideWait::kCaller, -1, -1, 0, 0}};
   platform::SetAside(&aside);
   TossRecord one;
   one.SetTossingCores(Cores::kOne);
@@ -330,13 +343,15 @@ TEST(AsideDrawsAhead, RecordsSwitchedOrRestartedWithAJobUnderWayKeepOneCoresReco
 
 INSTANTIATE_TEST_SUITE_P(
     Copies, AsideDraws,
-    testing::Values(Behaviour{"EndingFirst", true, -1, -1, 4, 2}, Behaviour{"Lagging", false, -1, -1, 4, 2},
-                    Behaviour{"RefusingTheFirstJob", true, 0, -1, 3, 2},
-                    Behaviour{"RefusingTheFirstJobQueuedAhead", true, 1, -1, 4, 2},
-                    Behaviour{"FailingInTheFirstJob", true, -1, 0, 0, 0},
-                    Behaviour{"FailingInTheFirstJobQueuedAhead", false, -1, 1, 1, 0},
-                    Behaviour{"FailingInTheThirdJob", false, -1, 2, 2, 0},
-                    Behaviour{"FailingInTheLastJobQueuedAhead", true, -1, 4, 3, 0}),
+    testing::Values(Behaviour{"Idling", AsideWait::kCopy, -1, -1, 4, 2},
+                    Behaviour{"Lagging", AsideWait::kCaller, -1, -1, 4, 2},
+                    Behaviour{"KeepingPace", AsideWait::kNeither, -1, -1, 4, 2},
+                    Behaviour{"RefusingTheFirstJob", AsideWait::kCopy, 0, -1, 3, 2},
+                    Behaviour{"RefusingTheFirstJobQueuedAhead", AsideWait::kCopy, 1, -1, 4, 2},
+                    Behaviour{"FailingInTheFirstJob", AsideWait::kCopy, -1, 0, 0, 0},
+                    Behaviour{"FailingInTheFirstJobQueuedAhead", AsideWait::kCaller, -1, 1, 1, 0},
+                    Behaviour{"FailingInTheThirdJob", AsideWait::kCaller, -1, 2, 2, 0},
+                    Behaviour{"FailingInTheLastJobQueuedAhead", AsideWait::kCopy, -1, 4, 3, 0}),
     [](const testing::TestParamInfo<Behaviour>& info) { return std::string(info.param.name); });
 
 }  // namespace
