@@ -14,6 +14,7 @@ mergeInto(LibraryManager.library, {
     forms: 0,
     keyboardFocus: false,  // the next focus comes from Tab or Shift+Tab
     measuring: null,  // the 2D context texts are measured with
+    measuringFont: null,  // the CSS font last set on it
     cells: null,      // the 2D context a paint box's text cells are drawn with
     // Edit fields whose new text is to show from its start. Their scroll is reset once the
     // fields of a frame are all written: a scroll written forces the page's layout, and one
@@ -751,7 +752,12 @@ mergeInto(LibraryManager.library, {
   quildra_window_measure__deps: ['$QuildraWindow'],
   quildra_window_measure: function(font, text, extent) {
     const context = QuildraWindow.context('measuring');
-    context.font = UTF8ToString(font);
+    // Setting the font parses it anew: the fields measured frame after frame keep theirs.
+    const css = UTF8ToString(font);
+    if (QuildraWindow.measuringFont !== css) {
+      context.font = css;
+      QuildraWindow.measuringFont = css;
+    }
     const metrics = context.measureText(UTF8ToString(text));
     let ascent = metrics.fontBoundingBoxAscent;
     let descent = metrics.fontBoundingBoxDescent;
