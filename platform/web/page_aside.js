@@ -8,10 +8,11 @@
 // as an event, which the page's thread sees only once the program lets the browser run:
 // finishing a job always waits for a turn. The answer says when the job ended, on the clock both
 // threads share (performance.timeOrigin + performance.now()), and how long the worker had been
-// idle before it, so that the program learns which side waited for the other. The worker runs its jobs in the order they were handed over. A job queued goes behind
-// the jobs under way; a job started abandons them: the worker still runs the abandoned ones (it
-// sees the next message only then), but their answers, whose numbers are no longer under way, are
-// dropped, their output freed with them.
+// idle before it, so that the program learns which side waited for the other. The worker runs
+// its jobs in the order they were handed over. A job queued goes behind the jobs under way; a
+// job started abandons them: the worker still runs the abandoned ones (it sees the next message
+// only then), but their answers, whose numbers are no longer under way, are dropped, their
+// output freed with them.
 
 mergeInto(LibraryManager.library, {
   $QuildraAside: {
