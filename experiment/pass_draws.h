@@ -79,13 +79,14 @@ class PassDraws {
   // time: the share grows only when it had nothing left to do. Blocks are queued at the share of
   // the pass they are queued in.
   static constexpr std::int32_t kShareUnits = 64;
+  static constexpr std::int32_t kLeastShare = 4;
+  std::int32_t AsideShare() const { return asideShare_; }
+
   // The passes whose blocks the copy has under way ahead of the pass drawn, at most. One is
   // enough while the caller and the copy keep pace pass by pass; the second keeps the copy busy
   // through a pass in which the caller paints, or in which either core is taken by another
   // program, which one pass's blocks would not outlast.
   static constexpr std::int32_t kPassesAhead = 2;
-  static constexpr std::int32_t kLeastShare = 4;
-  std::int32_t AsideShare() const { return asideShare_; }
 
  private:
   // A job the second copy has under way for a pass not drawn yet: the blocks from `first` on of
