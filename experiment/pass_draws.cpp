@@ -78,7 +78,7 @@ void PassDraws::QueueAhead(platform::Aside& aside) {
     for (std::int32_t b = 0; b < blockCount_; ++b) seed = AfterBlock(seed);
     return seed;
   };
-  std::uint32_t next = afterPass(blocks_[0].seedBefore);
+  std::uint32_t next = AfterBlock(blocks_[static_cast<std::size_t>(blockCount_ - 1)].seedBefore);
   for (std::int32_t a = 0; a < aheadCount_; ++a) next = afterPass(next);
   for (; aheadCount_ < kPassesAhead; next = afterPass(next)) {
     const std::int32_t first = FirstOfAside();

@@ -4,8 +4,8 @@ it, the one built without; the longest run gives coin 1's known counts in either
 shows the same pixels after it. So it does where the page's second copy of the program, in a web
 worker, draws part of the tosses, where the browser has no web workers, and where the worker
 fails. The longest run stopped in its middle, then a run of several passes, show with the
-worker what they show without: the worker's job for the pass after the stop, started ahead,
-is taken or dropped, never shown in its place.
+worker what they show without: the worker's jobs queued ahead for the passes after the stop
+are taken or dropped, never shown in their place.
 
 Usage: page_code_test.py PAGE [TEST ...]. Exits with 77 (skipped) when PAGE, Chromium,
 chromium-driver or Selenium is missing.
